@@ -1,0 +1,40 @@
+#pragma once
+// Reads a content pack and checks it completely before anything runs.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content_pack.h"
+
+namespace huruf {
+
+// A refused pack. what() is the one line shown to the user:
+//   content error: FILE: /json/pointer: what is wrong
+class ContentError : public std::runtime_error {
+public:
+    ContentError(const std::string& file, const std::string& pointer, const std::string& problem);
+    const std::string& file() const { return m_file; }
+    const std::string& pointer() const { return m_pointer; }
+    const std::string& problem() const { return m_problem; }
+
+private:
+    std::string m_file, m_pointer, m_problem;
+};
+
+// Reads a file of the pack by its relative path (already checked to stay inside the pack);
+// returns nothing when the file is missing or unreadable.
+using PackFileReader = std::function<std::optional<std::string>(const std::string& relativePath)>;
+
+// Loads a pack from a folder or from the path of its content.json. Throws ContentError.
+std::unique_ptr<ContentPack> loadContentPack(const std::string& path);
+
+// Loads a pack whose content.json text is given; other files come from readFile.
+// displayName names content.json in messages. Throws ContentError.
+std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, const std::string& displayName,
+                                                     const PackFileReader& readFile);
+
+}  // namespace huruf

@@ -1,0 +1,153 @@
+#pragma once
+// The loaded content: immutable definitions shared by every instance made from them.
+// Instances (clips, buttons, text fields) live in the runtime and point back here.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace huruf {
+
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Colour&) const = default;
+};
+
+// An inclusive span of a parent's frames; the one place where "covers" is decided.
+struct Span {
+    int from = 1;
+    int to = 1;
+    bool covers(int frame) const { return from <= frame && frame <= to; }
+};
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+enum class Align { Left, Center, Right };
+
+enum class ShapeKind { Rect, Ellipse, Polygon, Text, Image };
+
+struct Shape {
+    ShapeKind kind = ShapeKind::Rect;
+    Span frames;                 // span in the owning clip's frames (buttons: unused)
+    double x = 0, y = 0, width = 0, height = 0;
+    Colour fill;
+    std::optional<Colour> stroke;
+    double strokeWidth = 1;
+    double radius = 0;
+    std::vector<Point> points;   // polygon
+    std::string text;            // text
+    double size = 16;            // text
+    Colour color;                // text
+    Align align = Align::Left;   // text
+    std::string image;           // image id
+    // Bounding box in the owner's pixels (polygons: of their points).
+    double left() const;
+    double top() const;
+    bool contains(double px, double py) const;
+};
+
+struct TweenRange {
+    double from = 0, to = 0;
+};
+
+// Drawing-only interpolation over a placement's span.
+struct Tween {
+    std::optional<TweenRange> x, y, scaleX, scaleY, alpha;
+};
+
+struct Symbol;
+
+struct Placement {
+    const Symbol* symbol = nullptr;
+    std::optional<std::string> name;
+    Span frames;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true;
+    Tween tween;
+};
+
+// One entry of a clip's display list, in z-order (layers bottom first, items in order).
+struct Item {
+    std::optional<Placement> placement;  // set for placements
+    std::optional<Shape> shape;          // set for shapes
+    const Span& frames() const { return placement ? placement->frames : shape->frames; }
+};
+
+struct Scene {
+    std::string name;
+    int first = 1;   // first frame of the scene over the whole clip
+    int frames = 1;  // number of frames in the scene
+    int last() const { return first + frames - 1; }
+};
+
+struct FrameSound {
+    int frame = 1;
+    std::string sound;  // id in ContentPack::sounds
+};
+
+enum class SymbolKind { Clip, Button, Text };
+
+struct Symbol {
+    std::string name;
+    SymbolKind kind = SymbolKind::Clip;
+
+    // clip
+    int frames = 1;
+    std::vector<Scene> scenes;              // empty unless declared
+    std::map<std::string, int> labels;      // label -> frame
+    std::vector<Item> items;                // flattened display list, bottom first
+    std::vector<FrameSound> sounds;
+
+    // button
+    std::vector<Shape> up, over, down, hit;
+
+    // text
+    double width = 0, height = 0;
+    std::string text;
+    double size = 16;
+    Colour color;
+    Align align = Align::Left;
+};
+
+struct SoundAsset {
+    std::string id;
+    double seconds = 0;            // playing time, from the WAV header or the tone
+    int sampleRate = 22050;
+    int channels = 1;
+    std::vector<std::int16_t> pcm; // interleaved samples (tones; WAV data converted to 16 bit)
+};
+
+struct ImageAsset {
+    std::string id;
+    int width = 0, height = 0;
+    std::string path;              // resolved file inside the pack (empty for embedded packs)
+    std::vector<std::uint8_t> bytes;  // the encoded file (PNG or JPEG)
+};
+
+struct StageConfig {
+    int width = 1280, height = 800;
+    int fps = 24;
+    Colour background{255, 248, 231, 255};
+};
+
+struct ContentPack {
+    std::string source;  // where it came from, for messages
+    StageConfig stage;
+    std::string root = "RootClip";
+    std::map<std::string, SoundAsset> sounds;
+    std::map<std::string, ImageAsset> images;
+    std::map<std::string, std::unique_ptr<Symbol>> symbols;
+
+    const Symbol* symbol(const std::string& name) const {
+        auto it = symbols.find(name);
+        return it == symbols.end() ? nullptr : it->second.get();
+    }
+    const Symbol& rootSymbol() const { return *symbol(root); }
+};
+
+}  // namespace huruf
