@@ -1,0 +1,43 @@
+#pragma once
+// Behaviour classes give a symbol's instances their frame actions. The registry maps a
+// symbol name to a class; a family registers all its members from one table.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace huruf {
+
+class Clip;
+
+class ClipBehaviour {
+public:
+    virtual ~ClipBehaviour() = default;
+    // Runs each time the clip arrives at `frame` (its frame number over the whole clip).
+    virtual void frameAction(Clip& self, int frame) = 0;
+};
+
+using BehaviourFactory = std::function<std::unique_ptr<ClipBehaviour>()>;
+
+class BehaviourRegistry {
+public:
+    // A second registration under the same symbol name is a programming error.
+    void add(std::string symbol, BehaviourFactory factory);
+    const BehaviourFactory* find(std::string_view symbol) const;
+    std::size_t size() const { return m_factories.size(); }
+
+    // Registers every row of a family: Row has a `symbol` member; Class is built from a row.
+    template <class Class, class Row>
+    void addFamily(std::span<const Row> rows) {
+        for (const Row& row : rows) add(std::string(row.symbol), [&row] { return std::make_unique<Class>(row); });
+    }
+
+private:
+    std::map<std::string, BehaviourFactory, std::less<>> m_factories;
+};
+
+}  // namespace huruf

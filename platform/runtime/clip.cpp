@@ -1,0 +1,149 @@
+#include "runtime/clip.h"
+
+#include <algorithm>
+
+#include "runtime/behaviour.h"
+#include "runtime/runtime.h"
+
+namespace huruf {
+
+Clip::Clip(Runtime& runtime, const Symbol* symbol, std::unique_ptr<ClipBehaviour> behaviour)
+    : DisplayObject(ObjectKind::Clip, runtime, symbol),
+      m_behaviour(std::move(behaviour)),
+      m_nextScriptedItem(int(symbol->items.size())) {}
+
+Clip::~Clip() = default;
+
+Clip& Clip::root() const { return runtime().root(); }
+
+int Clip::clamp(int frame) const { return std::clamp(frame, 1, totalFrames()); }
+
+const Scene* Clip::currentScene() const {
+    for (const Scene& scene : m_symbol->scenes)
+        if (scene.first <= m_frame && m_frame <= scene.last()) return &scene;
+    return nullptr;
+}
+
+int Clip::frameInScene() const {
+    const Scene* scene = currentScene();
+    return scene ? m_frame - scene->first + 1 : m_frame;
+}
+
+const std::string* Clip::currentLabel() const {
+    for (const auto& [label, frame] : m_symbol->labels)
+        if (frame == m_frame) return &label;
+    return nullptr;
+}
+
+std::optional<int> Clip::resolve(int frame, const Scene* scene) const {
+    // Counted from the scene's first frame without bound at its end, then clamped.
+    const long long global = (scene ? scene->first : 1) + static_cast<long long>(frame) - 1;
+    return clamp(int(std::clamp<long long>(global, 1, totalFrames())));
+}
+
+std::optional<int> Clip::resolveScene(int frame, std::string_view name) const {
+    for (const Scene& scene : m_symbol->scenes)
+        if (scene.name == name) return resolve(frame, &scene);
+    runtime().warn("unknown scene \"" + std::string(name) + "\" on " + m_symbol->name);
+    return std::nullopt;
+}
+
+std::optional<int> Clip::resolveLabel(std::string_view label) const {
+    auto it = m_symbol->labels.find(std::string(label));
+    if (it != m_symbol->labels.end()) return it->second;
+    runtime().warn("unknown label \"" + std::string(label) + "\" on " + m_symbol->name);
+    return std::nullopt;
+}
+
+void Clip::showFrame(int frame) { goTo(resolve(frame, currentScene()), false); }
+void Clip::playFrom(int frame) { goTo(resolve(frame, currentScene()), true); }
+void Clip::showFrame(int frame, std::string_view scene) { goTo(resolveScene(frame, scene), false); }
+void Clip::playFrom(int frame, std::string_view scene) { goTo(resolveScene(frame, scene), true); }
+void Clip::showFrame(std::string_view label) { goTo(resolveLabel(label), false); }
+void Clip::playFrom(std::string_view label) { goTo(resolveLabel(label), true); }
+
+void Clip::goTo(std::optional<int> frame, bool play) {
+    // A go-to to the frame already showing changes nothing, not even the play state.
+    if (!frame || *frame == m_frame || m_discarded) return;
+    Runtime::Scope dispatch(runtime());
+    m_playing = play;
+    arrive(*frame);
+}
+
+void Clip::arrive(int frame) {
+    const std::uint64_t arrival = ++m_arrivals;
+    m_frame = frame;
+    // Marks the clip as moved in the tick under way, so the advance does not move it again.
+    m_movedInTick = runtime().tickInProgress();
+
+    removeChildrenNotCovering(frame);
+    if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
+    for (const FrameSound& sound : m_symbol->sounds)
+        if (sound.frame == frame) runtime().queueSound(*this, frame, sound.sound);
+    if (m_behaviour) m_behaviour->frameAction(*this, frame);
+}
+
+void Clip::removeChildrenNotCovering(int frame) {
+    const auto& items = m_symbol->items;
+    auto leaving = [&](const Child& c) {
+        return c.item < int(items.size()) && !items[std::size_t(c.item)].frames().covers(frame);
+    };
+    if (std::none_of(m_children.begin(), m_children.end(), leaving)) return;
+    std::vector<Child> kept;
+    kept.reserve(m_children.size());
+    for (Child& c : m_children) {
+        if (leaving(c))
+            runtime().discard(std::move(c.object));
+        else
+            kept.push_back(std::move(c));
+    }
+    m_children = std::move(kept);
+}
+
+bool Clip::createChildrenCovering(int frame) {
+    const std::uint64_t arrival = m_arrivals;
+    const auto& items = m_symbol->items;
+    std::size_t cursor = 0;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const Item& item = items[std::size_t(i)];
+        if (!item.placement || !item.frames().covers(frame)) continue;
+        while (cursor < m_children.size() && m_children[cursor].item < i) ++cursor;
+        if (cursor < m_children.size() && m_children[cursor].item == i) continue;
+
+        std::unique_ptr<DisplayObject> object = runtime().instantiate(*item.placement);
+        DisplayObject* created = object.get();
+        created->m_parent = this;
+        created->m_onStage = m_onStage;
+        m_children.insert(m_children.begin() + std::ptrdiff_t(cursor), Child{i, std::move(object)});
+        ++cursor;
+        if (Clip* clip = created->asClip()) {
+            // A new clip plays from its frame 1, its own children and action first.
+            clip->arrive(1);
+            // Its frame 1 action may have moved or discarded this clip; that go-to stands.
+            if (m_arrivals != arrival || m_discarded) return false;
+        }
+    }
+    return true;
+}
+
+DisplayObject* Clip::child(std::string_view name) const {
+    for (const Child& c : m_children)
+        if (c.object->name() && *c.object->name() == name) return c.object.get();
+    return nullptr;
+}
+
+DisplayObject& Clip::addChild(std::unique_ptr<DisplayObject> object) {
+    DisplayObject& added = *object;
+    added.m_parent = this;
+    added.m_onStage = m_onStage;
+    m_children.push_back(Child{m_nextScriptedItem++, std::move(object)});
+    return added;
+}
+
+bool Clip::hitsOwnDrawing(double lx, double ly) const {
+    for (const Item& item : m_symbol->items)
+        if (item.shape && item.shape->frames.covers(m_frame) && item.shape->contains(lx, ly)) return true;
+    return false;
+}
+
+}  // namespace huruf

@@ -1,0 +1,125 @@
+#include "runtime/display_object.h"
+
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+
+namespace huruf {
+
+const char* objectKindName(ObjectKind kind) {
+    switch (kind) {
+        case ObjectKind::Clip: return "clip";
+        case ObjectKind::Button: return "button";
+        case ObjectKind::Text: return "text";
+        case ObjectKind::Bitmap: return "bitmap";
+    }
+    return "clip";
+}
+
+DisplayObject::DisplayObject(ObjectKind kind, Runtime& runtime, const Symbol* symbol)
+    : m_kind(kind), m_runtime(runtime), m_symbol(symbol), m_serial(runtime.nextSerial()) {}
+
+DisplayObject::~DisplayObject() = default;
+
+bool DisplayObject::visibleOnStage() const {
+    for (const DisplayObject* o = this; o; o = o->m_parent)
+        if (!o->m_visible) return false;
+    return m_onStage;
+}
+
+ColourTransform DisplayObject::concatenatedColourTransform() const {
+    ColourTransform t = m_colour;
+    for (const DisplayObject* p = m_parent; p; p = p->m_parent) t = ColourTransform::compose(p->m_colour, t);
+    return t;
+}
+
+bool DisplayObject::parentToLocal(double px, double py, double& lx, double& ly) const {
+    if (m_scaleX == 0 || m_scaleY == 0) return false;
+    lx = (px - m_x) / m_scaleX;
+    ly = (py - m_y) / m_scaleY;
+    return true;
+}
+
+bool DisplayObject::stageToLocal(double sx, double sy, double& lx, double& ly) const {
+    double px = sx, py = sy;
+    if (m_parent && !m_parent->stageToLocal(sx, sy, px, py)) return false;
+    return parentToLocal(px, py, lx, ly);
+}
+
+Clip* DisplayObject::asClip() { return m_kind == ObjectKind::Clip ? static_cast<Clip*>(this) : nullptr; }
+const Clip* DisplayObject::asClip() const {
+    return m_kind == ObjectKind::Clip ? static_cast<const Clip*>(this) : nullptr;
+}
+
+static bool anyShapeContains(const std::vector<Shape>& shapes, double lx, double ly) {
+    for (const Shape& s : shapes)
+        if (s.contains(lx, ly)) return true;
+    return false;
+}
+
+bool Button::hitsOwnDrawing(double lx, double ly) const { return anyShapeContains(symbol()->hit, lx, ly); }
+
+TextField::TextField(Runtime& runtime, const Symbol* symbol)
+    : DisplayObject(ObjectKind::Text, runtime, symbol), m_text(symbol ? symbol->text : std::string()) {}
+
+void TextField::setText(std::string text) {
+    m_text = std::move(text);
+    m_html.reset();
+}
+
+void TextField::setHtmlText(std::string html) {
+    m_text = plainTextOfHtml(html);
+    m_html = std::move(html);
+}
+
+bool TextField::hitsOwnDrawing(double lx, double ly) const {
+    return symbol() && lx >= 0 && ly >= 0 && lx <= symbol()->width && ly <= symbol()->height;
+}
+
+Bitmap::Bitmap(Runtime& runtime, int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba)
+    : DisplayObject(ObjectKind::Bitmap, runtime, nullptr),
+      m_pixelWidth(pixelWidth),
+      m_pixelHeight(pixelHeight),
+      m_rgba(std::move(rgba)),
+      m_width(pixelWidth),
+      m_height(pixelHeight) {}
+
+bool Bitmap::hitsOwnDrawing(double lx, double ly) const {
+    return lx >= 0 && ly >= 0 && lx <= m_width && ly <= m_height;
+}
+
+std::string plainTextOfHtml(const std::string& html) {
+    static constexpr struct {
+        std::string_view entity, text;
+    } kEntities[] = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"},
+                     {"&nbsp;", " "}};
+    std::string out;
+    out.reserve(html.size());
+    bool inTag = false;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (inTag) {
+            inTag = c != '>';
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            continue;
+        }
+        if (c == '&') {
+            bool decoded = false;
+            for (const auto& e : kEntities) {
+                if (html.compare(i, e.entity.size(), e.entity) == 0) {
+                    out += e.text;
+                    i += e.entity.size() - 1;
+                    decoded = true;
+                    break;
+                }
+            }
+            if (decoded) continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace huruf

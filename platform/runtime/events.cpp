@@ -1,0 +1,36 @@
+#include "events.h"
+
+#include <algorithm>
+
+namespace huruf {
+
+void EventSource::bind(EventType type, std::string_view key, Handler handler) {
+    if (isBound(type, key)) return;
+    m_bindings.push_back({type, std::string(key), std::make_shared<Handler>(std::move(handler))});
+}
+
+void EventSource::unbind(EventType type, std::string_view key) {
+    std::erase_if(m_bindings, [&](const Binding& b) { return b.type == type && b.key == key; });
+}
+
+bool EventSource::isBound(EventType type, std::string_view key) const {
+    return std::any_of(m_bindings.begin(), m_bindings.end(),
+                       [&](const Binding& b) { return b.type == type && b.key == key; });
+}
+
+bool EventSource::hasBindings(EventType type) const {
+    return std::any_of(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.type == type; });
+}
+
+void EventSource::emit(Event& event) {
+    // A handler may bind or unbind while the event runs; the list it started with holds.
+    std::vector<std::shared_ptr<Handler>> handlers;
+    for (const Binding& b : m_bindings)
+        if (b.type == event.type) handlers.push_back(b.handler);
+    for (const auto& handler : handlers) {
+        if (event.stopped) return;
+        (*handler)(event);
+    }
+}
+
+}  // namespace huruf

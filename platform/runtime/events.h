@@ -1,0 +1,68 @@
+#pragma once
+// Keyed event bindings: binding the same key to the same event again leaves one binding.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace huruf {
+
+class DisplayObject;
+
+enum class EventType {
+    Click, Press, Release,            // pointer
+    KeyDown,                          // application-wide keys
+    Timer, TimerComplete,             // timers
+    Complete, Progress, IoError,      // loaders
+    Dismissed, Shown, FailedToShow,   // adverts
+};
+
+enum class Key { Back, Menu, Other };
+
+struct Event {
+    explicit Event(EventType eventType) : type(eventType) {}
+    EventType type;
+    DisplayObject* target = nullptr;         // pointer events: the innermost object hit
+    DisplayObject* currentTarget = nullptr;  // the object whose handlers run now
+    Key key = Key::Other;
+    std::string keyName;                     // "back", "menu", "a", "enter", ...
+    std::uint64_t bytesLoaded = 0, bytesTotal = 0;
+    std::string data;
+
+    bool defaultPrevented = false;
+    bool stopped = false;
+    void preventDefault() { defaultPrevented = true; }
+    // No later handler, on this object or an ancestor, receives the event.
+    void stopImmediatePropagation() { stopped = true; }
+};
+
+using Handler = std::function<void(Event&)>;
+
+class EventSource {
+public:
+    EventSource() = default;
+    EventSource(const EventSource&) = delete;
+    EventSource& operator=(const EventSource&) = delete;
+    virtual ~EventSource() = default;
+
+    void bind(EventType type, std::string_view key, Handler handler);
+    void unbind(EventType type, std::string_view key);
+    bool isBound(EventType type, std::string_view key) const;
+    bool hasBindings(EventType type) const;
+    // Runs the handlers bound to event.type when the dispatch began, in binding order,
+    // until one stops the event.
+    void emit(Event& event);
+
+private:
+    struct Binding {
+        EventType type;
+        std::string key;
+        std::shared_ptr<Handler> handler;
+    };
+    std::vector<Binding> m_bindings;
+};
+
+}  // namespace huruf

@@ -1,0 +1,149 @@
+#pragma once
+// The runtime: the display tree under the root, the frame loop, dispatches and what waits
+// for their end (sounds to start, discarded objects to free), input, timers and services.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/content_pack.h"
+#include "log/debug_log.h"
+#include "runtime/behaviour.h"
+#include "runtime/clip.h"
+#include "runtime/events.h"
+#include "sound/sound_mixer.h"
+#include "timer/clock.h"
+#include "timer/timer.h"
+
+namespace huruf {
+
+class AdSdk;
+
+enum class QuitReason { Confirm, BackKey };
+
+// What the runtime reaches outside itself. Pointers are not owned and must outlive it.
+struct Services {
+    const Clock* clock = nullptr;
+    DebugLog* log = nullptr;
+    SoundOutput* sound = nullptr;          // optional
+    AdSdk* ads = nullptr;                  // optional: no advertising on this device
+    std::function<void(QuitReason)> onQuit;  // optional
+    std::function<void(std::string_view)> onWarning;  // runtime warnings; default: stderr
+};
+
+class Runtime {
+public:
+    Runtime(const ContentPack& pack, const BehaviourRegistry& registry, Services services);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Creates the root, which arrives at its frame 1 (start-up), as one dispatch.
+    void start();
+    Clip& root() { return *m_root; }
+    const ContentPack& pack() const { return m_pack; }
+
+    // One pass of the frame loop: due timers, platform callbacks, advance, start sounds.
+    void tick();
+    std::int64_t ticks() const { return m_ticks; }
+    std::int64_t tickTimeUs(std::int64_t tick) const;  // when tick number `tick` is due
+    // Delivers the timers due now, each as its own dispatch (also used between ticks).
+    void deliverDueTimers();
+
+    // Input, each one dispatch.
+    void press(DisplayObject& target);
+    void release(DisplayObject& target);
+    void click(DisplayObject& target);  // press, release and click on one target
+    void pointerDown(double x, double y);
+    void pointerMove(double x, double y);
+    void pointerUp(double x, double y);
+    // Runs the application-wide key handlers; the back key's default action quits.
+    void keyDown(Key key, std::string_view name);
+    // The innermost visible object under a stage point, or null.
+    DisplayObject* hitTest(double x, double y) const;
+
+    // Platform callbacks (HTTP, advertising SDK) run at the next tick's second step.
+    void post(std::function<void()> callback) { m_callbacks.push_back(std::move(callback)); }
+    bool hasPendingCallbacks() const { return !m_callbacks.empty(); }
+
+    // Services for behaviour classes.
+    void stopAllSounds();
+    SoundMixer& sounds() { return m_mixer; }
+    DebugLog& log() { return *m_services.log; }
+    AdSdk* ads() const { return m_services.ads; }
+    std::shared_ptr<Timer> createTimer(int intervalMs, int repeatCount) { return m_timers.create(intervalMs, repeatCount); }
+    TimerScheduler& timers() { return m_timers; }
+    EventSource& keys() { return m_keys; }
+    const Clock& clock() const { return *m_services.clock; }
+    void startDrag(Clip& clip);
+    void stopDrag();
+    void quit(QuitReason reason);
+    bool hasQuit() const { return m_quit; }
+    void warn(std::string_view message) const;
+
+    // Holds a dispatch open for its lifetime; the outermost one ends the dispatch.
+    class Scope {
+    public:
+        explicit Scope(Runtime& runtime) : m_runtime(runtime) { ++m_runtime.m_dispatchDepth; }
+        ~Scope() {
+            if (--m_runtime.m_dispatchDepth == 0) m_runtime.endDispatch();
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Runtime& m_runtime;
+    };
+
+    // Runs `work` as one dispatch: sounds queued in it start at its end, discarded objects
+    // are freed after that. Nested calls join the outer dispatch.
+    void dispatch(const std::function<void()>& work);
+
+private:
+    friend class Clip;
+    friend class DisplayObject;
+    std::uint64_t nextSerial() { return ++m_serials; }
+    std::int64_t tickInProgress() const { return m_tickInProgress; }
+    std::unique_ptr<DisplayObject> instantiate(const Placement& placement);
+    std::unique_ptr<Clip> makeClip(const Symbol* symbol);
+    void queueSound(Clip& clip, int frame, const std::string& id);
+    void discard(std::unique_ptr<DisplayObject> object);
+    void endDispatch();
+    void advanceAll();
+    void dispatchPointer(EventType type, DisplayObject& target);
+
+    const ContentPack& m_pack;
+    const BehaviourRegistry& m_registry;
+    Services m_services;
+    SoundMixer m_mixer;
+    TimerScheduler m_timers;
+    EventSource m_keys;
+    std::unique_ptr<Clip> m_root;
+
+    int m_dispatchDepth = 0;
+    struct QueuedSound {
+        Clip* clip;
+        std::uint64_t serial;
+        int frame;
+        const SoundAsset* sound;
+    };
+    std::vector<QueuedSound> m_soundQueue;
+    std::vector<std::unique_ptr<DisplayObject>> m_discarded;
+    std::vector<std::function<void()>> m_callbacks;
+    std::vector<Clip*> m_walk;
+
+    std::int64_t m_ticks = 0;
+    std::int64_t m_tickInProgress = -1;
+    std::uint64_t m_serials = 0;
+
+    DisplayObject* m_pressTarget = nullptr;
+    Clip* m_dragClip = nullptr;
+    double m_dragOffsetX = 0, m_dragOffsetY = 0;
+    double m_pointerX = 0, m_pointerY = 0;
+    bool m_quit = false;
+};
+
+}  // namespace huruf
