@@ -2,6 +2,7 @@
 // Behaviour classes give a symbol's instances their frame actions. The registry maps a
 // symbol name to a class; a family registers all its members from one table.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,11 @@ public:
     virtual ~ClipBehaviour() = default;
     // Runs each time the clip arrives at `frame` (its frame number over the whole clip).
     virtual void frameAction(Clip& self, int frame) = 0;
+    // A named field that tools may read (the headless driver's state line); none by default.
+    virtual std::optional<std::int32_t> field(std::string_view name) const {
+        (void)name;
+        return std::nullopt;
+    }
 };
 
 using BehaviourFactory = std::function<std::unique_ptr<ClipBehaviour>()>;

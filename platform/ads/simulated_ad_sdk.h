@@ -1,0 +1,61 @@
+#pragma once
+// An advertising SDK for the headless driver and tests: configurable support, banner
+// hand-over and interstitial outcomes; it reports what the app asks of it as lines.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ads/ad_sdk.h"
+
+namespace huruf {
+
+enum class AdSupport { Full, Unsupported, NoInterstitial, SetupError };
+enum class BannerHandover { Immediate, Deferred };
+enum class LoadOutcome { Ok, Fail, Hold };
+
+struct SimulatedAdOptions {
+    AdSupport support = AdSupport::Full;
+    BannerHandover handover = BannerHandover::Immediate;
+    LoadOutcome loads = LoadOutcome::Ok;
+};
+
+class SimulatedAdSdk : public AdSdk {
+public:
+    using Post = std::function<void(std::function<void()>)>;      // run at the next tick
+    using Dispatch = std::function<void(std::function<void()>)>;  // run now, as a dispatch
+    using Print = std::function<void(const std::string&)>;
+
+    SimulatedAdSdk(SimulatedAdOptions options, Post post, Dispatch dispatch, Print print);
+    ~SimulatedAdSdk() override;
+
+    bool isSupported() const override;
+    bool supportsAdMob() const override;
+    void setUpAdMob() override;
+    RequestConfiguration requestConfiguration() const override;
+    void setRequestConfiguration(const RequestConfiguration& configuration) override;
+    void initialise() override;
+    void createBannerView(std::function<void(std::shared_ptr<BannerView>)> completion) override;
+    bool interstitialsSupported() const override;
+    std::shared_ptr<Interstitial> createInterstitial() override;
+
+    // Script controls. Each returns false when there is nothing to act on.
+    bool handOverBanner();
+    void setLoadOutcome(LoadOutcome outcome);
+    bool completeHeldLoad();
+    void setShowFails(bool fails);
+    bool dismiss();
+
+    // For the state line: "absent", "shown", "hidden" and
+    // "absent", "loading", "loaded", "failed", "showing".
+    std::string bannerState() const;
+    std::string interstitialState() const;
+    int interstitialsCreated() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace huruf

@@ -1,0 +1,245 @@
+#include "headless/headless_session.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "headless/object_json.h"
+#include "headless/object_path.h"
+
+namespace huruf {
+
+namespace {
+
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr long long kMaxTicks = 10'000'000;
+
+std::string dumpJson(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+// Splits off the first word of `s`.
+std::string_view firstWord(std::string_view& s) {
+    s = trim(s);
+    const auto space = s.find_first_of(" \t");
+    const std::string_view word = s.substr(0, space);
+    s = space == std::string_view::npos ? std::string_view() : trim(s.substr(space));
+    return word;
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool parseCount(std::string_view text, long long& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+// Prints the debug log, sounds and quitting as driver lines.
+class HeadlessSession::Output : public DebugLog, public SoundOutput {
+public:
+    explicit Output(HeadlessSession& session) : m_session(session) {}
+    void write(std::string_view message) override { m_session.print("log " + std::string(message)); }
+    void started(const SoundAsset& sound, const SoundKey&) override { m_session.print("sound start " + sound.id); }
+    void stoppedAll(int playing) override { m_session.print("sound stop-all " + std::to_string(playing)); }
+
+private:
+    HeadlessSession& m_session;
+};
+
+HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry,
+                                 const SimulatedAdOptions& ads, std::ostream& out)
+    : m_out(out),
+      m_output(std::make_unique<Output>(*this)),
+      m_ads(
+          ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+          [this](std::function<void()> work) { m_runtime.dispatch(work); },
+          [this](const std::string& line) { print(line); }),
+      m_runtime(pack, registry,
+                Services{.clock = &m_clock,
+                         .log = m_output.get(),
+                         .sound = m_output.get(),
+                         .ads = &m_ads,
+                         .onQuit =
+                             [this](QuitReason reason) {
+                                 print(reason == QuitReason::Confirm ? "quit confirm" : "quit back-key");
+                             },
+                         .onWarning = {}}) {}
+
+HeadlessSession::~HeadlessSession() = default;
+
+void HeadlessSession::print(const std::string& line) { m_out << line << '\n'; }
+
+bool HeadlessSession::error(const std::string& text) {
+    print("error " + text);
+    return false;
+}
+
+void HeadlessSession::start() { m_runtime.start(); }
+
+void HeadlessSession::runUntil(std::int64_t targetUs) {
+    // Ticks and timers in time order; a timer due exactly at a tick goes with that tick.
+    while (!m_runtime.hasQuit()) {
+        const std::int64_t nextTick = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
+        const auto nextTimer = m_runtime.timers().nextDueUs();
+        if (nextTimer && *nextTimer < nextTick && *nextTimer <= targetUs) {
+            m_clock.set(std::max(*nextTimer, m_clock.nowUs()));
+            m_runtime.deliverDueTimers();
+        } else if (nextTick <= targetUs) {
+            m_clock.set(nextTick);
+            m_runtime.tick();
+        } else {
+            break;
+        }
+    }
+    if (!m_runtime.hasQuit()) m_clock.set(std::max(targetUs, m_clock.nowUs()));
+}
+
+bool HeadlessSession::runLine(std::string_view line) {
+    std::string_view rest = trim(line);
+    if (rest.empty() || rest.starts_with('#') || m_runtime.hasQuit()) return true;
+    const std::string_view name = firstWord(rest);
+    try {
+        return command(name, rest);
+    } catch (const std::exception& e) {
+        return error(std::string(name) + ": " + e.what());
+    }
+}
+
+bool HeadlessSession::command(std::string_view name, std::string_view rest) {
+    if (name == "tick") {
+        long long n = 1;
+        if (!rest.empty() && (!parseCount(rest, n) || n < 0 || n > kMaxTicks))
+            return error("bad frame count \"" + std::string(rest) + "\"");
+        runUntil(m_runtime.tickTimeUs(m_runtime.ticks() + n));
+        return true;
+    }
+    if (name == "wait" || name == "settle") {
+        double seconds = name == "settle" ? 10 : 0;
+        if ((name == "wait" || !rest.empty()) && (!parseNumber(rest, seconds) || seconds < 0 || seconds > kMaxWaitSeconds))
+            return error("bad seconds \"" + std::string(rest) + "\"");
+        const auto targetUs = m_clock.nowUs() + std::int64_t(std::llround(seconds * 1e6));
+        if (name == "wait") {
+            runUntil(targetUs);
+        } else {
+            // Nothing runs in the background here but posted completions: run frames until
+            // they are delivered.
+            while (m_runtime.hasPendingCallbacks() && !m_runtime.hasQuit() &&
+                   m_runtime.tickTimeUs(m_runtime.ticks() + 1) <= targetUs)
+                runUntil(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
+        }
+        return true;
+    }
+    if (name == "click" || name == "press" || name == "release") return pointerOn(name, rest);
+    if (name == "clickat" || name == "down" || name == "move" || name == "up") return pointerAt(name, rest);
+    if (name == "key") {
+        if (rest.empty()) return error("key needs a name");
+        const Key key = rest == "back" ? Key::Back : rest == "menu" ? Key::Menu : Key::Other;
+        m_runtime.keyDown(key, rest);
+        return true;
+    }
+    if (name == "ads") return adsCommand(rest);
+    if (name == "state") {
+        printState();
+        return true;
+    }
+    if (name == "get" || name == "tree") {
+        DisplayObject* object = findByPath(m_runtime.root(), rest);
+        if (!object) return error("no object at " + std::string(rest));
+        print(std::string(name == "get" ? "object " : "tree ") + dumpJson(objectJson(*object, name == "tree")));
+        return true;
+    }
+    return error("unknown command \"" + std::string(name) + "\"");
+}
+
+bool HeadlessSession::pointerOn(std::string_view name, std::string_view path) {
+    DisplayObject* object = findByPath(m_runtime.root(), path);
+    if (!object) return error("no object at " + std::string(path));
+    if (!object->visibleOnStage()) return error("not visible " + std::string(path));
+    if (name == "click")
+        m_runtime.click(*object);
+    else if (name == "press")
+        m_runtime.press(*object);
+    else
+        m_runtime.release(*object);
+    return true;
+}
+
+bool HeadlessSession::pointerAt(std::string_view name, std::string_view rest) {
+    const std::string_view xs = firstWord(rest);
+    double x = 0, y = 0;
+    if (!parseNumber(xs, x) || !parseNumber(rest, y))
+        return error("bad coordinates \"" + std::string(xs) + " " + std::string(rest) + "\"");
+    if (name == "clickat") {
+        m_runtime.pointerDown(x, y);
+        m_runtime.pointerUp(x, y);
+    } else if (name == "down") {
+        m_runtime.pointerDown(x, y);
+    } else if (name == "move") {
+        m_runtime.pointerMove(x, y);
+    } else {
+        m_runtime.pointerUp(x, y);
+    }
+    return true;
+}
+
+bool HeadlessSession::adsCommand(std::string_view rest) {
+    const std::string_view verb = firstWord(rest);
+    if (verb == "handover") return m_ads.handOverBanner() || error("ads handover: no banner is waiting");
+    if (verb == "complete-load") return m_ads.completeHeldLoad() || error("ads complete-load: no load is held");
+    if (verb == "dismiss") return m_ads.dismiss() || error("ads dismiss: no interstitial is showing");
+    if (verb == "loads") {
+        if (rest == "ok") m_ads.setLoadOutcome(LoadOutcome::Ok);
+        else if (rest == "fail") m_ads.setLoadOutcome(LoadOutcome::Fail);
+        else if (rest == "hold") m_ads.setLoadOutcome(LoadOutcome::Hold);
+        else return error("ads loads: expected ok, fail or hold");
+        return true;
+    }
+    if (verb == "show-fails") {
+        if (rest != "on" && rest != "off") return error("ads show-fails: expected on or off");
+        m_ads.setShowFails(rest == "on");
+        return true;
+    }
+    return error("unknown ads command \"" + std::string(verb) + "\"");
+}
+
+void HeadlessSession::printState() {
+    Clip& root = m_runtime.root();
+    const ClipBehaviour* behaviour = root.behaviour();
+    auto field = [&](const char* name) {
+        const auto value = behaviour ? behaviour->field(name) : std::nullopt;
+        return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    };
+    nlohmann::ordered_json j;
+    j["tick"] = m_runtime.ticks();
+    j["ms"] = m_clock.nowUs() / 1000;
+    const Scene* scene = root.currentScene();
+    j["scene"] = scene ? nlohmann::ordered_json(scene->name) : nlohmann::ordered_json(nullptr);
+    j["frame"] = root.frameInScene();
+    j["global"] = root.currentFrame();
+    j["playing"] = root.isPlaying();
+    j["banner"] = m_ads.bannerState();
+    j["interstitial"] = m_ads.interstitialState();
+    j["ReadyAdOk"] = field("ReadyAdOk");
+    j["FirstStart"] = field("FirstStart");
+    j["X"] = field("X");
+    j["sounds"] = m_runtime.sounds().playing();
+    print("state " + dumpJson(j));
+}
+
+}  // namespace huruf

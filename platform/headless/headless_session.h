@@ -1,0 +1,50 @@
+#pragma once
+// One headless run: the runtime on a virtual clock with the simulated advertising SDK,
+// carrying out script lines and printing what happens.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "ads/simulated_ad_sdk.h"
+#include "content/content_pack.h"
+#include "log/debug_log.h"
+#include "runtime/runtime.h"
+#include "timer/clock.h"
+
+namespace huruf {
+
+class HeadlessSession {
+public:
+    HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
+                    std::ostream& out);
+    ~HeadlessSession();
+
+    // Starts the app: the root shows its frame 1 at virtual time 0.
+    void start();
+    // Carries out one script line; false when it printed an error.
+    bool runLine(std::string_view line);
+    bool quit() const { return m_runtime.hasQuit(); }
+    Runtime& runtime() { return m_runtime; }
+    SimulatedAdSdk& ads() { return m_ads; }
+
+private:
+    class Output;
+    bool command(std::string_view name, std::string_view rest);
+    bool error(const std::string& text);
+    void runUntil(std::int64_t targetUs);
+    bool pointerAt(std::string_view name, std::string_view rest);
+    bool pointerOn(std::string_view name, std::string_view path);
+    bool adsCommand(std::string_view rest);
+    void printState();
+    void print(const std::string& line);
+
+    std::ostream& m_out;
+    VirtualClock m_clock;
+    std::unique_ptr<Output> m_output;
+    SimulatedAdSdk m_ads;
+    Runtime m_runtime;
+};
+
+}  // namespace huruf
