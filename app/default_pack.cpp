@@ -1,0 +1,12 @@
+#include "app/default_pack.h"
+
+#include "content/content_loader.h"
+#include "content/embedded_pack.h"
+
+namespace huruf {
+
+std::unique_ptr<ContentPack> loadDefaultPack() {
+    return loadContentPackFromText(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile);
+}
+
+}  // namespace huruf

@@ -1,0 +1,13 @@
+#pragma once
+// The default content pack compiled into the binary.
+
+#include <memory>
+
+#include "content/content_pack.h"
+
+namespace huruf {
+
+// Loads and checks the embedded pack; throws ContentError (a broken build).
+std::unique_ptr<ContentPack> loadDefaultPack();
+
+}  // namespace huruf

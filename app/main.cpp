@@ -1,0 +1,22 @@
+// huruf: runs the app. `--headless` runs it without a window from a script.
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/default_pack.h"
+#include "app/register_all.h"
+#include "headless/run_headless.h"
+#include "runtime/behaviour.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    huruf::BehaviourRegistry registry;
+    huruf::registerAllBehaviours(registry);
+    if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
+        std::cerr << "huruf: this build has no windowed player yet; run it with --headless\n";
+        return 2;
+    }
+    return huruf::runHeadless(args, registry, huruf::loadDefaultPack, std::cin, std::cout, std::cerr);
+}
