@@ -1,0 +1,14 @@
+"""The areas that contribute to the default pack, in the order they run.
+
+Each area module has `contribute(pack)`, which adds symbols and sounds and draws onto the
+root's frames (and may rename sub-screens with `pack.name_screen`); it may also have
+`finish(pack)`, run after every area has contributed, and `verify(doc)`, run on the finished
+content.json document. Adding an area is one line here.
+"""
+
+from . import root, shell
+
+AREAS = (
+    root,
+    shell,
+)

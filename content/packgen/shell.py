@@ -1,0 +1,297 @@
+"""The application shell's content: the menu frame, the sub-screens of "Scene 1", the
+buttons that move between sub-screens, the exit panel and the ad-break clip.
+
+The logic finds all of these by instance name or symbol name, so those names are fixed;
+the drawing around them is free.
+"""
+
+from .builder import (Pack, bilingual, circle, label_button, label_card, polygon, rect, shade,
+                      star_points, text)
+from .check import instances_on, require
+from .layout import (CONTENT_BOTTOM, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
+                     STAGE_HEIGHT, STAGE_WIDTH, WHITE, back_hint, title_bar)
+
+MENU_SCENE = "Scene 1"
+MENU_FRAME = 1
+SUB_SCREENS = range(2, 29)
+
+INDEX_TARGET = "index"  # a004 plays the index scene instead of showing a sub-screen
+
+# The menu's buttons in grid order and where each leads: a sub-screen of "Scene 1" by its
+# frame number, the menu frame itself (1) or the lesson index.
+MENU_BUTTONS = (
+    [("a000", 1), ("a001", 2), ("a002", 23), ("a003", 10), ("a004", INDEX_TARGET)]
+    + [(f"b00{i}", 2 + i) for i in range(1, 5)]
+    + [("c001", 8), ("c002", 9)]
+    + [(f"d{i:03d}", 9 + i) for i in range(1, 14)]
+)
+
+MENU_COLUMNS = 6
+MENU_LEFT, MENU_TOP = 35, 180
+MENU_BUTTON_W, MENU_BUTTON_H, MENU_GAP = 190, 112, 14
+
+# RootFrameButton clips: symbol, the frame of "Scene 1" its click shows, and the sub-screen
+# where that ends (frames 27 and 28 forward to 25 and 26 at once).
+ROOT_FRAME_BUTTONS = (("Symbol119_2087", 24, 24), ("Symbol120_2088", 7, 7),
+                      ("Symbol121_2090", 27, 25), ("Symbol122_2092", 28, 26))
+ROOT_FRAME_BUTTON_SCREENS = (2, 23)
+ROOT_FRAME_BUTTON_W, ROOT_FRAME_BUTTON_H, ROOT_FRAME_BUTTON_Y = 270, 90, 590
+
+REVEAL_SCREEN = 10          # where Symbol118_49 stands
+AD_BREAK_SCREENS = (3, 8)   # sub-screens that open with an ad break
+AD_BREAK_FRAMES = 50
+AD_BREAK_WAIT_LABEL_FRAME = 30
+
+
+def screen_title(pack: Pack, frame: int) -> tuple[str, str]:
+    return pack.screen_titles.get(frame, (f"الشاشة {frame}", f"Screen {frame}"))
+
+
+def contribute(pack: Pack) -> None:
+    _exit_panel(pack)
+    _ad_break(pack)
+    _reveal_clip(pack)
+
+
+def finish(pack: Pack) -> None:
+    """Drawn once every area has had the chance to name the sub-screens it fills."""
+    _menu(pack)
+    _sub_screens(pack)
+    _root_frame_buttons(pack)
+
+
+# ---------------------------------------------------------------------------------------
+# Menu frame
+
+def _menu(pack: Pack) -> None:
+    root = pack.root
+    menu = root.frame_of(MENU_SCENE, MENU_FRAME)
+    on_menu = (menu, menu)
+    title_bar(root, on_menu, "القائمة الرئيسية", "Main menu", MENU_COLOUR)
+    root.add_shapes("titles", bilingual(140, 128, 1000, "اختر ما تحب أن تتعلم", "Choose what you want to learn",
+                                        INK, 24, 16, 0), on_menu)
+
+    for index, (name, target) in enumerate(MENU_BUTTONS):
+        arabic, english = _menu_label(pack, target)
+        group = name[0]
+        button = label_button(pack, f"MenuButton_{name}", MENU_BUTTON_W, MENU_BUTTON_H, arabic, english,
+                              GROUP_COLOURS[group], ar_size=28, en_size=17)
+        column, row = index % MENU_COLUMNS, index // MENU_COLUMNS
+        root.place("controls", button, name=name, frames=on_menu,
+                   x=MENU_LEFT + column * (MENU_BUTTON_W + MENU_GAP),
+                   y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP))
+
+    root.place("overlay", _close_button(pack), name="button_x", frames=on_menu, x=1186, y=20)
+    # Hidden from the start so that it does not flash before its own frame 2 hides it.
+    root.place("overlay", "Symbol3copy40_59", name="ExitClipe", frames=on_menu, visible=False)
+
+
+def _menu_label(pack: Pack, target) -> tuple[str, str]:
+    if target == INDEX_TARGET:
+        return "فهرس الدروس", "Lesson index"
+    if target == MENU_FRAME:
+        return "القائمة", "Menu"
+    return screen_title(pack, target)
+
+
+def _close_button(pack: Pack):
+    """`button_x`: a clip drawn as a round close button with an X."""
+    clip = pack.clip("MenuCloseButton")
+    clip.add_shape("art", circle(37, 37, 35, "#C0392B", WHITE, 4))
+    # The X: two bars from corner to corner.
+    clip.add_shape("art", polygon(_bar(20, 20, 54, 54, 5), WHITE))
+    clip.add_shape("art", polygon(_bar(20, 54, 54, 20, 5), WHITE))
+    return clip
+
+
+def _bar(x1, y1, x2, y2, half_width):
+    length = ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5
+    nx, ny = -(y2 - y1) / length * half_width, (x2 - x1) / length * half_width
+    return [(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)]
+
+
+# ---------------------------------------------------------------------------------------
+# Sub-screens
+
+def _sub_screens(pack: Pack) -> None:
+    root = pack.root
+    for frame in SUB_SCREENS:
+        at = root.frame_of(MENU_SCENE, frame)
+        arabic, english = screen_title(pack, frame)
+        title_bar(root, (at, at), arabic, english, SCREEN_COLOUR)
+        back_hint(root, (at, at))
+
+
+def _root_frame_buttons(pack: Pack) -> None:
+    root = pack.root
+    count = len(ROOT_FRAME_BUTTONS)
+    left = (STAGE_WIDTH - count * ROOT_FRAME_BUTTON_W - (count - 1) * 24) / 2
+    for index, (symbol, target, lands_on) in enumerate(ROOT_FRAME_BUTTONS):
+        arabic, english = screen_title(pack, lands_on)
+        face = label_button(pack, f"RootFrameButtonFace_{target}", ROOT_FRAME_BUTTON_W, ROOT_FRAME_BUTTON_H,
+                            "إلى " + arabic, "To " + english, "#F4A259", ink=INK, ar_size=26, en_size=17)
+        clip = pack.clip(symbol)
+        clip.place("button", face, name="a")
+        for screen in ROOT_FRAME_BUTTON_SCREENS:
+            at = root.frame_of(MENU_SCENE, screen)
+            root.place("controls", clip, name=f"frameButton{target}", frames=(at, at),
+                       x=left + index * (ROOT_FRAME_BUTTON_W + 24), y=ROOT_FRAME_BUTTON_Y)
+
+
+def _reveal_clip(pack: Pack) -> None:
+    """`Symbol118_49`: a "tap here" button whose click shows the clip's own frame 23."""
+    face = label_button(pack, "RevealButtonFace", 280, 90, "اضغط هنا", "Tap here", "#F4A259", ink=INK,
+                        ar_size=28, en_size=18)
+    clip = pack.clip("Symbol118_49", 23)
+    clip.place("button", face, name="a", frames=(1, 1))
+    star = star_points(140, 45, 40, 17)
+    clip.add_shape("art", rect(0, 0, 280, 90, "#FFF1C1", "#E09F3E", 3, radius=18), (23, 23))
+    clip.add_shape("art", polygon(star, "#FFD166", "#E09F3E", 3), (23, 23))
+    clip.add_shape("art", text(10, 6, 90, 40, "أحسنت!", 26, INK, "center"), (23, 23))
+    clip.add_shape("art", text(180, 50, 95, 30, "Well done!", 17, INK, "center"), (23, 23))
+    at = pack.root.frame_of(MENU_SCENE, REVEAL_SCREEN)
+    pack.root.place("controls", clip, name="revealButton", frames=(at, at), x=960, y=ROOT_FRAME_BUTTON_Y)
+
+
+# ---------------------------------------------------------------------------------------
+# Ad break
+
+def _ad_break(pack: Pack) -> None:
+    """`SymbolWitePcopy4_69`: a "please wait" cover over the screen while the clip decides
+    whether to show a full-screen advert. The cover (button `a`, which only swallows taps)
+    stands until the frame before the wait label, so the screen is free again wherever the
+    clip stops: on the label frame or on frame 48."""
+    cover_end = AD_BREAK_WAIT_LABEL_FRAME - 1
+    box_x, box_y, box_w, box_h = 390, 250, 500, 260
+    face = [rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#3B2A1A99"),
+            rect(box_x, box_y, box_w, box_h, CREAM, "#E09F3E", 4, radius=28),
+            *bilingual(box_x, box_y + 50, box_w, "انتظر قليلاً...", "Please wait...", INK, 44, 26)]
+    cover = pack.button("AdBreakWaitCover", up=face, hit=[rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#000000")])
+
+    clip = pack.clip("SymbolWitePcopy4_69", AD_BREAK_FRAMES)
+    clip.place("cover", cover, name="a", frames=(1, cover_end))
+    # Three dots that light up in turn while the cover stands.
+    for first in range(1, cover_end + 1, 4):
+        lit = (first // 4) % 3
+        for dot in range(3):
+            fill = "#E07A5F" if dot == lit else "#F3D9C9"
+            clip.add_shape("dots", circle(600 + dot * 40, box_y + 200, 11, fill),
+                           (first, min(first + 3, cover_end)))
+    clip.label("EXitPanelWait", AD_BREAK_WAIT_LABEL_FRAME)
+
+    root = pack.root
+    for screen in AD_BREAK_SCREENS:
+        at = root.frame_of(MENU_SCENE, screen)
+        root.place("overlay", clip, name="waitPanelS", frames=(at, at))
+
+
+# ---------------------------------------------------------------------------------------
+# Exit panel
+
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 170, 70, 940, 640
+TILE_LEFTS = (250, 530, 810)
+TILE_TOP, TILE_W, TILE_H = 190, 220, 150
+TILE_TEXT_TOP, TILE_TEXT_H = 348, 56
+RELOAD_TOP, RELOAD_SIZE = 412, 60
+INFO_X, INFO_Y, INFO_W, INFO_H = 240, 484, 800, 34
+CHOICE_TOP, CHOICE_W, CHOICE_H = 548, 220, 100
+TILE_ADDRESS = "https://example.org/apps/{}"
+
+
+def _exit_panel(pack: Pack) -> None:
+    panel = pack.clip("Symbol3copy40_59", 2)
+    every = (1, 2)
+    # The dimmed cover is the panel's own drawing, so taps beside the box reach the panel
+    # and not the menu under it.
+    panel.add_shape("back", rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#3B2A1A99"), every)
+    panel.add_shape("back", rect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, CREAM, "#E07A5F", 5, radius=28), every)
+    panel.add_shapes("back", bilingual(PANEL_X, PANEL_Y + 14, PANEL_W, "هل تريد الخروج؟", "Do you want to leave?",
+                                       INK, 40, 24), every)
+
+    placeholder = pack.clip("ExitTilePlaceholder")
+    placeholder.add_shape("art", rect(0, 0, TILE_W, TILE_H, "#E8F1F2", "#8FB8C9", 3, radius=10))
+    placeholder.add_shape("art", circle(170, 42, 18, "#FFD166"))
+    placeholder.add_shape("art", polygon([(20, 130), (85, 60), (135, 110), (160, 88), (200, 130)], "#8FB8C9"))
+
+    reload_face = [circle(RELOAD_SIZE / 2, RELOAD_SIZE / 2, RELOAD_SIZE / 2 - 2, "#2A9D8F", WHITE, 3),
+                   polygon([(24, 14), (36, 14), (36, 30), (44, 30), (30, 46), (16, 30), (24, 30)], WHITE)]
+    reload_button = pack.button(
+        "ExitTileReloadButton", up=reload_face,
+        down=[circle(RELOAD_SIZE / 2, RELOAD_SIZE / 2, RELOAD_SIZE / 2 - 2, shade("#2A9D8F", 0.75), WHITE, 3),
+              reload_face[1]],
+        hit=[circle(RELOAD_SIZE / 2, RELOAD_SIZE / 2, RELOAD_SIZE / 2, "#000000")])
+
+    for tile, left in enumerate(TILE_LEFTS, start=1):
+        panel.place("tiles", placeholder, name=f"demo{tile}Ax", frames=every, x=left, y=TILE_TOP)
+        field = pack.text_field(f"ExitTileText{tile}", TILE_W, TILE_TEXT_H, TILE_ADDRESS.format(tile), 16, INK)
+        panel.place("tiles", field, name=f"textA{tile}", frames=every, x=left, y=TILE_TEXT_TOP)
+        panel.place("tiles", reload_button, name=f"btnLoad{tile}Ax", frames=every,
+                    x=left + (TILE_W - RELOAD_SIZE) / 2, y=RELOAD_TOP)
+
+    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 18, INK)
+    panel.place("tiles", info, name="infoBox", frames=every, x=INFO_X, y=INFO_Y)
+
+    choices = (("button_No", "ExitNoButton", "لا، أبقى هنا", "No, stay", "#2A9D8F"),
+               ("button_yes", "ExitYesButton", "نعم، اخرج", "Yes, leave", "#C0392B"),
+               ("ourApps1m1", "ExitOurAppsButton", "تطبيقاتنا", "Our apps", "#4D7CC4"))
+    for left, (name, symbol, arabic, english, colour) in zip(TILE_LEFTS, choices):
+        clip = pack.clip(symbol)
+        clip.add_shapes("art", label_card(CHOICE_W, CHOICE_H, arabic, english, colour, ar_size=30, en_size=19))
+        panel.place("choices", clip, name=name, frames=every, x=left, y=CHOICE_TOP)
+
+    assert CHOICE_TOP + CHOICE_H <= PANEL_Y + PANEL_H <= CONTENT_BOTTOM + 30
+
+
+# ---------------------------------------------------------------------------------------
+# What the logic relies on
+
+EXIT_PANEL_CHILDREN = {
+    "button_yes": "clip", "button_No": "clip", "ourApps1m1": "clip",
+    "textA1": "text", "textA2": "text", "textA3": "text",
+    "demo1Ax": "clip", "demo2Ax": "clip", "demo3Ax": "clip",
+    "btnLoad1Ax": "button", "btnLoad2Ax": "button", "btnLoad3Ax": "button",
+    "infoBox": "text",
+}
+
+
+def verify(doc: dict) -> None:
+    symbols = doc["symbols"]
+
+    def kind(symbol: str) -> str:
+        return symbols[symbol].get("kind", "clip")
+
+    def expect(where: str, found: dict, wanted: dict) -> None:
+        for name, wanted_kind in wanted.items():
+            require(name in found, f"{where}: no instance {name!r}")
+            require(kind(found[name]) == wanted_kind, f"{where}: {name!r} is not a {wanted_kind}")
+
+    root = doc["root"]
+    menu = _global(doc, MENU_SCENE, MENU_FRAME)
+    on_menu = instances_on(doc, root, menu)
+    expect("menu frame", on_menu, {name: "button" for name, _ in MENU_BUTTONS} | {"button_x": "clip"})
+    require(len(MENU_BUTTONS) == 24, "the menu has 24 buttons")
+    require(on_menu.get("ExitClipe") == "Symbol3copy40_59", "menu frame: ExitClipe is not the exit panel")
+
+    panel = symbols["Symbol3copy40_59"]
+    require(panel.get("frames", 1) >= 2, "the exit panel needs a frame 2")
+    for frame in range(1, panel["frames"] + 1):
+        expect(f"exit panel frame {frame}", instances_on(doc, "Symbol3copy40_59", frame), EXIT_PANEL_CHILDREN)
+
+    ad_break = symbols["SymbolWitePcopy4_69"]
+    require(ad_break["frames"] >= 48, "the ad-break clip needs 48 frames")
+    require(ad_break["labels"].get("EXitPanelWait", 0) > 18, "the wait label must come after frame 18")
+    expect("ad-break frame 1", instances_on(doc, "SymbolWitePcopy4_69", 1), {"a": "button"})
+
+    for symbol, _, _ in ROOT_FRAME_BUTTONS:
+        expect(symbol, instances_on(doc, symbol, 1), {"a": "button"})
+    expect("Symbol118_49", instances_on(doc, "Symbol118_49", 1), {"a": "button"})
+    require(symbols["Symbol118_49"]["frames"] >= 23, "Symbol118_49 needs a frame 23")
+
+
+def _global(doc: dict, scene: str, number: int) -> int:
+    first = 1
+    for entry in doc["symbols"][doc["root"]]["scenes"]:
+        if entry["name"] == scene:
+            return first + number - 1
+        first += entry["frames"]
+    raise KeyError(scene)
