@@ -1,8 +1,16 @@
 #include "app/register_all.h"
+
+#include <memory>
+
+#include "app/root_clip.h"
+#include "app/root_frame_button.h"
 #include "runtime/behaviour.h"
 
 namespace huruf {
 
-void registerAppBehaviours(BehaviourRegistry& registry) { (void)registry; }
+void registerAppBehaviours(BehaviourRegistry& registry) {
+    registry.add(RootClip::kSymbol, [] { return std::make_unique<RootClip>(); });
+    registerRootFrameButtons(registry);
+}
 
 }  // namespace huruf

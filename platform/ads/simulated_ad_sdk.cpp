@@ -55,8 +55,9 @@ public:
     void setUnitId(const std::string& unitId) override { m_unitId = unitId; }
 
     void load(const AdRequest&) override {
-        if (m_phase == InterstitialPhase::Showing) return;
         m_state->print("ad interstitial load unit=" + m_unitId + m_state->tags());
+        // The advert on screen stays there; a request made meanwhile is not served.
+        if (m_phase == InterstitialPhase::Showing) return;
         m_phase = InterstitialPhase::Loading;
         const auto outcome = m_state->options.loads;
         if (outcome == LoadOutcome::Hold) {

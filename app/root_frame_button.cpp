@@ -1,0 +1,52 @@
+#include "app/root_frame_button.h"
+
+#include <array>
+#include <span>
+
+#include "ads/ad_controller.h"
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+
+namespace huruf {
+
+namespace {
+
+constexpr std::array kRootFrameButtons{
+    RootFrameButtonRow{"Symbol119_2087", 24},
+    RootFrameButtonRow{"Symbol120_2088", 7},
+    RootFrameButtonRow{"Symbol121_2090", 27},
+    RootFrameButtonRow{"Symbol122_2092", 28},
+};
+
+constexpr int kSymbol118OwnFrame = 23;
+
+}  // namespace
+
+void RootFrameButton::frameAction(Clip& self, int frame) {
+    if (frame != 1) return;
+    self.stop();
+    const int target = m_row.frame;
+    Clip* root = &self.root();
+    self.at("a").bind(EventType::Click, "a", [root, target](Event&) {
+        root->runtime().stopAllSounds();
+        root->showFrame(target);
+    });
+}
+
+void Symbol118_49::frameAction(Clip& self, int frame) {
+    if (frame != 1) return;
+    self.stop();
+    Clip* clip = &self;
+    self.at("a").bind(EventType::Click, "a", [clip](Event&) {
+        clip->runtime().stopAllSounds();
+        if (AdController* ads = adControllerOf(*clip)) ads->AdMob_setVisibility_F();
+        clip->showFrame(kSymbol118OwnFrame);
+    });
+}
+
+void registerRootFrameButtons(BehaviourRegistry& registry) {
+    registry.addFamily<RootFrameButton>(std::span<const RootFrameButtonRow>(kRootFrameButtons));
+    registry.add(Symbol118_49::kSymbol, [] { return std::make_unique<Symbol118_49>(); });
+}
+
+}  // namespace huruf
