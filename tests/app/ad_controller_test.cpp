@@ -1,0 +1,204 @@
+// The advertising controller at start-up and the ad break's decision, show and cool-down.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell_session.h"
+
+namespace huruf::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kTags = " child-directed=true under-age-of-consent=true";
+const std::string kInterstitialLoad = "ad interstitial load unit=ca-app-pub-3940256099942544/1033173712" + kTags;
+const std::string kBannerLoad = "ad banner load unit=ca-app-pub-3940256099942544/6300978111" + kTags;
+
+SimulatedAdOptions ads(AdSupport support, BannerHandover handover = BannerHandover::Immediate,
+                       LoadOutcome loads = LoadOutcome::Ok) {
+    return SimulatedAdOptions{support, handover, loads};
+}
+
+bool contains(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(AdStartUp, EachSdkModePrintsItsStartUp) {
+    struct Row {
+        std::string mode;
+        SimulatedAdOptions options;
+        Lines lines;
+        std::string banner, interstitial;
+    };
+    const Row rows[] = {
+        {"full, immediate hand-over", ads(AdSupport::Full),
+         {"ad config child-directed=true under-age-of-consent=true", "ad init", kBannerLoad, "log loadInterstitial",
+          kInterstitialLoad},
+         "hidden", "loading"},
+        {"full, deferred hand-over", ads(AdSupport::Full, BannerHandover::Deferred),
+         {"ad config child-directed=true under-age-of-consent=true", "ad init",
+          "log  no ad present to change visibility of!", "log loadInterstitial", kInterstitialLoad},
+         "absent", "loading"},
+        {"unsupported", ads(AdSupport::Unsupported),
+         {"log  no ad present to change visibility of!", "log loadInterstitial"}, "absent", "absent"},
+        {"banners only", ads(AdSupport::NoInterstitial),
+         {"ad config child-directed=true under-age-of-consent=true", "ad init", kBannerLoad, "log loadInterstitial"},
+         "hidden", "absent"},
+        // The set-up error stops before the audience tags are applied: no request leaves.
+        {"set-up error", ads(AdSupport::SetupError),
+         {"log simulated set-up failure", "log  no ad present to change visibility of!", "log loadInterstitial"},
+         "absent", "absent"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        ShellSession shell({}, row.options);
+        EXPECT_EQ(shell.takeLines(), row.lines);
+        const auto state = shell.state();
+        EXPECT_EQ(state["banner"], row.banner);
+        EXPECT_EQ(state["interstitial"], row.interstitial);
+        EXPECT_EQ(state["ReadyAdOk"], 0);
+        EXPECT_EQ(state["FirstStart"], 333);
+        EXPECT_EQ(state["X"], 0);
+        shell.toMenu();
+        EXPECT_EQ(shell.state()["global"], 64);
+    }
+}
+
+TEST(AdStartUp, ADeferredBannerShowsFromItsHandOverUntilTheNextHide) {
+    ShellSession shell({}, ads(AdSupport::Full, BannerHandover::Deferred));
+    shell.toMenu();
+    shell.takeLines();
+    shell.run("ads handover");
+    EXPECT_EQ(shell.takeLines(), (Lines{kBannerLoad}));
+    EXPECT_EQ(shell.state()["banner"], "shown");
+    shell.run("click b002");
+    EXPECT_EQ(shell.state()["banner"], "shown");
+    shell.run("key back\nclick a001");
+    EXPECT_EQ(shell.state()["banner"], "hidden");
+}
+
+TEST(AdRequests, EveryRequestCarriesBothTagsAndFollowsTheConfiguration) {
+    for (const auto& options : {ads(AdSupport::Full), ads(AdSupport::Full, BannerHandover::Deferred, LoadOutcome::Fail),
+                                ads(AdSupport::SetupError), ads(AdSupport::NoInterstitial)}) {
+        ShellSession shell({}, options);
+        shell.run(
+            "ads handover\ntick 63\nclick b001\ntick 60\nads dismiss\ntick 2\nkey back\nclick b001\ntick 60\n"
+            "wait 61\nkey back\nclick b001\ntick 60");
+        bool configured = false;
+        for (const auto& line : shell.takeLines("ad ")) {
+            if (line.rfind("ad config", 0) == 0) configured = true;
+            if (line.find(" load unit=") != std::string::npos) {
+                EXPECT_TRUE(configured) << line;
+                EXPECT_TRUE(line.ends_with(kTags)) << line;
+            }
+        }
+    }
+}
+
+// Opens sub-screen 3, whose ad-break clip starts at its frame 1, and runs it to `frame`.
+void adBreakTo(ShellSession& shell, int frame) { shell.run("click b001\ntick " + std::to_string(frame - 1)); }
+
+TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
+    ShellSession shell;
+    shell.toMenu();
+    shell.run("click a004\ntick\nkey back");  // banner shown
+    ASSERT_EQ(shell.state()["interstitial"], "loaded");
+    shell.takeLines();
+
+    adBreakTo(shell, 2);
+    EXPECT_EQ(shell.state()["banner"], "hidden");
+    EXPECT_EQ(shell.state()["ReadyAdOk"], 0);
+    shell.takeLines();
+
+    shell.run("tick 16");  // frame 18
+    EXPECT_EQ(shell.takeLines(),
+              (Lines{"log showInterstitial", "sound stop-all 0", "ad interstitial shown"}));
+    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["X"], 0);
+    EXPECT_EQ(shell.state()["interstitial"], "showing");
+
+    shell.run("tick 30");  // frame 48
+    EXPECT_EQ(shell.takeLines(), (Lines{"log loadInterstitial", kInterstitialLoad}));
+    EXPECT_EQ(shell.state()["banner"], "shown");
+    shell.run("get waitPanelS");
+    const auto clip = nlohmann::json::parse(shell.takeLines("object ")[0].substr(7));
+    EXPECT_EQ(clip["frame"], 48);
+    EXPECT_EQ(clip["playing"], false);
+
+    shell.run("ads dismiss");
+    EXPECT_EQ(shell.takeLines(), (Lines{"ad interstitial dismissed", kInterstitialLoad}));
+
+    // 60 s after frame 18 the cool-down ends.
+    shell.run("wait 58");
+    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    shell.run("wait 2");
+    EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
+    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["X"], 1);
+
+    // And the next break shows an interstitial again.
+    shell.run("key back");
+    adBreakTo(shell, 18);
+    EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
+    EXPECT_EQ(shell.session().ads().interstitialsCreated(), 1);
+}
+
+TEST(AdBreak, DuringTheCoolDownSkipsWithoutAskingTheSdk) {
+    ShellSession shell;
+    shell.toMenu();
+    adBreakTo(shell, 48);
+    shell.run("ads dismiss\ntick\nkey back");
+    shell.takeLines();
+    adBreakTo(shell, 2);
+    EXPECT_EQ(shell.takeLines("ad "), Lines{});
+    shell.run("get waitPanelS");
+    const auto clip = nlohmann::json::parse(shell.takeLines("object ")[0].substr(7));
+    EXPECT_EQ(clip["frame"], 30);
+    EXPECT_EQ(clip["label"], "EXitPanelWait");
+    EXPECT_EQ(shell.state()["FirstStart"], 1);
+}
+
+TEST(AdBreak, WithoutALoadedInterstitialRequestsOneAndSkips) {
+    ShellSession shell({}, ads(AdSupport::Full, BannerHandover::Immediate, LoadOutcome::Hold));
+    shell.toMenu();
+    shell.takeLines();
+    adBreakTo(shell, 2);
+    EXPECT_EQ(shell.takeLines("ad "), (Lines{kInterstitialLoad}));
+    EXPECT_EQ(shell.state()["FirstStart"], 333);
+    EXPECT_EQ(shell.state()["ReadyAdOk"], 0);
+    shell.run("tick 60");
+    EXPECT_EQ(shell.takeLines("log "), Lines{});  // never reaches frames 18 or 48
+}
+
+TEST(AdBreak, AFailedShowStillStartsTheCoolDown) {
+    ShellSession shell;
+    shell.toMenu();
+    shell.run("ads show-fails on");
+    shell.takeLines();
+    adBreakTo(shell, 18);
+    EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial show-failed"));
+    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    shell.run("wait 61");
+    EXPECT_EQ(shell.state()["FirstStart"], 222);
+}
+
+TEST(AdBreak, OneInterstitialPerRunHoweverManyBreaks) {
+    ShellSession shell;
+    shell.toMenu();
+    for (int i = 0; i < 3; ++i) {
+        adBreakTo(shell, 48);
+        shell.run("ads dismiss\nwait 61\nkey back");
+    }
+    EXPECT_EQ(shell.session().ads().interstitialsCreated(), 1);
+}
+
+TEST(AdBreak, WithoutTheWaitLabelTheSkipLeavesTheClipWhereItIs) {
+    ShellSession shell({.adBreakWaitLabelFrame = 0}, ads(AdSupport::Unsupported));
+    shell.toMenu();
+    EXPECT_TRUE(shell.run("click b001\ntick 60"));
+    EXPECT_EQ(shell.state()["global"], 66);
+}
+
+}  // namespace
+}  // namespace huruf::test
