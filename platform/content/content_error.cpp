@@ -1,0 +1,11 @@
+#include "content_loader.h"
+
+namespace huruf {
+
+ContentError::ContentError(const std::string& file, const std::string& pointer, const std::string& problem)
+    : std::runtime_error("content error: " + file + ": " + pointer + ": " + problem),
+      m_file(file),
+      m_pointer(pointer),
+      m_problem(problem) {}
+
+}  // namespace huruf

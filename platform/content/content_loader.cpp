@@ -1,0 +1,42 @@
+#include "content_loader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "load_limits.h"
+#include "pack_files.h"
+#include "pack_reader.h"
+
+namespace huruf {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<ContentPack> loadContentPack(const std::string& path) {
+    std::error_code error;
+    fs::path jsonPath = path;
+    if (fs::is_directory(jsonPath, error)) jsonPath /= "content.json";
+    const std::string file = jsonPath.string();
+
+    if (!fs::exists(jsonPath, error)) throw ContentError(file, "/", "file is missing");
+    if (!fs::is_regular_file(jsonPath, error)) throw ContentError(file, "/", "not a regular file");
+    auto size = fs::file_size(jsonPath, error);
+    if (error) throw ContentError(file, "/", "file is unreadable");
+    if (size > content::kMaxFileBytes) throw ContentError(file, "/", "file is larger than 64 MiB");
+
+    std::ifstream in(jsonPath, std::ios::binary);
+    if (!in) throw ContentError(file, "/", "file is unreadable");
+    std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (in.bad()) throw ContentError(file, "/", "file is unreadable");
+
+    fs::path folder = jsonPath.parent_path();
+    if (folder.empty()) folder = ".";
+    return content::readPack(text, file, content::folderSource(folder));
+}
+
+std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, const std::string& displayName,
+                                                     const PackFileReader& readFile) {
+    return content::readPack(json, displayName, content::readerSource(readFile));
+}
+
+}  // namespace huruf

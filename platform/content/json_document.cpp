@@ -1,0 +1,231 @@
+#include "json_document.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "content_loader.h"
+#include "load_limits.h"
+
+namespace huruf::content {
+
+std::string escapePointerSegment(std::string_view segment) {
+    std::string out;
+    out.reserve(segment.size());
+    for (char c : segment) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
+
+using Json = nlohmann::json;
+
+// Receives the parser's events and appends nodes to the document.
+class JsonDocumentBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    JsonDocumentBuilder(JsonDocument& document, std::string_view text) : m_doc(document), m_text(text) {
+        m_doc.m_nodes.reserve(text.size() / 8 + 16);
+        m_doc.m_chars.reserve(text.size() / 2 + 16);
+    }
+
+    bool null() { return add(JsonDocument::Type::Null) != JsonDocument::kNone; }
+    bool boolean(bool v) {
+        m_doc.m_nodes[add(JsonDocument::Type::Boolean)].boolean = v;
+        return true;
+    }
+    bool number_integer(number_integer_t v) { return number(static_cast<double>(v)); }
+    bool number_unsigned(number_unsigned_t v) { return number(static_cast<double>(v)); }
+    bool number_float(number_float_t v, const string_t&) { return number(v); }
+    bool string(string_t& v) {
+        std::uint32_t offset = store(v);
+        JsonDocument::Node& n = m_doc.m_nodes[add(JsonDocument::Type::String)];
+        n.text = offset;
+        n.count = static_cast<std::uint32_t>(v.size());
+        return true;
+    }
+    bool binary(binary_t&) { return fail(pointer(true), "binary values are not JSON"); }
+
+    bool start_object(std::size_t) { return open(JsonDocument::Type::Object); }
+    bool start_array(std::size_t) { return open(JsonDocument::Type::Array); }
+    bool end_array() {
+        m_frames.pop_back();
+        return true;
+    }
+    bool end_object() {
+        if (!checkDuplicateKeys()) return false;
+        m_frames.pop_back();
+        return true;
+    }
+
+    bool key(string_t& k) {
+        Frame& top = m_frames.back();
+        top.keyOffset = store(k);
+        top.keyLength = static_cast<std::uint32_t>(k.size());
+        top.haveKey = true;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        return fail(pointer(true), "not JSON: " + describe(position, e.what()));
+    }
+
+    const std::string& errorPointer() const { return m_errorPointer; }
+    const std::string& errorProblem() const { return m_errorProblem; }
+
+private:
+    struct Frame {
+        std::uint32_t node;
+        std::uint32_t last = JsonDocument::kNone;  // last child so far
+        std::uint32_t keyOffset = 0, keyLength = 0;
+        bool haveKey = false;
+    };
+
+    std::uint32_t store(std::string_view s) {
+        auto offset = static_cast<std::uint32_t>(m_doc.m_chars.size());
+        m_doc.m_chars.append(s);
+        return offset;
+    }
+
+    bool number(double v) {
+        m_doc.m_nodes[add(JsonDocument::Type::Number)].number = v;
+        return true;
+    }
+
+    // Appends a node as the next child of the open container (or as the root).
+    std::uint32_t add(JsonDocument::Type type) {
+        auto index = static_cast<std::uint32_t>(m_doc.m_nodes.size());
+        JsonDocument::Node n;
+        n.type = type;
+        if (!m_frames.empty()) {
+            Frame& top = m_frames.back();
+            JsonDocument::Node& parent = m_doc.m_nodes[top.node];
+            if (parent.type == JsonDocument::Type::Object) {
+                n.keyOffset = top.keyOffset;
+                n.keyLength = top.keyLength;
+                top.haveKey = false;
+            }
+            if (top.last == JsonDocument::kNone) parent.first = index;
+            else m_doc.m_nodes[top.last].next = index;
+            ++parent.count;
+            top.last = index;
+        }
+        m_doc.m_nodes.push_back(n);
+        return index;
+    }
+
+    bool open(JsonDocument::Type type) {
+        if (m_frames.size() >= static_cast<std::size_t>(kMaxNesting))
+            return fail(pointer(true), "nesting is deeper than " + std::to_string(kMaxNesting));
+        m_frames.push_back(Frame{add(type)});
+        return true;
+    }
+
+    // Keys of the object being closed must differ: pairwise for small objects, sorted
+    // for large ones.
+    bool checkDuplicateKeys() {
+        const JsonDocument::Node& object = m_doc.m_nodes[m_frames.back().node];
+        if (object.count < 2) return true;
+        std::optional<std::string_view> repeated;
+        if (object.count <= 16) {
+            for (auto i = object.first; i != JsonDocument::kNone && !repeated; i = m_doc.m_nodes[i].next) {
+                std::string_view key = m_doc.key(m_doc.m_nodes[i]);
+                for (auto j = m_doc.m_nodes[i].next; j != JsonDocument::kNone; j = m_doc.m_nodes[j].next) {
+                    std::string_view other = m_doc.key(m_doc.m_nodes[j]);
+                    if (other.size() == key.size() && other == key) {
+                        repeated = key;
+                        break;
+                    }
+                }
+            }
+        } else {
+            std::vector<std::string_view> keys;
+            keys.reserve(object.count);
+            for (auto i = object.first; i != JsonDocument::kNone; i = m_doc.m_nodes[i].next)
+                keys.push_back(m_doc.key(m_doc.m_nodes[i]));
+            std::sort(keys.begin(), keys.end());
+            if (auto it = std::adjacent_find(keys.begin(), keys.end()); it != keys.end()) repeated = *it;
+        }
+        if (!repeated) return true;
+        std::string where = pointer(false);
+        if (where == "/") where.clear();
+        return fail(where + "/" + escapePointerSegment(*repeated), "duplicate key \"" + std::string(*repeated) + "\"");
+    }
+
+    // Segment of a container's child: its key in objects, its index in arrays.
+    std::string childSegment(const Frame& frame, std::uint32_t child, bool next) const {
+        const JsonDocument::Node& parent = m_doc.m_nodes[frame.node];
+        if (parent.type == JsonDocument::Type::Object) {
+            if (next) return escapePointerSegment({m_doc.m_chars.data() + frame.keyOffset, frame.keyLength});
+            return escapePointerSegment(m_doc.key(m_doc.m_nodes[child]));
+        }
+        return std::to_string(next ? parent.count : parent.count - 1);
+    }
+
+    // Pointer of the innermost open container, or of the value being read in it.
+    std::string pointer(bool withNext) const {
+        std::string out;
+        for (std::size_t i = 1; i < m_frames.size(); ++i)
+            out += "/" + childSegment(m_frames[i - 1], m_frames[i].node, false);
+        if (withNext && !m_frames.empty()) {
+            const Frame& top = m_frames.back();
+            bool isObject = m_doc.m_nodes[top.node].type == JsonDocument::Type::Object;
+            if (!isObject || top.haveKey) out += "/" + childSegment(top, JsonDocument::kNone, true);
+        }
+        return out.empty() ? "/" : out;
+    }
+
+    bool fail(std::string pointer, std::string problem) {
+        if (m_errorProblem.empty()) {
+            m_errorPointer = std::move(pointer);
+            m_errorProblem = std::move(problem);
+        }
+        return false;
+    }
+
+    // "line 3, column 7: unexpected end of input; expected '}'" from the parser's message.
+    std::string describe(std::size_t position, const std::string& what) const {
+        // The parser's position counts the characters read, the offending one included.
+        std::size_t line = 1, column = 0;
+        std::size_t end = std::min(position, m_text.size());
+        for (std::size_t i = 0; i < end; ++i) {
+            if (m_text[i] == '\n') {
+                ++line;
+                column = 0;
+            } else {
+                ++column;
+            }
+        }
+        std::string detail = what;
+        if (auto dash = detail.find(" - "); dash != std::string::npos) detail = detail.substr(dash + 3);
+        else if (auto colon = detail.rfind(": "); colon != std::string::npos) detail = detail.substr(colon + 2);
+        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+    }
+
+    JsonDocument& m_doc;
+    std::string_view m_text;
+    std::vector<Frame> m_frames;
+    std::string m_errorPointer, m_errorProblem;
+};
+
+JsonDocument JsonDocument::parse(std::string_view text, const std::string& file) {
+    if (text.size() > kMaxFileBytes) throw ContentError(file, "/", "file is larger than 64 MiB");
+    JsonDocument document;
+    JsonDocumentBuilder builder(document, text);
+    bool ok = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, false);
+    if (!ok) {
+        if (builder.errorProblem().empty()) throw ContentError(file, "/", "not JSON");
+        throw ContentError(file, builder.errorPointer(), builder.errorProblem());
+    }
+    return document;
+}
+
+}  // namespace huruf::content

@@ -1,0 +1,37 @@
+#pragma once
+// Access to the files a pack names: path checks and the readers for a folder or an
+// embedded pack.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content_loader.h"
+
+namespace huruf::content {
+
+struct PackFile {
+    enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside };
+    Status status = Status::Missing;
+    std::string bytes;
+    std::string resolvedPath;  // empty for embedded packs
+};
+
+using PackFileSource = std::function<PackFile(const std::string& relativePath)>;
+
+// Why a path from content.json may not be used, or nothing when it is fine. Any `..`
+// component is refused rather than normalised.
+std::optional<std::string> pathProblem(std::string_view path);
+
+// Reads files under a folder, refusing links and paths that end up outside it.
+PackFileSource folderSource(const std::filesystem::path& folder);
+
+// Adapts a caller's reader (embedded pack).
+PackFileSource readerSource(const PackFileReader& reader);
+
+// Message for a failed read of `path`.
+std::string describeFailure(const PackFile& file, const std::string& path);
+
+}  // namespace huruf::content

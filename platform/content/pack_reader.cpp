@@ -1,0 +1,133 @@
+#include "pack_reader.h"
+
+#include "asset_format_error.h"
+#include "image_header.h"
+#include "json_document.h"
+#include "json_view.h"
+#include "load_limits.h"
+#include "symbol_checks.h"
+#include "symbol_reader.h"
+#include "tone_synth.h"
+#include "wav_decoder.h"
+
+namespace huruf::content {
+
+namespace {
+
+void readStage(const JsonView& view, StageConfig& stage) {
+    JsonObject o(view, {"width", "height", "fps", "background"});
+    stage.width = o.get("width").wholeNumber(1, kMaxStageSide);
+    stage.height = o.get("height").wholeNumber(1, kMaxStageSide);
+    stage.fps = o.get("fps").wholeNumber(1, kMaxFps);
+    stage.background = o.get("background").colour();
+}
+
+// Reads the file a `"file": PATH` value names, after checking the path.
+PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
+    std::string path = pathView.string();
+    if (auto problem = pathProblem(path)) pathView.fail(*problem);
+    PackFile file = files(path);
+    if (file.status != PackFile::Status::Ok) pathView.fail(describeFailure(file, path));
+    return file;
+}
+
+void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files) {
+    JsonObject o(view, {"file", "tone"});
+    bool hasFile = o.has("file"), hasTone = o.has("tone");
+    if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
+    if (!hasFile && !hasTone) view.fail("missing key \"file\" or \"tone\"");
+    if (hasTone) {
+        JsonObject tone(o.get("tone"), {"hz", "seconds"});
+        double hz = tone.get("hz").numberIn(kMinToneHz, kMaxToneHz);
+        JsonView secondsView = tone.get("seconds");
+        double seconds = secondsView.numberAbove(0);
+        if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
+        synthesiseTone(hz, seconds, sound);
+        return;
+    }
+    JsonView pathView = o.get("file");
+    PackFile file = readNamedFile(pathView, files);
+    try {
+        decodeWav(file.bytes, sound);
+    } catch (const AssetFormatError& e) {
+        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+    }
+}
+
+void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& files) {
+    JsonObject o(view, {"file"});
+    JsonView pathView = o.get("file");
+    PackFile file = readNamedFile(pathView, files);
+    try {
+        ImageSize size = readImageSize(file.bytes);
+        image.width = size.width;
+        image.height = size.height;
+    } catch (const AssetFormatError& e) {
+        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+    }
+    image.path = file.resolvedPath;
+    image.bytes.assign(file.bytes.begin(), file.bytes.end());
+}
+
+}  // namespace
+
+std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+    JsonDocument document = JsonDocument::parse(text, file);
+    JsonView root(document, file);
+    JsonObject top(root, {"format", "stage", "root", "sounds", "images", "symbols"});
+
+    auto pack = std::make_unique<ContentPack>();
+    pack->source = file;
+    JsonView format = top.get("format");
+    if (format.type() != JsonView::Type::Number || format.number() != 1) format.fail("format must be 1");
+    readStage(top.get("stage"), pack->stage);
+    std::optional<JsonView> rootName = top.find("root");
+    if (rootName) pack->root = rootName->nonEmptyString();
+
+    if (auto sounds = top.find("sounds")) {
+        sounds->forEachMember([&](std::string_view id, const JsonView& value) {
+            SoundAsset& sound = pack->sounds[std::string(id)];
+            sound.id = id;
+            readSound(value, sound, files);
+        });
+    }
+    if (auto images = top.find("images")) {
+        images->forEachMember([&](std::string_view id, const JsonView& value) {
+            ImageAsset& image = pack->images[std::string(id)];
+            image.id = id;
+            readImage(value, image, files);
+        });
+    }
+
+    // All symbols exist before any is read, so that placements resolve to stable pointers.
+    JsonView symbols = top.get("symbols");
+    std::vector<Symbol*> inDocumentOrder;
+    symbols.forEachMember([&](std::string_view name, const JsonView&) {
+        auto symbol = std::make_unique<Symbol>();
+        symbol->name = name;
+        inDocumentOrder.push_back(symbol.get());
+        pack->symbols.emplace(symbol->name, std::move(symbol));
+    });
+    std::map<const Symbol*, std::vector<ItemOrigin>> origins;
+    std::size_t next = 0;
+    symbols.forEachMember([&](std::string_view, const JsonView& value) {
+        Symbol& symbol = *inDocumentOrder[next++];
+        readSymbol(value, symbol, *pack, origins[&symbol]);
+    });
+
+    const Symbol* rootSymbol = pack->symbol(pack->root);
+    if (!rootSymbol) {
+        std::string problem = "root symbol \"" + pack->root + "\" does not exist";
+        if (rootName) rootName->fail(problem);
+        symbols.fail(problem);
+    }
+    if (rootSymbol->kind != SymbolKind::Clip) {
+        std::string problem = "root symbol \"" + pack->root + "\" is not a clip";
+        if (rootName) rootName->fail(problem);
+        throw ContentError(file, symbols.pointerOf(pack->root), problem);
+    }
+    checkPlacementGraph(*pack, origins, file);
+    return pack;
+}
+
+}  // namespace huruf::content

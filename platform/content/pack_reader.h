@@ -1,0 +1,16 @@
+#pragma once
+// Builds a ContentPack from the text of content.json and a source for the files it names.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content_pack.h"
+#include "pack_files.h"
+
+namespace huruf::content {
+
+// Throws ContentError naming `file`.
+std::unique_ptr<ContentPack> readPack(std::string_view json, const std::string& file, const PackFileSource& files);
+
+}  // namespace huruf::content

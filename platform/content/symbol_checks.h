@@ -1,0 +1,18 @@
+#pragma once
+// Checks over the graph of placements: no symbol contains itself, and chains of nested
+// placements stay within the nesting limit.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content_pack.h"
+#include "symbol_reader.h"
+
+namespace huruf::content {
+
+// origins: for each symbol, where each of its items came from. Throws ContentError.
+void checkPlacementGraph(const ContentPack& pack, const std::map<const Symbol*, std::vector<ItemOrigin>>& origins,
+                         const std::string& file);
+
+}  // namespace huruf::content

@@ -1,0 +1,87 @@
+#include "wav_decoder.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "asset_format_error.h"
+#include "load_limits.h"
+
+namespace huruf::content {
+
+namespace {
+
+std::uint32_t le32(std::string_view b, std::size_t at) {
+    auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    return u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24);
+}
+
+std::uint16_t le16(std::string_view b, std::size_t at) {
+    auto u = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at + i])); };
+    return static_cast<std::uint16_t>(u(0) | (u(1) << 8));
+}
+
+struct WavFormat {
+    int channels = 0;
+    int sampleRate = 0;
+    int bits = 0;
+    int blockAlign = 0;
+};
+
+WavFormat readFormat(std::string_view chunk) {
+    if (chunk.size() < 16) throw AssetFormatError("is not a WAV file: its format chunk is too short");
+    if (le16(chunk, 0) != 1) throw AssetFormatError("is not a PCM WAV file");
+    WavFormat f;
+    f.channels = le16(chunk, 2);
+    f.sampleRate = static_cast<int>(std::min<std::uint32_t>(le32(chunk, 4), 0x7fffffff));
+    f.blockAlign = le16(chunk, 12);
+    f.bits = le16(chunk, 14);
+    if (f.bits != 8 && f.bits != 16)
+        throw AssetFormatError("has " + std::to_string(f.bits) + "-bit samples; expected 8 or 16");
+    if (f.channels != 1 && f.channels != 2)
+        throw AssetFormatError("has " + std::to_string(f.channels) + " channels; expected 1 or 2");
+    if (f.sampleRate < kMinWavRate || f.sampleRate > kMaxWavRate)
+        throw AssetFormatError("has a sample rate of " + std::to_string(f.sampleRate) + " Hz; expected " +
+                               std::to_string(kMinWavRate) + ".." + std::to_string(kMaxWavRate));
+    if (f.blockAlign != f.channels * f.bits / 8) throw AssetFormatError("is not a WAV file: its block size is wrong");
+    return f;
+}
+
+}  // namespace
+
+void decodeWav(std::string_view bytes, SoundAsset& sound) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+        throw AssetFormatError("is not a WAV file");
+    std::optional<WavFormat> format;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::string_view id = bytes.substr(at, 4);
+        std::uint64_t size = le32(bytes, at + 4);
+        at += 8;
+        if (size > bytes.size() - at) throw AssetFormatError("is a truncated WAV file");
+        std::string_view body = bytes.substr(at, static_cast<std::size_t>(size));
+        if (id == "fmt ") {
+            format = readFormat(body);
+        } else if (id == "data") {
+            if (!format) throw AssetFormatError("is not a WAV file: its data comes before its format");
+            std::size_t frames = body.size() / static_cast<std::size_t>(format->blockAlign);
+            std::size_t samples = frames * static_cast<std::size_t>(format->channels);
+            sound.sampleRate = format->sampleRate;
+            sound.channels = format->channels;
+            sound.seconds = static_cast<double>(frames) / format->sampleRate;
+            sound.pcm.resize(samples);
+            for (std::size_t i = 0; i < samples; ++i) {
+                if (format->bits == 8) {
+                    int u = static_cast<unsigned char>(body[i]);
+                    sound.pcm[i] = static_cast<std::int16_t>((u - 128) * 256);
+                } else {
+                    sound.pcm[i] = static_cast<std::int16_t>(le16(body, i * 2));
+                }
+            }
+            return;
+        }
+        at += static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
+    }
+    throw AssetFormatError(format ? "is not a WAV file: it has no data" : "is not a WAV file: it has no format");
+}
+
+}  // namespace huruf::content
