@@ -135,7 +135,11 @@ SimulatedAdSdk::SimulatedAdSdk(SimulatedAdOptions options, Post post, Dispatch d
     m_state->print = std::move(print);
 }
 
-SimulatedAdSdk::~SimulatedAdSdk() = default;
+SimulatedAdSdk::~SimulatedAdSdk() {
+    // The banner and the state point at each other; break the cycle so both are freed.
+    m_state->banner.reset();
+    m_state->pendingHandover = nullptr;
+}
 
 bool SimulatedAdSdk::isSupported() const { return m_state->options.support != AdSupport::Unsupported; }
 bool SimulatedAdSdk::supportsAdMob() const { return isSupported(); }

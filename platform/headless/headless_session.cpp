@@ -83,7 +83,12 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
 
 HeadlessSession::~HeadlessSession() = default;
 
-void HeadlessSession::print(const std::string& line) { m_out << line << '\n'; }
+void HeadlessSession::print(const std::string& line) {
+    // The quit line is the last one: what the quitting handler does after it shows nowhere.
+    if (m_quitPrinted) return;
+    m_out << line << '\n';
+    m_quitPrinted = m_runtime.hasQuit();
+}
 
 bool HeadlessSession::error(const std::string& text) {
     print("error " + text);

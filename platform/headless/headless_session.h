@@ -41,6 +41,7 @@ private:
     void print(const std::string& line);
 
     std::ostream& m_out;
+    bool m_quitPrinted = false;
     VirtualClock m_clock;
     std::unique_ptr<Output> m_output;
     SimulatedAdSdk m_ads;

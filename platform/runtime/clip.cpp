@@ -36,8 +36,9 @@ const std::string* Clip::currentLabel() const {
 }
 
 std::optional<int> Clip::resolve(int frame, const Scene* scene) const {
-    // Counted from the scene's first frame without bound at its end, then clamped.
-    const long long global = (scene ? scene->first : 1) + static_cast<long long>(frame) - 1;
+    // A number below 1 counts as 1 of the scene (not as a frame of the scene before);
+    // counted from the scene's first frame without bound at its end, then clamped.
+    const long long global = (scene ? scene->first : 1) + static_cast<long long>(std::max(frame, 1)) - 1;
     return clamp(int(std::clamp<long long>(global, 1, totalFrames())));
 }
 

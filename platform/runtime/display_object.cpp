@@ -72,7 +72,7 @@ void TextField::setHtmlText(std::string html) {
 }
 
 bool TextField::hitsOwnDrawing(double lx, double ly) const {
-    return symbol() && lx >= 0 && ly >= 0 && lx <= symbol()->width && ly <= symbol()->height;
+    return symbol() && lx >= 0 && ly >= 0 && lx < symbol()->width && ly < symbol()->height;
 }
 
 Bitmap::Bitmap(Runtime& runtime, int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba)
@@ -84,7 +84,7 @@ Bitmap::Bitmap(Runtime& runtime, int pixelWidth, int pixelHeight, std::vector<st
       m_height(pixelHeight) {}
 
 bool Bitmap::hitsOwnDrawing(double lx, double ly) const {
-    return lx >= 0 && ly >= 0 && lx <= m_width && ly <= m_height;
+    return lx >= 0 && ly >= 0 && lx < m_width && ly < m_height;
 }
 
 std::string plainTextOfHtml(const std::string& html) {

@@ -22,13 +22,13 @@ bool EventSource::hasBindings(EventType type) const {
     return std::any_of(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.type == type; });
 }
 
-void EventSource::emit(Event& event) {
+void EventSource::emit(Event& event, const bool* halted) {
     // A handler may bind or unbind while the event runs; the list it started with holds.
     std::vector<std::shared_ptr<Handler>> handlers;
     for (const Binding& b : m_bindings)
         if (b.type == event.type) handlers.push_back(b.handler);
     for (const auto& handler : handlers) {
-        if (event.stopped) return;
+        if (event.stopped || (halted && *halted)) return;
         (*handler)(event);
     }
 }

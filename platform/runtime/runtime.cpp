@@ -71,12 +71,12 @@ void Runtime::deliverDueTimers() {
         {
             Scope scope(*this);
             Event event(EventType::Timer);
-            timer->emit(event);
+            timer->emit(event, &m_quit);
         }
         if (completed && !m_quit) {
             Scope scope(*this);
             Event event(EventType::TimerComplete);
-            timer->emit(event);
+            timer->emit(event, &m_quit);
         }
     }
 }
@@ -129,11 +129,11 @@ void Runtime::queueSound(Clip& clip, int frame, const std::string& id) {
 
 void Runtime::endDispatch() {
     // Sounds start first: the instances that queued them are still in memory until the
-    // discarded objects are freed below.
+    // discarded objects are freed below. Once the app has quit, nothing more starts.
     std::vector<QueuedSound> queue;
     queue.swap(m_soundQueue);
     for (const QueuedSound& q : queue)
-        if (q.clip->onStage() && q.clip->currentFrame() == q.frame)
+        if (!m_quit && q.clip->onStage() && q.clip->currentFrame() == q.frame)
             m_mixer.start(*q.sound, SoundKey{q.serial, q.frame, q.sound});
     ++m_dispatchDepth;  // destructors run outside any new dispatch's end
     m_discarded.clear();
@@ -167,7 +167,7 @@ void Runtime::dispatchPointer(EventType type, DisplayObject& target) {
     for (DisplayObject* o : path) {
         if (event.stopped || m_quit) return;
         event.currentTarget = o;
-        o->emit(event);
+        o->emit(event, &m_quit);
     }
 }
 
@@ -246,7 +246,7 @@ void Runtime::keyDown(Key key, std::string_view name) {
     event.keyName = std::string(name);
     {
         Scope scope(*this);
-        m_keys.emit(event);
+        m_keys.emit(event, &m_quit);
     }
     if (!event.defaultPrevented && key == Key::Back) quit(QuitReason::BackKey);
 }
