@@ -1,0 +1,465 @@
+"""The lesson player's content: the index pages of "Scene 2" and the fifty lesson pages.
+
+Each lesson page holds its narration `m01`, the stop/replay control `x1`, a few tap items
+under their own instance names (`a01`..`a30`) and jump buttons to the previous and next
+lesson, to the index page that lists it and to the menu. Each index page lists its lessons
+and leads to the other index pages and to the menu.
+
+The logic finds these clips by symbol and instance name, so the names and the frames the
+logic acts on (a narration's end frame, the toggle's two frames) are fixed; the drawing
+around them is free.
+"""
+
+from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade, text
+from .check import instances_on, require
+from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
+from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
+
+FPS = 24
+PHRASE_FRAMES = 2 * FPS  # a narration sounds as a chain of phrases this long
+
+# Narration class of each lesson (lesson 1 first) and its end frame.
+NARRATIONS = (
+    ("a01_2666", 819), ("a01_2719", 994), ("a01copy_2759", 872), ("a01copy2_2828", 673),
+    ("a01copy3_2838", 741), ("a01copy4_2878", 1203), ("a01copy5_2918", 1042),
+    ("a01copy6_2957", 1284), ("a01copy7_2999", 859), ("a01copy8_3042", 914),
+    ("a01copy9_3081", 947), ("a01copy10_3123", 1675), ("a01copy11_3166", 610),
+    ("a01copy12_3208", 2016), ("a01copy13_3287", 794), ("a01copy14_3334", 1400),
+    ("a01copy15_3374", 430), ("a01copy16_3412", 1051), ("a01copy17_3452", 1183),
+    ("a01copy18_3495", 640), ("a01copy19_3533", 666), ("a01copy20_3577", 338),
+    ("a01copy21_3616", 618), ("a01copy22_3655", 598), ("a01copy23_3694", 1018),
+    ("a01copy24_3738", 632), ("a01copy25_3777", 905), ("a01copy26_3816", 879),
+    ("a01copy27_3860", 644), ("a01copy28_3933", 912), ("a01copy29_3973", 577),
+    ("a01copy30_4012", 847), ("a01copy31_4053", 613), ("a01copy32_4092", 800),
+    ("a01copy33_4124", 255), ("a01copy34_4187", 867), ("a01copy35_4225", 462),
+    ("a01copy36_4258", 1223), ("a01copy37_4289", 608), ("a01copy38_4326", 721),
+    ("a01copy39_4364", 986), ("a01copy40_4403", 688), ("a01copy41_4441", 679),
+    ("a01copy42_4479", 510), ("a01copy43_4523", 603), ("a01copy44_4563", 385),
+    ("a01copy45_4601", 822), ("a01copy46_4639", 517), ("a01copy47_4681", 270),
+    ("a01copy48_5008", 514),
+)
+NARRATION_TAIL = 12  # frames after the end frame, before the narration wraps to its idle frame 1
+
+TOGGLE = "Symbol11_2659"
+
+# Item classes by instance: the class whose touch target `a` is a button, and the one whose
+# `a` is a plain clip (None where the instance has no such class).
+ITEM_CLASSES = {
+    "a01": ("Symbol3copy17_2668", "Symbol_01copy24_3848"),
+    "a02": ("Symbol3copy21_2670", "Symbol_02copy28_3970"),
+    "a03": ("Symbol3copy22_2672", None),
+    "a04": ("Symbol3copy23_2674", None),
+    "a05": ("Symbol3copy24_2676", "Symbol_05copy31_4086"),
+    "a06": ("Symbol3copy25_2678", "Symbol_06copy29_4005"),
+    "a07": ("Symbol3copy26_2680", None),
+    "a08": ("Symbol3copy27_2682", "Symbol_08copy28_3963"),
+    "a09": ("Symbol3copy28_2684", "Symbol_09copy41_4513"),
+    "a10": ("Symbol3copy29_2686", "Symbol_10copy42_4511"),
+    "a11": ("Symbol3copy30_2688", None),
+    "a12": ("Symbol3copy31_2690", None),
+    "a13": ("Symbol3copy32_2692", "Symbol_13copy3_2899"),
+    "a14": ("Symbol3copy33_2694", None),
+    "a15": ("Symbol_15_2696", None),
+    "a16": ("Symbol_16_2697", "Symbol_16copy4_2882"),
+    "a17": ("Symbol_17_2698", None),
+    "a18": ("Symbol_18_2699", None),
+    "a19": ("Symbol_19_2700", None),
+    "a20": ("Symbol_20_2701", None),
+    "a21": ("Symbol_21_2702", None),
+    "a22": ("Symbol_22_2703", "Symbol_22copy10_3133"),
+    "a23": ("Symbol_23_2704", None),
+    "a24": ("Symbol_24_2705", None),
+    "a25": ("Symbol_25_2706", None),
+    "a26": ("Symbol_26_2707", None),
+    "a27": ("Symbol_27_2708", None),
+    "a28": ("Symbol_28_2709", "Symbol_28copy10_3140"),
+    "a29": ("Symbol_29_2710", None),
+    "a30": ("Symbol_30_2711", None),
+}
+ITEM_NAMES = tuple(ITEM_CLASSES)
+ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
+
+# Jump buttons: the menu, each index page by playFrom and by showFrame, each lesson.
+HOME_BUTTON = "Symbol17copy43_2484"
+INDEX_BUTTONS = {  # index page 1..4 (frames 2..5 of "Scene 2") -> (playFrom class, showFrame class)
+    1: ("Symbol17copy38_2547", "Symbol17copy63_2662"),
+    2: ("Symbol17copy39_2613", "Symbol17copy47_3284"),
+    3: ("Symbol17copy41_2549", "Symbol17copy46_3899"),
+    4: ("Symbol17copy40_2615", "Symbol17copy45_4487"),
+}
+LESSON_BUTTONS = (  # lesson 1..50 ("Scene 3".."Scene 52")
+    "Symbol17copy35_2435", "Symbol17copy36_2437", "Symbol17copy9_2439", "Symbol17copy10_2441",
+    "Symbol17copy11_2443", "Symbol17copy12_2445", "Symbol17copy13_2447", "Symbol17copy14_2449",
+    "Symbol17copy15_2451", "Symbol17copy16_2453", "Symbol17copy17_2455", "Symbol17copy18_2457",
+    "Symbol17copy19_2459", "Symbol17copy20_2461", "Symbol17copy37_2501", "Symbol17copy34_2529",
+    "Symbol17copy21_2503", "Symbol17copy22_2505", "Symbol17copy23_2507", "Symbol17copy24_2509",
+    "Symbol17copy25_2511", "Symbol17copy26_2513", "Symbol17copy27_2515", "Symbol17copy28_2517",
+    "Symbol17copy29_2519", "Symbol17copy30_2521", "Symbol17copy31_2523", "Symbol17copy32_2525",
+    "Symbol17copy33_2527", "Symbol17copy64_2567", "Symbol17copy78_2595", "Symbol17copy65_2569",
+    "Symbol17copy66_2571", "Symbol17copy67_2573", "Symbol17copy68_2575", "Symbol17copy69_2577",
+    "Symbol17copy70_2579", "Symbol17copy71_2581", "Symbol17copy72_2583", "Symbol17copy73_2585",
+    "Symbol17copy74_2587", "Symbol17copy75_2589", "Symbol17copy76_2591", "Symbol17copy77_2593",
+    "Symbol17copy79_2633", "Symbol17copy84_2643", "Symbol17copy80_2635", "Symbol17copy81_2637",
+    "Symbol17copy82_2639", "Symbol17copy83_2641",
+)
+
+# Lessons listed on each index page.
+PAGE_SIZES = (13, 13, 12, 12)
+
+# Extra clips of the lesson player and the lesson page each stands on.
+PLAY_RESET_ITEM, PLAY_RESET_LESSON = "Symbol3copy_703", 5
+REPLAY_CLIP, REPLAY_LESSON = "Symbol17copy114_2119", 2
+TAP_TO_PLAY_CLIP, TAP_TO_PLAY_LESSON = "Symbol17copy5_530", 3
+
+# Layout of a lesson page.
+NARRATION_X, NARRATION_Y, NARRATION_W, NARRATION_H = 60, 180, 700, 96
+TOGGLE_X, TOGGLE_Y, TOGGLE_W, TOGGLE_H = 790, 180, 210, 96
+EXTRA_X, EXTRA_Y = 1030, 172
+ITEM_Y, ITEM_SIZE, ITEM_GAP = 320, 170, 24
+NAV_Y, NAV_W, NAV_H = 575, 250, 92
+NAV_XS = (50, 360, 670, 980)  # previous lesson, index page, menu, next lesson
+
+# Layout of an index page.
+GRID_COLUMNS, GRID_LEFT, GRID_TOP, GRID_W, GRID_H, GRID_GAP = 5, 100, 180, 200, 92, 20
+TAB_Y, TAB_W, TAB_H, TAB_GAP = 520, 220, 84, 30
+
+
+def contribute(pack: Pack) -> None:
+    _check_tables()
+    buttons = _jump_buttons(pack)
+    toggle = _toggle(pack)
+    items = _item_symbols(pack)
+    extras = {PLAY_RESET_LESSON: _play_reset_item(pack), REPLAY_LESSON: _replay_clip(pack),
+              TAP_TO_PLAY_LESSON: _tap_to_play_clip(pack)}
+    _index_pages(pack, buttons)
+    for lesson in range(1, LESSON_COUNT + 1):
+        _lesson_page(pack, lesson, buttons, toggle, items, extras.get(lesson))
+
+
+def _check_tables() -> None:
+    require(len(NARRATIONS) == LESSON_COUNT and len(LESSON_BUTTONS) == LESSON_COUNT, "one narration and "
+            "one jump button per lesson")
+    require(len({end for _, end in NARRATIONS}) == LESSON_COUNT, "the narrations' end frames differ")
+    require(sum(PAGE_SIZES) == LESSON_COUNT and len(PAGE_SIZES) == INDEX_PAGES, "index pages list every lesson")
+    require(len(ITEM_LETTERS) >= len(ITEM_NAMES), "a letter per item")
+
+
+def index_page_of(lesson: int) -> int:
+    listed = 0
+    for page, size in enumerate(PAGE_SIZES, start=1):
+        listed += size
+        if lesson <= listed:
+            return page
+    raise ValueError(lesson)
+
+
+def lessons_on_page(page: int) -> range:
+    first = 1 + sum(PAGE_SIZES[:page - 1])
+    return range(first, first + PAGE_SIZES[page - 1])
+
+
+# ---------------------------------------------------------------------------------------
+# Jump buttons
+
+def _jump_buttons(pack: Pack) -> dict[str, str]:
+    """Makes every jump button class; returns their symbol names by role."""
+    made = {"home": _jump_button(pack, HOME_BUTTON, "القائمة", "Menu", "#E07A5F", NAV_W, NAV_H)}
+    for page, (by_play, by_show) in INDEX_BUTTONS.items():
+        # The two buttons of a page look alike; which one stands where is a matter of layout.
+        made[f"page{page}:play"] = _jump_button(pack, by_play, f"الفهرس {page}", f"Index {page}",
+                                                INDEX_COLOUR, TAB_W, TAB_H)
+        made[f"page{page}:show"] = _jump_button(pack, by_show, f"الفهرس {page}", f"Index {page}",
+                                                shade(INDEX_COLOUR, 0.85), TAB_W, TAB_H)
+    for lesson, symbol in enumerate(LESSON_BUTTONS, start=1):
+        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"الدرس {lesson}", f"Lesson {lesson}",
+                                               LESSON_COLOUR, GRID_W, GRID_H)
+    return made
+
+
+def _jump_button(pack: Pack, symbol: str, arabic: str, english: str, colour: str, width, height) -> str:
+    face = label_button(pack, f"{symbol}_face", width, height, arabic, english, colour, ar_size=26, en_size=17)
+    clip = pack.clip(symbol)
+    clip.place("button", face, name="a")
+    return symbol
+
+
+# ---------------------------------------------------------------------------------------
+# Index pages
+
+def _index_pages(pack: Pack, buttons: dict[str, str]) -> None:
+    root = pack.root
+    for page in range(1, INDEX_PAGES + 1):
+        frame = root.frame_of("Scene 2", page + 1)
+        on_page = (frame, frame)
+        for slot, lesson in enumerate(lessons_on_page(page)):
+            column, row = slot % GRID_COLUMNS, slot // GRID_COLUMNS
+            root.place("controls", buttons[f"lesson{lesson}"], frames=on_page,
+                       x=GRID_LEFT + column * (GRID_W + GRID_GAP), y=GRID_TOP + row * (GRID_H + GRID_GAP))
+        # Tabs to the other pages: forward by playFrom, back by showFrame, so that both
+        # buttons of every page stand somewhere.
+        tabs = [buttons[f"page{other}:{'play' if other > page else 'show'}"]
+                for other in range(1, INDEX_PAGES + 1) if other != page]
+        tabs.append(buttons["home"])
+        left = (STAGE_WIDTH - len(tabs) * TAB_W - (len(tabs) - 1) * TAB_GAP) / 2
+        for index, symbol in enumerate(tabs):
+            root.place("controls", symbol, frames=on_page, x=left + index * (TAB_W + TAB_GAP), y=TAB_Y)
+
+
+# ---------------------------------------------------------------------------------------
+# Lesson pages
+
+def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, items: dict[str, str],
+                 extra) -> None:
+    root = pack.root
+    span = root.scene_span(lesson_scene(lesson))
+    root.add_shape("background", rect(0, 160, STAGE_WIDTH, 530, "#F7F0FA"), span)
+
+    root.place("content", _narration(pack, lesson), name="m01", frames=span, x=NARRATION_X, y=NARRATION_Y)
+    root.place("controls", toggle, name="x1", frames=span, x=TOGGLE_X, y=TOGGLE_Y)
+    if extra is not None:
+        root.place("content", extra, frames=span, x=EXTRA_X, y=EXTRA_Y)
+
+    names = lesson_items(lesson)
+    left = (STAGE_WIDTH - len(names) * ITEM_SIZE - (len(names) - 1) * ITEM_GAP) / 2
+    for index, name in enumerate(names):
+        root.place("content", items[f"{lesson}:{name}"], name=name, frames=span,
+                   x=left + index * (ITEM_SIZE + ITEM_GAP), y=ITEM_Y)
+
+    previous = (lesson - 2) % LESSON_COUNT + 1
+    following = lesson % LESSON_COUNT + 1
+    row = ((buttons[f"lesson{previous}"], "→ السابق", "Previous"),
+           (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
+           (buttons["home"], "الرئيسية", "Home"),
+           (buttons[f"lesson{following}"], "التالي ←", "Next"))
+    for x, (symbol, arabic, english) in zip(NAV_XS, row):
+        root.add_shape("titles", text(x, NAV_Y - 26, NAV_W, 24, f"{english}  {arabic}", 18, INK), span)
+        root.place("controls", symbol, frames=span, x=x, y=NAV_Y)
+
+
+def lesson_items(lesson: int) -> list[str]:
+    """The item instances of a lesson page: three to six consecutive numbers."""
+    count = 3 + lesson % 4
+    first = (lesson - 1) * 5 % len(ITEM_NAMES)
+    return sorted(ITEM_NAMES[(first + i) % len(ITEM_NAMES)] for i in range(count))
+
+
+def _item_plan() -> dict[str, str]:
+    """`lesson:instance` -> class; an instance with two classes alternates between them."""
+    uses: dict[str, int] = {}
+    plan = {}
+    for lesson in range(1, LESSON_COUNT + 1):
+        for name in lesson_items(lesson):
+            classes = [c for c in ITEM_CLASSES[name] if c]
+            plan[f"{lesson}:{name}"] = classes[uses.get(name, 0) % len(classes)]
+            uses[name] = uses.get(name, 0) + 1
+    return plan
+
+
+# ---------------------------------------------------------------------------------------
+# Narration
+
+def _narration(pack: Pack, lesson: int) -> str:
+    """`m01`: idle on frame 1; from frame 2 a sound and a progress bar run to the end frame."""
+    symbol, end = NARRATIONS[lesson - 1]
+    clip = pack.clip(symbol, end + NARRATION_TAIL)
+    every, running, after = (1, clip.frames), (2, end), (end + 1, clip.frames)
+    clip.add_shape("panel", rect(0, 0, NARRATION_W, NARRATION_H, WHITE, LESSON_COLOUR, 3, radius=20), every)
+    clip.add_shape("panel", circle(48, 48, 30, LESSON_COLOUR), every)
+    clip.add_shape("panel", polygon([(34, 38), (44, 38), (58, 26), (58, 70), (44, 58), (34, 58)], WHITE), every)
+    clip.add_shapes("panel", bilingual(100, 8, 580, f"استمع إلى الدرس {lesson}", f"Listen to lesson {lesson}",
+                                       INK, 26, 16, 0), every)
+    clip.add_shape("bar", rect(100, 70, 580, 14, "#EADCF0", radius=7), every)
+    bar = _progress_bar(pack)
+    clip.place("bar", bar, frames=running, x=100, y=70, scale_x=0.01, tween={"scaleX": (0.01, 1)})
+    clip.place("bar", bar, frames=after, x=100, y=70)
+
+    # The narration sounds from frame 2 to the end frame as a chain of two-second phrases
+    # and a shorter last one, so the pack keeps a few seconds of tone per lesson rather
+    # than the whole narration's length.
+    hz = 180 + 6 * lesson
+    sounding = end - 1
+    phrase = pack.tone(f"narration{lesson:02d}", hz, PHRASE_FRAMES / FPS)
+    for start in range(2, 2 + sounding - sounding % PHRASE_FRAMES, PHRASE_FRAMES):
+        clip.sound(start, phrase)
+    if sounding % PHRASE_FRAMES:
+        last = pack.tone(f"narration{lesson:02d}_end", hz, sounding % PHRASE_FRAMES / FPS)
+        clip.sound(end - sounding % PHRASE_FRAMES + 1, last)
+    return symbol
+
+
+def _progress_bar(pack: Pack) -> str:
+    name = "NarrationProgressBar"
+    if name not in pack.symbols:
+        bar = pack.clip(name)
+        bar.add_shape("art", rect(0, 0, 580, 14, LESSON_COLOUR, radius=7))
+    return name
+
+
+# ---------------------------------------------------------------------------------------
+# Stop / replay control
+
+def _toggle(pack: Pack) -> str:
+    """`x1`: frame 1 offers `a` (stop) above `b`, which stands on both frames; frame 2 offers `b`."""
+    stop = label_button(pack, "NarrationStopButton", TOGGLE_W, TOGGLE_H, "إيقاف", "Stop", "#C0392B")
+    replay = label_button(pack, "NarrationReplayButton", TOGGLE_W, TOGGLE_H, "إعادة", "Replay", "#2A9D8F")
+    clip = pack.clip(TOGGLE, 2)
+    clip.place("replay", replay, name="b", frames=(1, 2))
+    # Covers `b` on frame 1, so a tap there reaches `a`.
+    clip.place("stop", stop, name="a", frames=(1, 1))
+    return TOGGLE
+
+
+# ---------------------------------------------------------------------------------------
+# Tap items
+
+def _item_symbols(pack: Pack) -> dict[str, str]:
+    """Makes the item classes that the lesson pages use; returns `lesson:instance` -> class."""
+    plan = _item_plan()
+    for name, classes in ITEM_CLASSES.items():
+        for with_button, symbol in zip((True, False), classes):
+            if symbol in plan.values():
+                _item(pack, symbol, name, with_button)
+    return plan
+
+
+def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
+    """An item: idle on frame 1; frames 2..last light it up while its own sound plays."""
+    number = int(name[1:])
+    frames = 30 + number
+    letter = ITEM_LETTERS[number - 1]
+    colour = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5]
+    face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
+            text(0, 12, ITEM_SIZE, 120, letter, 96, colour, "center"),
+            text(0, 128, ITEM_SIZE, 30, f"{number}", 20, INK, "center")]
+
+    clip = pack.clip(symbol, frames)
+    clip.add_shape("glow", rect(-10, -10, ITEM_SIZE + 20, ITEM_SIZE + 20, "#FFD166", radius=30), (2, frames))
+    if with_button:
+        target = _item_button(pack, f"LessonItemButton_{name}", face)
+    else:
+        target = pack.symbols.get(f"LessonItemFace_{name}") or pack.clip(f"LessonItemFace_{name}")
+        if not target.layers:
+            target.add_shapes("art", face)
+    # `a` stands on every frame, so tapping a playing item starts it again.
+    clip.place("target", target, name="a")
+    for step in range(3):
+        clip.add_shape("waves", circle(ITEM_SIZE - 20, 20, 8 + 6 * step, "#FFFFFF00", colour, 3),
+                       (2 + step * 4, frames))
+    clip.sound(2, pack.tone(f"item{number:02d}", 330 + 22 * number, (frames - 2) / FPS))
+
+
+def _item_button(pack: Pack, name: str, face: list[dict]):
+    existing = pack.symbols.get(name)
+    if existing is not None:
+        return existing
+    pressed = [dict(face[0], fill=shade("#FFFFFF", 0.9)), *face[1:]]
+    return pack.button(name, up=face, down=pressed, hit=[rect(0, 0, ITEM_SIZE, ITEM_SIZE, "#000000")])
+
+
+# ---------------------------------------------------------------------------------------
+# Self-contained clips on some lesson pages
+
+def _play_reset_item(pack: Pack) -> str:
+    """`Symbol3copy_703`: `a` runs frames 3..641 with a sound; `b` returns it to frame 1."""
+    clip = pack.clip(PLAY_RESET_ITEM, 641)
+    clip.add_shape("art", rect(0, 0, 200, 110, WHITE, "#4D7CC4", 3, radius=16))
+    clip.add_shape("art", text(0, 4, 200, 30, "أغنية الحروف  Song", 18, INK), (1, 641))
+    clip.add_shape("art", rect(10, 40, 180, 8, "#DDE6F5", radius=4))
+    bar = pack.clip("PlayResetProgress")
+    bar.add_shape("art", rect(0, 0, 180, 8, "#4D7CC4", radius=4))
+    clip.place("art", bar, frames=(3, 641), x=10, y=40, scale_x=0.01, tween={"scaleX": (0.01, 1)})
+    play = label_button(pack, "PlayResetPlayButton", 88, 50, "شغّل", "Play", "#2A9D8F", ar_size=18, en_size=12)
+    reset = label_button(pack, "PlayResetResetButton", 88, 50, "من جديد", "Reset", "#C0392B", ar_size=18,
+                         en_size=12)
+    clip.place("buttons", play, name="a", x=8, y=54)
+    clip.place("buttons", reset, name="b", x=104, y=54)
+    clip.sound(3, pack.tone("playResetSong", 392, 4))
+    return PLAY_RESET_ITEM
+
+
+def _replay_clip(pack: Pack) -> str:
+    """`Symbol17copy114_2119`: a star that grows from frame 5 to 80; tapping `tn` replays it."""
+    clip = pack.clip(REPLAY_CLIP, 80)
+    star = pack.clip("ReplayStar")
+    star.add_shape("art", polygon([(60, 0), (74, 42), (120, 42), (82, 68), (96, 112), (60, 84), (24, 112),
+                                   (38, 68), (0, 42), (46, 42)], "#FFD166", "#E09F3E", 3))
+    clip.place("art", star, frames=(5, 80), x=50, y=0, scale_x=0.2, scale_y=0.2,
+               tween={"scaleX": (0.2, 1), "scaleY": (0.2, 1)})
+    face = pack.clip("ReplayTouchTarget")
+    face.add_shape("art", rect(0, 0, 200, 30, "#E8F1F2", "#8FB8C9", 2, radius=10))
+    face.add_shape("art", text(0, 3, 200, 24, "أعد النجمة  Again", 16, INK))
+    clip.place("touch", face, name="tn", x=10, y=118)
+    return REPLAY_CLIP
+
+
+def _tap_to_play_clip(pack: Pack) -> str:
+    """`Symbol17copy5_530`: tapping `a` plays a short bounce with a chime."""
+    clip = pack.clip(TAP_TO_PLAY_CLIP, 36)
+    ball = pack.clip("TapToPlayBall")
+    ball.add_shape("art", circle(40, 40, 40, "#E76F51", "#9C3D27", 3))
+    ball.add_shape("art", text(0, 10, 80, 60, "ب", 44, WHITE))
+    clip.place("art", ball, name="a", frames=(1, 36), x=60, y=10)
+    clip.add_shape("art", text(0, 100, 200, 24, "اضغط الكرة  Tap the ball", 16, INK), (1, 36))
+    clip.add_shape("art", circle(100, 130, 6, "#E76F51"), (2, 36))
+    clip.sound(2, pack.tone("tapToPlayChime", 880, 0.5))
+    return TAP_TO_PLAY_CLIP
+
+
+# ---------------------------------------------------------------------------------------
+# What the logic relies on
+
+def verify(doc: dict) -> None:
+    symbols, root = doc["symbols"], doc["root"]
+    scenes = doc["symbols"][root]["scenes"]
+    first_frames, first = {}, 1
+    for scene in scenes:
+        first_frames[scene["name"]] = first
+        first += scene["frames"]
+
+    def kind(symbol: str) -> str:
+        return symbols[symbol].get("kind", "clip")
+
+    narrations_used, items_used, jumps_reached = set(), set(), set()
+    for lesson in range(1, LESSON_COUNT + 1):
+        where = f"lesson {lesson}"
+        for frame in (0, 1):
+            on = instances_on(doc, root, first_frames[lesson_scene(lesson)] + frame)
+            narration = on.get("m01")
+            require(narration is not None, f"{where}: no m01")
+            end = dict(NARRATIONS).get(narration)
+            require(end is not None and symbols[narration]["frames"] > end, f"{where}: m01 is not a narration")
+            require(any(s["frame"] == 2 for s in symbols[narration].get("sounds", [])), f"{where}: m01 is silent")
+            narrations_used.add(narration)
+            require(on.get("x1") == TOGGLE, f"{where}: x1 is not the toggle")
+            names = [n for n in on if n in ITEM_CLASSES]
+            require(len(names) >= 3, f"{where}: fewer than three items")
+            for name in names:
+                require(on[name] in ITEM_CLASSES[name], f"{where}: {on[name]} stands as {name}")
+                with_button = on[name] == ITEM_CLASSES[name][0]
+                target = instances_on(doc, on[name], 1).get("a")
+                require(target is not None and kind(target) == ("button" if with_button else "clip"),
+                        f"{on[name]}: its `a` is of the wrong kind")
+                require(any(s["frame"] >= 2 for s in symbols[on[name]].get("sounds", [])), f"{on[name]} is silent")
+                items_used.add(on[name])
+    require(len(narrations_used) == LESSON_COUNT, "every narration class stands once")
+    every_item_class = {c for classes in ITEM_CLASSES.values() for c in classes if c}
+    require(items_used == every_item_class, f"item classes never placed: {sorted(every_item_class - items_used)}")
+
+    toggle = instances_on(doc, TOGGLE, 1)
+    require(kind(toggle.get("a", TOGGLE)) == "button" and kind(toggle.get("b", TOGGLE)) == "button",
+            "the toggle's frame 1 needs buttons a and b")
+    require(kind(instances_on(doc, TOGGLE, 2).get("b", TOGGLE)) == "button", "the toggle's frame 2 needs b")
+
+    # Jump buttons reached from the index pages and the lesson pages.
+    for scene, count in (("Scene 2", INDEX_PAGES + 1),) + tuple((lesson_scene(k), 2) for k in range(1, 51)):
+        for frame in range(first_frames[scene], first_frames[scene] + count):
+            clip = symbols[root]
+            for layer in clip["layers"]:
+                for item in layer:
+                    span = item.get("frames", [1, clip["frames"]])
+                    if "symbol" in item and span[0] <= frame <= span[1]:
+                        jumps_reached.add(item["symbol"])
+    wanted = {HOME_BUTTON, *LESSON_BUTTONS, *(s for pair in INDEX_BUTTONS.values() for s in pair)}
+    require(wanted <= jumps_reached, f"jump buttons never placed: {sorted(wanted - jumps_reached)}")
+    for symbol in wanted:
+        require(kind(instances_on(doc, symbol, 1).get("a", symbol)) == "button", f"{symbol}: no button a")

@@ -1,0 +1,18 @@
+#pragma once
+// Symbol17copy114_2119: plays from frame 1 the moment it is placed and stops on frame 80.
+// A click on its touch target `tn` replays frames 5 to 80. It stops no sound.
+
+#include "runtime/behaviour.h"
+
+namespace huruf {
+
+inline constexpr const char* kReplayClipSymbol = "Symbol17copy114_2119";
+
+class ReplayClip : public ClipBehaviour {
+public:
+    static constexpr int kReplayFrom = 5;
+    static constexpr int kLastFrame = 80;
+    void frameAction(Clip& self, int frame) override;
+};
+
+}  // namespace huruf

@@ -1,0 +1,17 @@
+#include "lessons/stop_at_end_clip.h"
+
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+
+namespace huruf {
+
+void StopAtEndClip::frameAction(Clip& self, int frame) {
+    if (frame == 1) {
+        self.stop();
+    } else if (frame == kEndFrame) {
+        self.stop();
+        self.runtime().stopAllSounds();
+    }
+}
+
+}  // namespace huruf
