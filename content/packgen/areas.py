@@ -7,8 +7,13 @@ content.json document. Adding an area is one line here.
 """
 
 from . import root, shell
+from . import boards, drills
+from . import lessons
 
 AREAS = (
     root,
     shell,
+    lessons,
+    drills,
+    boards,
 )

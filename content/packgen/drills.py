@@ -1,0 +1,366 @@
+"""The drills: six multiple-choice drill clips and the yes-no board.
+
+A drill binds every button while its frame 2 shows, so every button stands from frame 1.
+Item k's buttons stand until its last answer frame and no longer; the buttons of earlier
+items are drawn on top, so on item k's frames its own buttons cover those of the items
+after it, slot for slot. The finish button `buu` stands on every frame, closing run too.
+
+Two drills stand on screens of their own; the others are hosted by the boards' sub-menus
+(boards.py).
+"""
+
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+from typing import Optional
+
+from .activity_art import (RIGHT_TONE, WRONG_TONE, answer_tones, closing_run, spark, sparkle_on, word_button)
+from .alphabet import LETTERS, MEANINGS, NUMBERS
+from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
+from .check import instances_on, require
+from .layout import CREAM, INK
+from .shell import MENU_SCENE
+
+DRILL_W, DRILL_H = 1240, 450
+SLOT_W, SLOT_H, SLOT_Y = 300, 120, 140
+SLOT_XS = (110, 470, 830)
+BOTTOM_Y, BOTTOM_W, BOTTOM_H = 365, 240, 80
+FINISH_X, SKIP_X, NEXT_X = 40, 500, 960
+
+# The first nine items of four drills: the answer buttons' prefix and which answer frame
+# (1..3 after the question) each of `a1`, `a2`, `a3` shows.
+TABLE_T = (("n3", (1, 2, 3)), ("n5", (1, 3, 2)), ("n1", (3, 1, 2)), ("n7", (1, 2, 3)), ("n4", (1, 3, 2)),
+           ("n9", (1, 2, 3)), ("n2", (3, 1, 2)), ("n6", (1, 3, 2)), ("n8", (3, 2, 1)))
+TABLE_T81 = TABLE_T[:8] + (("n81", (1, 2, 3)),)
+
+
+@dataclass
+class Item:
+    question: tuple[str, str]
+    options: tuple[tuple[str, str], ...]   # answer frames 1..3: (Arabic, English or "")
+    right: int                             # 1..3
+
+
+@dataclass
+class Member:
+    symbol: str
+    items: list[Item]
+    stop: int
+    next_buttons: int
+    table: tuple = ()
+    rename: Optional[tuple[int, int, str]] = None   # (item, answer, name)
+    inert: tuple[str, ...] = ()                      # placed below the renamed button
+    decor: list = field(default_factory=list)
+
+    @property
+    def closing(self) -> int:
+        return 4 * len(self.items) + 2
+
+
+def answer_buttons(member: Member) -> list[tuple[str, int, int]]:
+    """(name, item, answer frame 1..3) in binding order."""
+    out = []
+    for item in range(1, len(member.items) + 1):
+        for answer in range(1, 4):
+            if item <= len(member.table):
+                prefix, frames = member.table[item - 1]
+                out.append((f"{prefix}a{answer}", item, frames[answer - 1]))
+            elif member.rename and member.rename[:2] == (item, answer):
+                out.append((member.rename[2], item, answer))
+            else:
+                out.append((f"n{item}a{answer}", item, answer))
+    return out
+
+
+def bound_buttons(member: Member) -> list[str]:
+    return (["buu"] + [f"aaa{k}" for k in range(1, member.next_buttons + 1)]
+            + [name for name, _, _ in answer_buttons(member)])
+
+
+# ---------------------------------------------------------------------------------------
+# Questions
+
+def _arrange(right: tuple[str, str], wrong: list[tuple[str, str]], position: int) -> tuple:
+    options = list(wrong)
+    options.insert(position - 1, right)
+    return tuple(options)
+
+
+def _position(index: int) -> int:
+    return (index * 2 + index // 3) % 3 + 1
+
+
+def first_letter_items(indices) -> list[Item]:
+    items = []
+    for i in indices:
+        letter, _, _, word, word_en = LETTERS[i]
+        wrong = [(LETTERS[(i + 5) % 28][0], ""), (LETTERS[(i + 11) % 28][0], "")]
+        items.append(Item((f"بأي حرف تبدأ كلمة «{word}»؟", f"Which letter does {word_en} ({word}) begin with?"),
+                          _arrange((letter, ""), wrong, _position(i)), _position(i)))
+    return items
+
+
+def word_items(indices) -> list[Item]:
+    items = []
+    for i in indices:
+        letter, _, name_en, word, word_en = LETTERS[i]
+        wrong = [LETTERS[(i + 7) % 28][3:5], LETTERS[(i + 13) % 28][3:5]]
+        items.append(Item((f"أي كلمة تبدأ بحرف {letter}؟", f"Which word begins with {letter} ({name_en})?"),
+                          _arrange((word, word_en), wrong, _position(i + 1)), _position(i + 1)))
+    return items
+
+
+def letter_name_items(indices) -> list[Item]:
+    items = []
+    for i in indices:
+        letter, name, name_en, _, _ = LETTERS[i]
+        wrong = [(LETTERS[(i + 3) % 28][0], ""), (LETTERS[(i + 9) % 28][0], "")]
+        items.append(Item((f"أين حرف {name}؟", f"Where is the letter {name_en}?"),
+                          _arrange((letter, ""), wrong, _position(i + 2)), _position(i + 2)))
+    return items
+
+
+def next_letter_items() -> list[Item]:
+    items = []
+    for i in range(28):
+        question = (("ما أول حرف في الحروف العربية؟", "Which letter comes first?") if i == 0 else
+                    (f"ما الحرف الذي يأتي بعد {LETTERS[i - 1][0]}؟", f"Which letter comes after {LETTERS[i - 1][0]}?"))
+        wrong = [(LETTERS[(i + 4) % 28][0], ""), (LETTERS[(i + 15) % 28][0], "")]
+        items.append(Item(question, _arrange((LETTERS[i][0], ""), wrong, _position(i)), _position(i)))
+    return items
+
+
+def meaning_items() -> list[Item]:
+    items = []
+    for i, (word, english) in enumerate(MEANINGS):
+        wrong = [(MEANINGS[(i + 2) % 9][0], ""), (MEANINGS[(i + 5) % 9][0], "")]
+        items.append(Item((f"أي كلمة تعني «{english}»؟", f"Which word means {english}?"),
+                          _arrange((word, ""), wrong, _position(i)), _position(i)))
+    return items
+
+
+def number_items() -> list[Item]:
+    items = []
+    for n in range(1, 10):
+        digit, word, english = NUMBERS[n]
+        wrong = [(NUMBERS[(n + 2) % 9 + 1][0], ""), (NUMBERS[(n + 5) % 9 + 1][0], "")]
+        items.append(Item((f"أين العدد {word}؟", f"Where is the number {english}?"),
+                          _arrange((digit, ""), wrong, _position(n)), _position(n)))
+    return items
+
+
+MEMBERS = (
+    Member("m1000000_1491", first_letter_items(range(28)) + word_items(range(0, 27, 3)), 254, 37,
+           rename=(11, 1, "n11aa1"), inert=("n11a1",)),
+    Member("w20000_1757", word_items(range(28)) + letter_name_items(range(0, 28, 4)), 246, 36,
+           rename=(11, 1, "n11aa1")),
+    Member("menue9_553", letter_name_items(range(28)), 210, 28, table=TABLE_T),
+    Member("menue9_713", next_letter_items(), 210, 28, table=TABLE_T, decor=["a", "mcHead", "mcTail"]),
+    Member("menue18_1181", meaning_items(), 142, 9, table=TABLE_T),
+    Member("menue29copy2_2302", number_items(), 142, 9, table=TABLE_T81),
+)
+
+# The drills that stand on screens of their own: "Scene 1" frame, title.
+OWN_SCREENS = {
+    "m1000000_1491": (13, ("تمرين: أول حرف في الكلمة", "Drill: the first letter of a word")),
+    "w20000_1757": (14, ("تمرين: كلمات الحروف", "Drill: words for each letter")),
+}
+
+
+# ---------------------------------------------------------------------------------------
+# Drawing
+
+def contribute(pack: Pack) -> None:
+    answer_tones(pack)
+    pack.tone("questionChime", 587.33, 0.25)
+    for member in MEMBERS:
+        _drill(pack, member)
+    yes_no_board(pack)
+    root = pack.root
+    for symbol, (screen, (arabic, english)) in OWN_SCREENS.items():
+        pack.name_screen(screen, arabic, english)
+        at = root.frame_of(MENU_SCENE, screen)
+        root.place("content", symbol, frames=(at, at), x=20, y=200)
+
+
+class _Faces:
+    """Button drawings shared by every drill, one symbol for each label."""
+
+    def __init__(self, pack: Pack):
+        self.pack = pack
+        self.names: dict[tuple, str] = {}
+
+    def option(self, arabic: str, english: str):
+        key = ("option", arabic, english)
+        if key not in self.names:
+            self.names[key] = f"DrillOptionFace{len(self.names) + 1}"
+        size = 54 if not english and len(arabic) <= 2 else 32
+        return word_button(self.pack, self.names[key], SLOT_W, SLOT_H, arabic, english, "#4D7CC4",
+                           ar_size=size, en_size=18)
+
+    def control(self, name: str, arabic: str, english: str, colour: str):
+        return word_button(self.pack, name, BOTTOM_W, BOTTOM_H, arabic, english, colour, ar_size=26, en_size=16)
+
+
+def _drill(pack: Pack, member: Member) -> ClipSymbol:
+    faces = _shared_faces(pack)
+    n = len(member.items)
+    closing, stop = member.closing, member.stop
+    clip = pack.clip(member.symbol, stop)
+    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish"):
+        clip.layer(layer)
+    clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#4D7CC4", 4, radius=26), (1, closing - 1))
+
+    for k, item in enumerate(member.items, start=1):
+        question = 4 * k - 2
+        span = (question, question + 3)
+        clip.add_shape("question", text(DRILL_W - 420, 8, 400, 28, f"السؤال {k} من {n}  ·  Question {k} of {n}",
+                                        18, INK, "right"), span)
+        clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
+        clip.sound(question, "questionChime")
+        for answer in range(1, 4):
+            _response(pack, clip, question + answer, answer == item.right)
+
+    # Later items first, so that on each item's frames its own buttons lie on top.
+    wiring = answer_buttons(member)
+    for k in range(n, 0, -1):
+        item = member.items[k - 1]
+        on = (1, 4 * k + 1)
+        for slot, (name, _, answer) in enumerate([b for b in wiring if b[1] == k]):
+            face = faces.option(*item.options[answer - 1])
+            if member.rename and name == member.rename[2]:
+                for inert in member.inert:
+                    clip.place("buttons", face, name=inert, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
+            clip.place("buttons", face, name=name, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
+        clip.place("buttons", faces.control("DrillNextFace", "التالي", "Next", "#2A9D8F"), name=f"aaa{k}",
+                   frames=on, x=NEXT_X, y=BOTTOM_Y)
+    for extra in range(n + 1, member.next_buttons + 1):
+        # A next button past the last item: it leads into the closing run, to its end card.
+        clip.place("buttons", faces.control("DrillSkipFace", "إلى النهاية", "To the end", "#9B5DE5"),
+                   name=f"aaa{extra}", frames=(1, closing - 1), x=SKIP_X, y=BOTTOM_Y)
+
+    closing_run(pack, clip, closing, stop, 0, 0, DRILL_W, DRILL_H)
+    clip.place("finish", faces.control("DrillFinishFace", "إنهاء", "Finish", "#E76F51"), name="buu",
+               frames=(1, stop), x=FINISH_X, y=BOTTOM_Y)
+    _decor(pack, clip, member)
+    return clip
+
+
+def _shared_faces(pack: Pack) -> _Faces:
+    faces = getattr(pack, "_drill_faces", None)
+    if faces is None:
+        faces = _Faces(pack)
+        setattr(pack, "_drill_faces", faces)
+    return faces
+
+
+def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool) -> None:
+    span = (frame, frame)
+    colour, fill = ("#2A9D8F", "#E3F4EA") if right else ("#E76F51", "#FDE8E4")
+    words = ("أحسنت! إجابة صحيحة", "Well done! That is right") if right else \
+        ("ليست هذه، حاول مرة أخرى", "Not this one, try again")
+    clip.add_shape("response", rect(300, 272, 640, 82, fill, colour, 3, radius=18), span)
+    clip.add_shapes("response", bilingual(300, 278, 640, *words, INK, 28, 18), span)
+    clip.sound(frame, RIGHT_TONE if right else WRONG_TONE)
+    if right:
+        sparkle_on(pack, clip, frame, 205, 272)
+        sparkle_on(pack, clip, frame, 955, 272)
+
+
+def _decor(pack: Pack, clip: ClipSymbol, member: Member) -> None:
+    """`menue9_713`'s letter train: an engine, a last wagon and an apple, drawn content only."""
+    if not member.decor:
+        return
+    head = pack.clip("DrillTrainHead")
+    head.add_shape("art", rect(0, 20, 70, 40, "#E76F51", INK, 2, radius=8))
+    head.add_shape("art", rect(40, 0, 26, 24, "#E76F51", INK, 2))
+    head.add_shapes("art", [circle(16, 64, 10, INK), circle(54, 64, 10, INK)])
+    tail = pack.clip("DrillTrainTail")
+    tail.add_shape("art", rect(0, 20, 60, 40, "#F4A259", INK, 2, radius=8))
+    tail.add_shapes("art", [circle(14, 64, 10, INK), circle(46, 64, 10, INK)])
+    apple = pack.clip("DrillApple")
+    apple.add_shape("art", circle(22, 26, 20, "#D62828"))
+    apple.add_shape("art", polygon([(22, 8), (30, 0), (33, 4)], "#43AA8B"))
+    span = (1, member.closing - 1)
+    clip.place("sparks", head, name="mcHead", frames=span, x=40, y=270)
+    clip.place("sparks", tail, name="mcTail", frames=span, x=1130, y=270)
+    clip.place("sparks", apple, name="a", frames=span, x=20, y=20)
+
+
+# ---------------------------------------------------------------------------------------
+# The yes-no board
+
+YES_NO = "menue10_912"
+YES_NO_FRAMES, BOARD_FRAME, LAST_ENTRY_FRAME, YES_NO_CLOSING = 237, 11, 67, 133
+CELL_W, CELL_H, CELL_GAP = 172, 84, 4
+STRIP_Y = 366
+
+
+def yes_no_entries() -> list[tuple[int, bool]]:
+    """For entry 1..28: the letter shown and whether the word shown begins with it."""
+    return [(k - 1, k % 3 != 0) for k in range(1, 29)]
+
+
+def yes_no_board(pack: Pack) -> ClipSymbol:
+    clip = pack.clip(YES_NO, YES_NO_FRAMES)
+    for layer in ("card", "highlight", "cells", "response", "sparks", "closing", "finish"):
+        clip.layer(layer)
+    entries_span = (1, LAST_ENTRY_FRAME)
+    clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#2A9D8F", 4, radius=26), (1, YES_NO_CLOSING - 1))
+    clip.add_shapes("response", bilingual(40, STRIP_Y + 6, 860, "هل تبدأ الكلمة بهذا الحرف؟ اختر نعم أو لا",
+                                          "Does the word begin with the letter? Choose yes or no", INK, 28, 18),
+                    (BOARD_FRAME, BOARD_FRAME))
+
+    for k, (letter_index, matches) in enumerate(yes_no_entries(), start=1):
+        letter = LETTERS[letter_index][0]
+        word, word_en = LETTERS[letter_index if matches else (letter_index + 9) % 28][3:5]
+        column, row = (k - 1) % 7, (k - 1) // 7
+        x, y = 8 + column * (CELL_W + CELL_GAP), 8 + row * (CELL_H + CELL_GAP)
+        card = word_button(pack, f"YesNoCard{k:02d}", CELL_W - 8, 40, f"{letter}  ←  {word}", "", "#F4A259",
+                           ar_size=17, ink=INK)
+        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 4, y=y + 2)
+        no = word_button(pack, "YesNoNoFace", 80, 36, "لا", "", "#E76F51", ar_size=18)
+        yes = word_button(pack, "YesNoYesFace", 80, 36, "نعم", "", "#2A9D8F", ar_size=18)
+        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x + 4, y=y + 46)
+        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + 88, y=y + 46)
+        for frame, said_yes in ((10 + 2 * k, False), (11 + 2 * k, True)):
+            right = said_yes == matches
+            clip.add_shape("highlight", rect(x - 2, y - 2, CELL_W + 4, CELL_H + 2,
+                                             "#43AA8B" if right else "#E76F51", radius=12), (frame, frame))
+            verdict = ("أحسنت!", "Well done!") if right else ("حاول مرة أخرى", "Try again")
+            reason = (f"«{word}» تبدأ بحرف {word[0]}", f"{word_en} begins with {word[0]}")
+            clip.add_shapes("response", bilingual(40, STRIP_Y + 6, 860, f"{verdict[0]} {reason[0]}",
+                                                  f"{verdict[1]} — {reason[1]}", INK, 28, 18), (frame, frame))
+            clip.sound(frame, RIGHT_TONE if right else WRONG_TONE)
+            if right:
+                sparkle_on(pack, clip, frame, 910, STRIP_Y - 4)
+
+    # The last entry's yes plays on: a row of stars marches across before the closing run.
+    march = (LAST_ENTRY_FRAME + 1, YES_NO_CLOSING - 1)
+    clip.add_shapes("closing", bilingual(40, 150, DRILL_W - 80, "وصلت إلى آخر بطاقة!", "You reached the last card!",
+                                         INK, 44, 26), march)
+    clip.place("sparks", spark(pack), frames=march, x=40, y=60, tween={"x": (40, DRILL_W - 120)})
+    closing_run(pack, clip, YES_NO_CLOSING, YES_NO_FRAMES, 0, 0, DRILL_W, DRILL_H)
+    finish = word_button(pack, "YesNoFinishFace", 220, 72, "إنهاء", "Finish", "#9B5DE5", ar_size=24, en_size=15)
+    clip.place("finish", finish, name="buu", frames=(1, YES_NO_FRAMES), x=1000, y=STRIP_Y + 4)
+    return clip
+
+
+def yes_no_bound_buttons() -> list[str]:
+    return ["buu"] + [f"{kind}{k}" for k in range(1, 29) for kind in ("no", "yes")]
+
+
+# ---------------------------------------------------------------------------------------
+# What the logic relies on
+
+def verify(doc: dict) -> None:
+    for member in MEMBERS:
+        for frame in (1, 2):
+            on = instances_on(doc, member.symbol, frame)
+            missing = [name for name in bound_buttons(member) if name not in on]
+            require(not missing, f"{member.symbol} frame {frame}: no {missing[:3]}")
+        require(doc["symbols"][member.symbol]["frames"] == member.stop, f"{member.symbol}: wrong frame count")
+    for frame in (1, BOARD_FRAME):
+        on = instances_on(doc, YES_NO, frame)
+        missing = [name for name in yes_no_bound_buttons() if name not in on]
+        require(not missing, f"{YES_NO} frame {frame}: no {missing[:3]}")
