@@ -9,13 +9,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// From the menu with the banner shown, so that a hide is visible.
-ShellSession menuWithBannerShown() {
-    ShellSession shell;
+// To the menu with the banner shown, so that a hide is visible.
+void toMenuWithBannerShown(ShellSession& shell) {
     shell.toMenu();
     shell.run("click a004\ntick\nkey back");
     shell.takeLines();
-    return shell;
 }
 
 struct MenuRow {
@@ -35,7 +33,8 @@ TEST(MainMenu, EachButtonLandsOnItsFrameAndHidesTheBannerWhereMarked) {
     };
     for (const MenuRow& row : rows) {
         SCOPED_TRACE(row.button);
-        ShellSession shell = menuWithBannerShown();
+        ShellSession shell;
+        toMenuWithBannerShown(shell);
         shell.run("click " + row.button);
         // Every handler stops the sounds, moves the root, and stops them again.
         EXPECT_EQ(shell.takeLines("sound "), (Lines{"sound stop-all 0", "sound stop-all 0"}));
@@ -58,7 +57,8 @@ TEST(MainMenu, ClickingAButtonManyTimesRunsItsHandlerOnce) {
 }
 
 TEST(MainMenu, CloseButtonOpensThePanelWithoutStoppingSounds) {
-    ShellSession shell = menuWithBannerShown();
+    ShellSession shell;
+        toMenuWithBannerShown(shell);
     shell.run("press button_x\nget ExitClipe");
     const Lines lines = shell.takeLines();
     ASSERT_EQ(lines.size(), 1u);
@@ -93,10 +93,11 @@ TEST(BackKey, EachKeyInEachPlace) {
     };
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.where + " / " + row.key);
-        ShellSession shell = menuWithBannerShown();
+        ShellSession shell;
+        toMenuWithBannerShown(shell);
         shell.run(row.reach);
         shell.takeLines();
-        EXPECT_TRUE(shell.run("key " + row.key));
+        shell.run("key " + row.key);
         const Lines lines = shell.takeLines();
         Lines logs;
         int stopAlls = 0;
@@ -108,11 +109,8 @@ TEST(BackKey, EachKeyInEachPlace) {
         EXPECT_EQ(logs, row.logs);
         EXPECT_EQ(stopAlls, row.stopAlls);
         EXPECT_EQ(shell.state()["global"], row.global);
-        shell.run("get ExitClipe");
-        const Lines panel = shell.takeLines("object ");
         if (row.global == 64) {
-            ASSERT_EQ(panel.size(), 1u);
-            EXPECT_EQ(nlohmann::json::parse(panel[0].substr(7))["visible"], row.panelShown);
+            EXPECT_EQ(shell.get("ExitClipe")["visible"], row.panelShown);
         }
         if (row.key != "a" && row.key != "enter") {
             EXPECT_EQ(shell.state()["banner"], row.banner);
@@ -151,7 +149,8 @@ TEST(SubScreenButtons, RootFrameButtonsAndSymbol118) {
     };
     for (const Row& row : {Row{"rfb24/a", 87}, Row{"rfb7/a", 70}, Row{"rfb27/a", 88}, Row{"rfb28/a", 89}}) {
         SCOPED_TRACE(row.button);
-        ShellSession shell = menuWithBannerShown();
+        ShellSession shell;
+        toMenuWithBannerShown(shell);
         shell.run("click b001\nkey back\nclick a001");  // through an ad break, to sub-screen 2
         shell.takeLines();
         shell.run("click " + row.button);
@@ -160,7 +159,8 @@ TEST(SubScreenButtons, RootFrameButtonsAndSymbol118) {
         EXPECT_EQ(shell.state()["global"], row.global);
     }
 
-    ShellSession shell = menuWithBannerShown();
+    ShellSession shell;
+        toMenuWithBannerShown(shell);
     shell.run("click d001\nclick reveal/a\ntick\nget reveal");
     const Lines object = shell.takeLines("object ");
     ASSERT_EQ(object.size(), 1u);
@@ -173,7 +173,7 @@ TEST(MainMenu, AFrameWithoutThePanelOrButtonsRunsTheOtherSteps) {
     ShellSession shell(ShellPackOptions{.withExitPanel = false, .withMenuButtons = false});
     shell.toMenu();
     shell.takeLines();
-    EXPECT_TRUE(shell.run("key back\npress button_x"));
+    shell.run("key back\npress button_x");
     const Lines lines = shell.takeLines();
     EXPECT_EQ(lines, (Lines{"log aaaaaaaaaaaa1", "log currentFrame == 1", "sound stop-all 0", "sound stop-all 0"}));
     EXPECT_EQ(shell.state()["banner"], "hidden");

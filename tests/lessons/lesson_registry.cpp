@@ -1,0 +1,21 @@
+#include "lesson_session.h"
+
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+#include "support/test_pack.h"
+
+namespace huruf::test {
+
+const BehaviourRegistry& lessonRegistry() {
+    static const BehaviourRegistry registry = [] {
+        BehaviourRegistry r = appRegistry();
+        addLambdas(r, "Probe", {{1, [](Clip& self) {
+                                     self.runtime().log().write("arrived " + std::to_string(self.root().currentFrame()));
+                                 }}});
+        addLambdas(r, "JumpKicker", {{1, [](Clip& self) { self.at("j").playFrom(2); }}});
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace huruf::test

@@ -1,0 +1,46 @@
+#pragma once
+// A headless session that tests drive line by line, reading what it printed and the state of
+// objects, on a pack of their own.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless/headless_session.h"
+
+namespace huruf::test {
+
+class ScriptSession {
+public:
+    ScriptSession(const std::string& packJson, const BehaviourRegistry& registry,
+                  const SimulatedAdOptions& ads = {});
+    ScriptSession(std::unique_ptr<ContentPack> pack, const BehaviourRegistry& registry,
+                  const SimulatedAdOptions& ads = {});
+    ~ScriptSession();
+    // Runs script lines; a line that prints an error fails the test.
+    void run(const std::string& script);
+    // Runs script lines where some may fail; false when one printed an error.
+    bool tryRun(const std::string& script);
+    // Lines printed since the last call, all or only those that start with `prefix`.
+    std::vector<std::string> takeLines();
+    std::vector<std::string> takeLines(const std::string& prefix);
+    // The state line and an object line now; neither counts as printed.
+    nlohmann::json state();
+    nlohmann::json get(const std::string& path);
+    // Plays the intro up to the menu frame.
+    void toMenu() { run("tick 63"); }
+    Clip& root() { return m_session->runtime().root(); }
+    HeadlessSession& session() { return *m_session; }
+
+private:
+    nlohmann::json quietly(const std::string& line, std::size_t prefixLength);
+
+    std::unique_ptr<ContentPack> m_pack;
+    std::ostringstream m_out;
+    std::size_t m_read = 0;
+    std::unique_ptr<HeadlessSession> m_session;
+};
+
+}  // namespace huruf::test
