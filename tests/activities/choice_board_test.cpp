@@ -181,6 +181,21 @@ TEST(ChoiceBoard, WaitsOnItsIdleFrame) {
     }
 }
 
+// A button missing from frame 1 is skipped; the buttons bound after it still work.
+TEST(ChoiceBoard, SkipsAMissingButtonAndBindsTheRest) {
+    for (const std::string& symbol : {std::string("Symbol400000_2054"), std::string("menue19_1147")}) {
+        SCOPED_TRACE(symbol);
+        const Board& b = board(symbol);
+        HostPack pack(b.symbol, lastFrame(b));
+        for (std::size_t i = 1; i < b.buttons.size(); ++i) pack.button(b.buttons[i].name, 1, lastFrame(b));
+        std::string script = "tick 3\n";
+        for (std::size_t i = 1; i < b.buttons.size(); ++i) script += "click d/" + b.buttons[i].name + "\nget d\n";
+        const auto objects = objectLines(run(pack, script));
+        ASSERT_EQ(objects.size(), b.buttons.size() - 1);
+        for (std::size_t i = 1; i < b.buttons.size(); ++i) EXPECT_EQ(objects[i - 1]["frame"], b.buttons[i].frame);
+    }
+}
+
 TEST(ChoiceBoard, BackButtonLeavesTheBoardOnFrameOne) {
     for (const std::string& symbol : {std::string("menue16_1478"), std::string("menue8_548")}) {
         SCOPED_TRACE(symbol);

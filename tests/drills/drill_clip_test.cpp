@@ -204,6 +204,26 @@ TEST(DrillClip, FinishDuringTheClosingRunStartsItAgain) {
     EXPECT_EQ(objects[2]["frame"], m.closing + 1);
 }
 
+// Binding looks the buttons up once item 1's question shows: a button placed from that
+// frame on is bound, and a missing one is skipped without stopping the others.
+TEST(DrillClip, BindsWhatStandsOnTheFirstQuestionAndSkipsWhatIsMissing) {
+    const Member& m = kMembers[4];
+    HostPack pack(m.symbol, m.stop);  // no finish button
+    pack.button("aaa1", 2, m.stop);
+    for (const auto& name : nextButtons(m))
+        if (name != "aaa1") pack.button(name, 1, m.stop);
+    for (const auto& [name, frame] : answerButtons(m)) pack.button(name, 1, m.stop);
+    const auto result = run(pack, "click d/aaa1\nget d\nclick d/n1a1\nget d\nclick d/aaa1\nget d\nclick d/aaa9\nget d\n");
+    const auto objects = objectLines(result);
+    const std::vector<std::pair<int, bool>> expected = {{6, false}, {13, false}, {6, false}, {m.closing, true}};
+    ASSERT_EQ(objects.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(objects[i]["frame"], expected[i].first);
+        EXPECT_EQ(objects[i]["playing"], expected[i].second);
+    }
+}
+
 TEST(DrillClip, ExtraNextButtonStopsInsideTheClosingRun) {
     const Member& m = kMembers[1];
     const auto objects = objectLines(run(memberPack(m), "click d/aaa36\ntick 10\nget d\n"));

@@ -120,6 +120,21 @@ TEST(YesNoBoard, NumberedButtonsAreNeverBound) {
     EXPECT_EQ(objects[0]["frame"], 16);
 }
 
+// Binding runs once the board frame shows: a button placed from that frame on is bound,
+// and a missing one is skipped without stopping the others.
+TEST(YesNoBoard, BindsWhatStandsOnTheBoardFrameAndSkipsWhatIsMissing) {
+    HostPack pack("menue10_912", kFrames);  // no finish button and no no1
+    pack.button("yes1", 11, kFrames);
+    for (int k = 2; k <= 28; ++k) {
+        pack.button("no" + std::to_string(k), 1, kFrames);
+        pack.button("yes" + std::to_string(k), 1, kFrames);
+    }
+    const auto objects = objectLines(run(pack, "click d/yes1\nget d\nclick d/no2\nget d\nclick d/yes1\nget d\n"));
+    const std::vector<int> expected = {13, 14, 13};
+    ASSERT_EQ(objects.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(objects[i]["frame"], expected[i]);
+}
+
 TEST(YesNoBoard, RebindingNeverDoublesAHandler) {
     std::string script;
     for (int i = 0; i < 10; ++i) script += "click d/no" + std::to_string(i + 1) + "\nclick d/yes5\n";
