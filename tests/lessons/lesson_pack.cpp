@@ -53,9 +53,12 @@ std::string lessonPackJson(const LessonPackOptions& options) {
         {"Button", {{"kind", "button"}, {"up", {box(40, 40)}}}},
         {"Face", {{"layers", {{box(40, 40)}}}}},
         {"Probe", ordered_json::object()},
+        {"Tracer", ordered_json::object()},
         {"Symbol11_2659",
          {{"frames", 2}, {"layers", {{placement("Button", "b", 1, 2)}, {placement("Button", "a", 1, 1)}}}}},
     };
+    if (options.trace)
+        symbols["Symbol11_2659"]["layers"].push_back({placement("Tracer", "", 1, 1), placement("Tracer", "", 2, 2)});
     ordered_json sounds{{"narr", tone(12)}};
 
     ordered_json root = ordered_json::array();
@@ -70,6 +73,8 @@ std::string lessonPackJson(const LessonPackOptions& options) {
         if (!lesson.narration.empty()) {
             const int frames = endFrameOf(lesson.narration) + kNarrationTail;
             symbols[lesson.narration] = {{"frames", frames}, {"sounds", {{{"frame", 2}, {"sound", "narr"}}}}};
+            if (options.trace)
+                symbols[lesson.narration]["layers"] = {{placement("Tracer", "", 1, 1), placement("Tracer", "", 2, 2)}};
             root.push_back(placement(lesson.narration, "m01", first, second));
         }
         if (lesson.toggle) root.push_back(placement("Symbol11_2659", "x1", first, second));
@@ -80,6 +85,7 @@ std::string lessonPackJson(const LessonPackOptions& options) {
             symbols[item] = {{"frames", kItemFrames},
                              {"sounds", {{{"frame", 2}, {"sound", sound}}}},
                              {"layers", {{placement(target, "a", 1, kItemFrames)}}}};
+            if (options.trace) symbols[item]["layers"].push_back({placement("Tracer", "", 1, 1)});
             sounds[sound] = tone(0.5);
             root.push_back(placement(item, instance, first, second));
         }

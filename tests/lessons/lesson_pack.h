@@ -27,6 +27,9 @@ inline LessonScene lessonScene(int scene, std::vector<std::string> items = {}) {
 
 struct LessonPackOptions {
     std::vector<LessonScene> lessons;
+    // A Tracer on frames 1 and 2 of each narration and of the toggle, and on frame 1 of each
+    // item, so the log shows the order in which a handler moves them.
+    bool trace = false;
     // More placements on the root, and the symbols they need.
     std::vector<nlohmann::ordered_json> rootItems;
     nlohmann::ordered_json symbols = nlohmann::ordered_json::object();

@@ -12,6 +12,11 @@ const BehaviourRegistry& lessonRegistry() {
         addLambdas(r, "Probe", {{1, [](Clip& self) {
                                      self.runtime().log().write("arrived " + std::to_string(self.root().currentFrame()));
                                  }}});
+        addLambdas(r, "Tracer", {{1, [](Clip& self) {
+                                      const Clip& host = *self.parent();
+                                      self.runtime().log().write("at " + host.name().value_or("?") + " " +
+                                                                 std::to_string(host.currentFrame()));
+                                  }}});
         addLambdas(r, "JumpKicker", {{1, [](Clip& self) { self.at("j").playFrom(2); }}});
         return r;
     }();

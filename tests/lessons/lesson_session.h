@@ -1,5 +1,5 @@
 #pragma once
-// Sessions for the lesson tests: the app's behaviours plus two test clips.
+// Sessions for the lesson tests: the app's behaviours plus three test clips.
 
 #include <memory>
 #include <string>
@@ -9,7 +9,8 @@
 namespace huruf::test {
 
 // The app's behaviours, plus "Probe" (writes "arrived G" to the debug log when created, G
-// being the root's global frame) and "JumpKicker" (plays its child `j` from frame 2 when
+// being the root's global frame), "Tracer" (writes "at NAME F" when created, NAME and F being
+// its parent's instance name and frame) and "JumpKicker" (plays its child `j` from frame 2 when
 // created, the way a lesson's second frame plays m01).
 const BehaviourRegistry& lessonRegistry();
 

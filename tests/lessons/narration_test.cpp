@@ -5,6 +5,8 @@
 #include "lesson_pack.h"
 #include "lesson_session.h"
 #include "lesson_steps.h"
+#include "runtime/clip.h"
+#include "runtime/ref.h"
 
 namespace huruf::test {
 namespace {
@@ -98,6 +100,47 @@ TEST(Narration, StopRewindsEverythingInOrderAndReplayStartsFromTheBeginning) {
     EXPECT_EQ(s.get("m01")["frame"], 1);
     EXPECT_EQ(s.state()["banner"], "hidden");
     EXPECT_EQ(s.state()["global"], 98) << "neither button moves the root";
+}
+
+struct OrderCase {
+    const char* click;
+    int togglePage;  // x1's frame before the click
+    Lines expected;  // arrivals ("log at NAME F") and sound lines, in order
+};
+
+// The narration playing at frame 12 and the items a03, a05, a07 all away from frame 1: each
+// handler moves the lesson's instances and silences in its own order, items ascending.
+TEST(Narration, StopReplayAndAnItemStartMoveTheLessonInTheirOrder) {
+    const OrderCase cases[] = {
+        {"click x1/a", 1,
+         {"log at x1 2", "log at a03 1", "log at a05 1", "log at a07 1", "sound stop-all 1", "log at m01 1",
+          "sound stop-all 0"}},
+        {"click x1/b", 2,
+         {"log at x1 1", "log at a03 1", "log at a05 1", "log at a07 1", "sound stop-all 1", "log at m01 2",
+          "sound start narr"}},
+        {"click a05/a", 1,
+         {"log at m01 1", "sound stop-all 1", "log at x1 2", "log at a03 1", "log at a07 1", "sound stop-all 0",
+          "sound start itema05"}},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.click);
+        LessonPackOptions options = oneLesson({"Symbol3copy22_2672", "Symbol_05copy31_4086", "Symbol3copy26_2680"});
+        options.trace = true;
+        LessonSession s(lessonPackJson(options));
+        s.toMenu();
+        s.run(enterLesson(kToScene3) + "\ntick 10");
+        for (const char* item : {"a03", "a05", "a07"}) s.root().at(item).playFrom(5);
+        s.root().at("x1").showFrame(c.togglePage);
+        s.run("tick 1");
+        ASSERT_EQ(s.get("m01")["frame"], 13);
+        s.takeLines();
+
+        s.run(c.click);
+        Lines printed;
+        for (const auto& line : s.takeLines())
+            if (line.rfind("sound ", 0) == 0 || line.rfind("log at ", 0) == 0) printed.push_back(line);
+        EXPECT_EQ(printed, c.expected);
+    }
 }
 
 // Stopped near its end and replayed, the narration's first run never reaches its end action:

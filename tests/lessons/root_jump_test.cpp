@@ -62,5 +62,36 @@ TEST(RootJump, EachClipLandsOnTheSecondFrameOfItsLesson) {
     }
 }
 
+// Standing as a lesson's m01, the clip is played from frame 2 by that lesson's second frame
+// and forwards the learner to its target lesson, whose narration starts; the banner stays
+// hidden as the first lesson's first frame left it.
+TEST(RootJump, StandingAsALessonsNarrationItForwardsToItsTarget) {
+    LessonPackOptions options;
+    LessonScene redirect = lessonScene(5);
+    redirect.narration.clear();
+    options.lessons.push_back(redirect);
+    options.lessons.push_back(lessonScene(39));
+    options.rootItems.push_back(placement("Symbol90__4_4488", "m01", lessonFrame(5, 1), lessonFrame(5, 2)));
+    options.symbols["Symbol90__4_4488"] = {{"frames", 4}};
+    LessonSession s(lessonPackJson(options));
+    s.toMenu();
+    s.run(enterLesson(kToScene5));
+    EXPECT_EQ(s.get("m01")["frame"], 2);
+    s.takeLines();
+
+    s.run("tick 1");
+    Lines printed;
+    for (const auto& line : s.takeLines())
+        if (line.rfind("sound ", 0) == 0 || line.rfind("log ", 0) == 0) printed.push_back(line);
+    EXPECT_EQ(printed, (Lines{"sound stop-all 0", "log arrived 170", "sound start narr"}));
+    const auto state = s.state();
+    EXPECT_EQ(state["global"], 170);
+    EXPECT_EQ(state["playing"], false);
+    EXPECT_EQ(state["banner"], "hidden");
+    EXPECT_EQ(s.get("m01")["symbol"], "a01copy33_4124");
+    EXPECT_EQ(s.get("m01")["frame"], 2);
+    EXPECT_EQ(s.get("x1")["frame"], 1);
+}
+
 }  // namespace
 }  // namespace huruf::test
