@@ -61,6 +61,7 @@ public:
         m_phase = InterstitialPhase::Loading;
         const auto outcome = m_state->options.loads;
         if (outcome == LoadOutcome::Hold) {
+            ++m_attempts;  // an earlier load still under way no longer completes this one
             m_state->holding = true;
             return;
         }

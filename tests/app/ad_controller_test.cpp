@@ -194,6 +194,64 @@ TEST(AdBreak, OneInterstitialPerRunHoweverManyBreaks) {
     EXPECT_EQ(shell.session().ads().interstitialsCreated(), 1);
 }
 
+// With the wait label on frame 48 the skip path runs that frame's action: it asks for the
+// next interstitial and shows the banner. After a set-up error nothing is created or loaded.
+TEST(AdBreak, AWaitLabelOnFrame48RequestsAnInterstitialOnTheSkipPath) {
+    struct Row {
+        std::string name;
+        SimulatedAdOptions options;
+        std::string reach;  // from start-up to the menu, ready for an ad break that skips
+        Lines lines;        // from the click that opens the ad break's screen to its frame 2
+        std::string banner;
+        int firstStart;
+    };
+    const Row rows[] = {
+        {"during the cool-down", ads(AdSupport::Full),
+         "tick 63\nclick b001\ntick 47\nads dismiss\ntick\nkey back\npress button_x",
+         {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", kInterstitialLoad}, "shown", 1},
+        {"after a set-up error", ads(AdSupport::SetupError), "tick 63",
+         {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", "log  no ad present to change visibility of!"},
+         "absent", 333},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShellSession shell({.adBreakWaitLabelFrame = 48}, row.options);
+        shell.run(row.reach);
+        shell.takeLines();
+        shell.run("click b001\ntick");
+        EXPECT_EQ(shell.takeLines(), row.lines);
+        const auto clip = shell.get("waitPanelS");
+        EXPECT_EQ(clip["frame"], 48);
+        EXPECT_EQ(clip["playing"], false);
+        EXPECT_EQ(shell.state()["banner"], row.banner);
+        EXPECT_EQ(shell.state()["FirstStart"], row.firstStart);
+        EXPECT_EQ(shell.state()["ReadyAdOk"], 0);
+    }
+    ShellSession failed({.adBreakWaitLabelFrame = 48}, ads(AdSupport::SetupError));
+    failed.run("tick 63\nclick b001\ntick 60\nkey back\nclick b001\ntick 60");
+    EXPECT_EQ(failed.takeLines("ad "), Lines{});
+    EXPECT_EQ(failed.session().ads().interstitialsCreated(), 0);
+}
+
+// With the wait label on frame 18 a break during the cool-down lands on that frame and
+// starts a second timer; the first one runs on and still ends the cool-down on time.
+TEST(AdBreak, ASecondCoolDownTimerLeavesTheFirstRunning) {
+    ShellSession shell({.adBreakWaitLabelFrame = 18});
+    shell.toMenu();
+    adBreakTo(shell, 18);
+    shell.run("tick 30\nads dismiss\nwait 10\nkey back");
+    shell.takeLines();
+    adBreakTo(shell, 2);
+    EXPECT_TRUE(contains(shell.takeLines(), "log showInterstitial"));
+    EXPECT_EQ(shell.get("waitPanelS")["frame"], 18);
+    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    shell.run("wait 50");  // the first timer completes 60 s after its start
+    EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
+    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    shell.run("wait 12");
+    EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
+}
+
 TEST(AdBreak, WithoutTheWaitLabelTheSkipLeavesTheClipWhereItIs) {
     ShellSession shell({.adBreakWaitLabelFrame = 0}, ads(AdSupport::Unsupported));
     shell.toMenu();

@@ -58,12 +58,30 @@ TEST(MainMenu, ClickingAButtonManyTimesRunsItsHandlerOnce) {
 
 TEST(MainMenu, CloseButtonOpensThePanelWithoutStoppingSounds) {
     ShellSession shell;
-        toMenuWithBannerShown(shell);
+    toMenuWithBannerShown(shell);
     shell.run("press button_x\nget ExitClipe");
     const Lines lines = shell.takeLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(lines[0].substr(7))["visible"], true);
     EXPECT_EQ(shell.state()["banner"], "hidden");
+}
+
+TEST(MainMenu, CloseButtonLeavesASoundPlayingThatTheBackKeyStops) {
+    ShellSession shell;
+    shell.toMenu();
+    shell.root().playFrom(1, "Scene 7");
+    shell.run("tick 3");
+    shell.root().playFrom(1, "Scene 1");  // home without stopping the narration
+    shell.run("tick");
+    ASSERT_EQ(shell.state()["global"], 64);
+    ASSERT_EQ(shell.state()["sounds"], nlohmann::json::array({"narration"}));
+    shell.takeLines();
+    shell.run("press button_x");
+    EXPECT_EQ(shell.takeLines("sound "), Lines{});
+    EXPECT_EQ(shell.state()["sounds"], nlohmann::json::array({"narration"}));
+    shell.run("key back");
+    EXPECT_EQ(shell.takeLines("sound "), (Lines{"sound stop-all 1", "sound stop-all 0"}));
+    EXPECT_EQ(shell.state()["sounds"], nlohmann::json::array());
 }
 
 struct KeyRow {
@@ -160,7 +178,7 @@ TEST(SubScreenButtons, RootFrameButtonsAndSymbol118) {
     }
 
     ShellSession shell;
-        toMenuWithBannerShown(shell);
+    toMenuWithBannerShown(shell);
     shell.run("click d001\nclick reveal/a\ntick\nget reveal");
     const Lines object = shell.takeLines("object ");
     ASSERT_EQ(object.size(), 1u);
