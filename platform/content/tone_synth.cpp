@@ -1,5 +1,6 @@
 #include "tone_synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,9 +15,22 @@ void synthesiseTone(double hz, double seconds, SoundAsset& sound) {
     sound.seconds = seconds;
     auto count = static_cast<std::size_t>(std::lround(seconds * kToneSampleRate));
     sound.pcm.resize(count);
-    double step = 2 * std::numbers::pi * hz / kToneSampleRate;
-    for (std::size_t i = 0; i < count; ++i)
-        sound.pcm[i] = static_cast<std::int16_t>(std::lround(kAmplitude * std::sin(step * static_cast<double>(i))));
+    // A rotating phasor gives each next sample with four multiplications; it restarts
+    // from an exact sine every block so that rounding errors cannot build up.
+    constexpr std::size_t kBlock = 4096;
+    const double step = 2 * std::numbers::pi * hz / kToneSampleRate;
+    const double cosStep = std::cos(step), sinStep = std::sin(step);
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const double phase = step * static_cast<double>(start);
+        double re = std::cos(phase), im = std::sin(phase);
+        const std::size_t end = std::min(count, start + kBlock);
+        for (std::size_t i = start; i < end; ++i) {
+            sound.pcm[i] = static_cast<std::int16_t>(std::lrint(kAmplitude * im));
+            const double nextRe = re * cosStep - im * sinStep;
+            im = re * sinStep + im * cosStep;
+            re = nextRe;
+        }
+    }
 }
 
 }  // namespace huruf::content
