@@ -82,7 +82,7 @@ def _menu(pack: Pack) -> None:
                    y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP))
 
     root.place("overlay", _close_button(pack), name="button_x", frames=on_menu, x=1186, y=20)
-    # Hidden from the start so that it does not flash before its own frame 2 hides it.
+    # Hidden from the start, so that it is not seen for a moment before its own frame 2 hides it.
     root.place("overlay", "Symbol3copy40_59", name="ExitClipe", frames=on_menu, visible=False)
 
 
