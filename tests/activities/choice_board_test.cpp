@@ -8,21 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "activities/register.h"
 #include "host_pack.h"
 #include "runtime/behaviour.h"
 
 namespace huruf::test {
 namespace {
-
-const BehaviourRegistry& boardRegistry() {
-    static const BehaviourRegistry registry = [] {
-        BehaviourRegistry r;
-        registerActivitiesBehaviours(r);
-        return r;
-    }();
-    return registry;
-}
 
 struct Button {
     std::string name;
@@ -92,12 +82,6 @@ HostPack boardPack(const Board& b) {
     return pack;
 }
 
-RunResult run(const HostPack& pack, const std::string& script) {
-    RunResult result = runHeadless(pack.text(), script, {}, boardRegistry());
-    EXPECT_EQ(result.status, 0) << result.errors;
-    return result;
-}
-
 const Board& board(const std::string& symbol) {
     const auto& all = boards();
     return *std::find_if(all.begin(), all.end(), [&](const Board& b) { return b.symbol == symbol; });
@@ -110,7 +94,7 @@ TEST(ChoiceBoard, EveryButtonShowsItsEntryWithItsPatternsStops) {
         std::string script = "tick 50\n";
         for (const Button& button : b.buttons) script += "click d/" + button.name + "\nget d\n";
         for (const Button& button : b.buttons) script += "click d/" + button.name + "\nget d\n";
-        const auto steps = stepsByObject(run(boardPack(b), script));
+        const auto steps = stepsByObject(runOnHost(boardPack(b), script));
         ASSERT_EQ(steps.size(), 2 * b.buttons.size());
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Button& button = b.buttons[i % b.buttons.size()];
@@ -147,7 +131,7 @@ TEST(ChoiceBoard, EachPatternOnTheEntryAlreadyShowing) {
         HostPack pack = boardPack(board(c.symbol));
         pack.rootSound("narration").sound(c.frame, "entry", 30).spark("spark", c.frame, c.frame);
         const std::string click = "click d/" + c.button + "\n";
-        const auto result = run(pack, "tick 50\n" + click + "tick 3\nget d/spark\n" + click + "get d/spark\nget d\nstate\n");
+        const auto result = runOnHost(pack, "tick 50\n" + click + "tick 3\nget d/spark\n" + click + "get d/spark\nget d\nstate\n");
         const auto steps = stepsByObject(result);
         ASSERT_EQ(steps.size(), 3u);
         EXPECT_EQ(steps[0].object["frame"], 4);
@@ -174,7 +158,7 @@ TEST(ChoiceBoard, WaitsOnItsIdleFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbol + " after " + std::to_string(c.ticks));
-        const auto objects = objectLines(run(boardPack(board(c.symbol)), "tick " + std::to_string(c.ticks) + "\nget d\n"));
+        const auto objects = objectLines(runOnHost(boardPack(board(c.symbol)), "tick " + std::to_string(c.ticks) + "\nget d\n"));
         ASSERT_EQ(objects.size(), 1u);
         EXPECT_EQ(objects[0]["frame"], c.frame);
         EXPECT_EQ(objects[0]["playing"], c.playing);
@@ -190,7 +174,7 @@ TEST(ChoiceBoard, SkipsAMissingButtonAndBindsTheRest) {
         for (std::size_t i = 1; i < b.buttons.size(); ++i) pack.button(b.buttons[i].name, 1, lastFrame(b));
         std::string script = "tick 3\n";
         for (std::size_t i = 1; i < b.buttons.size(); ++i) script += "click d/" + b.buttons[i].name + "\nget d\n";
-        const auto objects = objectLines(run(pack, script));
+        const auto objects = objectLines(runOnHost(pack, script));
         ASSERT_EQ(objects.size(), b.buttons.size() - 1);
         for (std::size_t i = 1; i < b.buttons.size(); ++i) EXPECT_EQ(objects[i - 1]["frame"], b.buttons[i].frame);
     }
@@ -203,7 +187,7 @@ TEST(ChoiceBoard, BackButtonLeavesTheBoardOnFrameOne) {
         HostPack pack = boardPack(board(symbol));
         pack.rootSound("narration");
         const auto result =
-            run(pack, "tick\nclick d/" + first + "\nclick d/a500\ntick 10\nget d\nclick d/" + first + "\nget d\n");
+            runOnHost(pack, "tick\nclick d/" + first + "\nclick d/a500\ntick 10\nget d\nclick d/" + first + "\nget d\n");
         const auto steps = stepsByObject(result);
         ASSERT_EQ(steps.size(), 2u);
         EXPECT_EQ(steps[0].object["frame"], 1);

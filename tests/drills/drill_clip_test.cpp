@@ -8,21 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "drills/register.h"
 #include "host_pack.h"
 #include "runtime/behaviour.h"
 
 namespace huruf::test {
 namespace {
-
-const BehaviourRegistry& drillRegistry() {
-    static const BehaviourRegistry registry = [] {
-        BehaviourRegistry r;
-        registerDrillsBehaviours(r);
-        return r;
-    }();
-    return registry;
-}
 
 struct Member {
     const char* symbol;
@@ -96,12 +86,6 @@ HostPack memberPack(const Member& m) {
     return pack;
 }
 
-RunResult run(const HostPack& pack, const std::string& script) {
-    RunResult result = runHeadless(pack.text(), script, {}, drillRegistry());
-    EXPECT_EQ(result.status, 0) << result.errors;
-    return result;
-}
-
 TEST(DrillClip, EveryButtonShowsItsFrame) {
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.symbol);
@@ -125,7 +109,7 @@ TEST(DrillClip, EveryButtonShowsItsFrame) {
 
         std::string script = "get d\n";
         for (const auto& e : expects) script += "click d/" + e.button + "\nget d\n";
-        const auto objects = objectLines(run(memberPack(m), script));
+        const auto objects = objectLines(runOnHost(memberPack(m), script));
         ASSERT_EQ(objects.size(), expects.size() + 1);
         // Entering shows item 1's question at once, stopped.
         EXPECT_EQ(objects[0]["frame"], 2);
@@ -146,14 +130,14 @@ TEST(DrillClip, RebindingNeverDoublesAHandler) {
     std::string script;
     for (int i = 0; i < 12; ++i) script += "click d/n3a1\nclick d/n1a2\n";
     script += "click d/aaa1\nclick d/buu\n";
-    EXPECT_EQ(countStopAll(run(memberPack(m), script)), 2);
+    EXPECT_EQ(countStopAll(runOnHost(memberPack(m), script)), 2);
 }
 
 TEST(DrillClip, AnswersLeaveSoundsPlayingWhileNextAndFinishStopThem) {
     const Member& m = kMembers[0];
     HostPack pack = memberPack(m);
     pack.rootSound("narration").sound(3, "answer");
-    const auto result = run(pack, "click d/n1a1\nstate\nclick d/aaa1\nstate\nclick d/n2a1\nclick d/buu\nstate\n");
+    const auto result = runOnHost(pack, "click d/n1a1\nstate\nclick d/aaa1\nstate\nclick d/n2a1\nclick d/buu\nstate\n");
     const auto sounds = result.linesStartingWith("sound ");
     const std::vector<std::string> expected = {"sound start narration", "sound start answer", "sound stop-all 2",
                                                "sound stop-all 0"};
@@ -164,7 +148,7 @@ TEST(DrillClip, ASecondTapOnAnAnswerStartsItsFrameAgain) {
     const Member& m = kMembers[4];
     HostPack pack = memberPack(m);
     pack.spark("spark", 13, 13).sound(13, "answer");
-    const auto result = run(pack, "click d/n1a1\ntick 4\nget d/spark\nclick d/n1a1\nget d/spark\nget d\n");
+    const auto result = runOnHost(pack, "click d/n1a1\ntick 4\nget d/spark\nclick d/n1a1\nget d/spark\nget d\n");
     const auto objects = objectLines(result);
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0]["frame"], 5);
@@ -181,7 +165,7 @@ TEST(DrillClip, LastNextAndFinishPlayTheSameClosingRun) {
             const int run_ = m.stop - m.closing;
             const std::string script = "click d/n1a2\nclick d/" + finish + "\nget d\ntick " + std::to_string(run_ - 1) +
                                        "\nget d\ntick\nget d\ntick 30\nget d\n";
-            const auto objects = objectLines(run(memberPack(m), script));
+            const auto objects = objectLines(runOnHost(memberPack(m), script));
             ASSERT_EQ(objects.size(), 4u);
             EXPECT_EQ(objects[0]["frame"], m.closing);
             EXPECT_EQ(objects[0]["playing"], true);
@@ -196,7 +180,7 @@ TEST(DrillClip, LastNextAndFinishPlayTheSameClosingRun) {
 
 TEST(DrillClip, FinishDuringTheClosingRunStartsItAgain) {
     const Member& m = kMembers[2];
-    const auto objects = objectLines(run(memberPack(m), "click d/buu\ntick 20\nget d\nclick d/buu\nget d\ntick\nget d\n"));
+    const auto objects = objectLines(runOnHost(memberPack(m), "click d/buu\ntick 20\nget d\nclick d/buu\nget d\ntick\nget d\n"));
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0]["frame"], m.closing + 20);
     EXPECT_EQ(objects[1]["frame"], m.closing);
@@ -213,7 +197,7 @@ TEST(DrillClip, BindsWhatStandsOnTheFirstQuestionAndSkipsWhatIsMissing) {
     for (const auto& name : nextButtons(m))
         if (name != "aaa1") pack.button(name, 1, m.stop);
     for (const auto& [name, frame] : answerButtons(m)) pack.button(name, 1, m.stop);
-    const auto result = run(pack, "click d/aaa1\nget d\nclick d/n1a1\nget d\nclick d/aaa1\nget d\nclick d/aaa9\nget d\n");
+    const auto result = runOnHost(pack, "click d/aaa1\nget d\nclick d/n1a1\nget d\nclick d/aaa1\nget d\nclick d/aaa9\nget d\n");
     const auto objects = objectLines(result);
     const std::vector<std::pair<int, bool>> expected = {{6, false}, {13, false}, {6, false}, {m.closing, true}};
     ASSERT_EQ(objects.size(), expected.size());
@@ -226,7 +210,7 @@ TEST(DrillClip, BindsWhatStandsOnTheFirstQuestionAndSkipsWhatIsMissing) {
 
 TEST(DrillClip, ExtraNextButtonStopsInsideTheClosingRun) {
     const Member& m = kMembers[1];
-    const auto objects = objectLines(run(memberPack(m), "click d/aaa36\ntick 10\nget d\n"));
+    const auto objects = objectLines(runOnHost(memberPack(m), "click d/aaa36\ntick 10\nget d\n"));
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]["frame"], 146);
     EXPECT_EQ(objects[0]["playing"], false);

@@ -1,8 +1,16 @@
 #include "host_pack.h"
 
+#include <gtest/gtest.h>
+
 namespace huruf::test {
 
 using nlohmann::json;
+
+RunResult runOnHost(const HostPack& pack, const std::string& script) {
+    RunResult result = runHeadless(pack.text(), script, {}, appRegistry());
+    EXPECT_EQ(result.status, 0) << result.errors;
+    return result;
+}
 
 HostPack::HostPack(std::string symbol, int frames) : m_symbol(std::move(symbol)), m_frames(frames) {}
 

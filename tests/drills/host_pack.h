@@ -35,6 +35,9 @@ private:
     nlohmann::json m_tones = nlohmann::json::object();
 };
 
+// Runs a script on the pack with the app's behaviours; a failing line fails the test.
+RunResult runOnHost(const HostPack& pack, const std::string& script);
+
 // The `object` lines of a run, parsed, in order.
 std::vector<nlohmann::json> objectLines(const RunResult& run);
 

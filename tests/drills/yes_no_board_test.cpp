@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "drills/register.h"
 #include "host_pack.h"
 #include "runtime/behaviour.h"
 
@@ -14,15 +13,6 @@ namespace huruf::test {
 namespace {
 
 constexpr int kFrames = 237;
-
-const BehaviourRegistry& drillRegistry() {
-    static const BehaviourRegistry registry = [] {
-        BehaviourRegistry r;
-        registerDrillsBehaviours(r);
-        return r;
-    }();
-    return registry;
-}
 
 std::string twoDigits(int n) { return (n < 10 ? "aa0" : "aa") + std::to_string(n); }
 
@@ -35,12 +25,6 @@ HostPack boardPack() {
         pack.button(twoDigits(k), 1, kFrames);
     }
     return pack;
-}
-
-RunResult run(const HostPack& pack, const std::string& script) {
-    RunResult result = runHeadless(pack.text(), script, {}, drillRegistry());
-    EXPECT_EQ(result.status, 0) << result.errors;
-    return result;
 }
 
 TEST(YesNoBoard, EachButtonShowsItsFrameAfterStoppingSounds) {
@@ -57,7 +41,7 @@ TEST(YesNoBoard, EachButtonShowsItsFrameAfterStoppingSounds) {
     };
     std::string script = "get d\n";
     for (const Case& c : cases) script += "click d/" + c.button + "\nget d\n";
-    const auto steps = stepsByObject(run(boardPack(), script));
+    const auto steps = stepsByObject(runOnHost(boardPack(), script));
     ASSERT_EQ(steps.size(), std::size(cases) + 1);
     // Entering shows the board frame at once, stopped.
     EXPECT_EQ(steps[0].object["frame"], 11);
@@ -75,7 +59,7 @@ TEST(YesNoBoard, EachButtonShowsItsFrameAfterStoppingSounds) {
 TEST(YesNoBoard, StopsSoundsBeforeTheEntryStartsItsOwn) {
     HostPack pack = boardPack();
     pack.rootSound("narration").sound(13, "yes1").spark("spark", 13, 13).sound(133, "closing");
-    const auto result = run(pack, "click d/yes1\ntick 4\nget d/spark\nclick d/yes1\nget d/spark\nclick d/buu\n");
+    const auto result = runOnHost(pack, "click d/yes1\ntick 4\nget d/spark\nclick d/yes1\nget d/spark\nclick d/buu\n");
     const std::vector<std::string> expected = {
         "sound start narration", "sound stop-all 1", "sound start yes1", "sound stop-all 1", "sound start yes1",
         "sound stop-all 1",      "sound stop-all 0", "sound start closing"};
@@ -89,7 +73,7 @@ TEST(YesNoBoard, StopsSoundsBeforeTheEntryStartsItsOwn) {
 
 TEST(YesNoBoard, LastYesPlaysOnThroughTheClosingRunToItsStop) {
     const auto objects = objectLines(
-        run(boardPack(), "click d/yes28\ntick 65\nget d\ntick\nget d\ntick 103\nget d\ntick\nget d\ntick 20\nget d\n"));
+        runOnHost(boardPack(), "click d/yes28\ntick 65\nget d\ntick\nget d\ntick 103\nget d\ntick\nget d\ntick 20\nget d\n"));
     const std::vector<std::pair<int, bool>> expected = {{132, true}, {133, true}, {236, true}, {237, false}, {237, false}};
     ASSERT_EQ(objects.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -100,7 +84,7 @@ TEST(YesNoBoard, LastYesPlaysOnThroughTheClosingRunToItsStop) {
 
 TEST(YesNoBoard, FinishDuringTheClosingRunStartsItAgain) {
     const auto objects =
-        objectLines(run(boardPack(), "click d/buu\ntick 30\nget d\nclick d/buu\nget d\ntick 104\nget d\n"));
+        objectLines(runOnHost(boardPack(), "click d/buu\ntick 30\nget d\nclick d/buu\nget d\ntick 104\nget d\n"));
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0]["frame"], 163);
     EXPECT_EQ(objects[1]["frame"], 133);
@@ -113,7 +97,7 @@ TEST(YesNoBoard, NumberedButtonsAreNeverBound) {
     std::string script = "click d/no3\n";
     for (int k = 1; k <= 28; ++k) script += "click d/" + twoDigits(k) + "\n";
     script += "get d\n";
-    const auto result = run(boardPack(), script);
+    const auto result = runOnHost(boardPack(), script);
     EXPECT_EQ(result.linesStartingWith("sound stop-all").size(), 1u);
     const auto objects = objectLines(result);
     ASSERT_EQ(objects.size(), 1u);
@@ -129,7 +113,7 @@ TEST(YesNoBoard, BindsWhatStandsOnTheBoardFrameAndSkipsWhatIsMissing) {
         pack.button("no" + std::to_string(k), 1, kFrames);
         pack.button("yes" + std::to_string(k), 1, kFrames);
     }
-    const auto objects = objectLines(run(pack, "click d/yes1\nget d\nclick d/no2\nget d\nclick d/yes1\nget d\n"));
+    const auto objects = objectLines(runOnHost(pack, "click d/yes1\nget d\nclick d/no2\nget d\nclick d/yes1\nget d\n"));
     const std::vector<int> expected = {13, 14, 13};
     ASSERT_EQ(objects.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(objects[i]["frame"], expected[i]);
@@ -138,7 +122,7 @@ TEST(YesNoBoard, BindsWhatStandsOnTheBoardFrameAndSkipsWhatIsMissing) {
 TEST(YesNoBoard, RebindingNeverDoublesAHandler) {
     std::string script;
     for (int i = 0; i < 10; ++i) script += "click d/no" + std::to_string(i + 1) + "\nclick d/yes5\n";
-    const auto result = run(boardPack(), script);
+    const auto result = runOnHost(boardPack(), script);
     EXPECT_EQ(result.linesStartingWith("sound stop-all").size(), 20u);
 }
 
