@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/board_catalogue.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -2,7 +2,7 @@
 
 #include "activities/board_catalogue.h"
 #include "activities/choice_board.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -1,7 +1,7 @@
 #include "ads/ad_break_clip.h"
 
 #include "ads/ad_controller.h"
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

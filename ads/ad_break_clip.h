@@ -2,7 +2,7 @@
 // The ad-break clip: decides on frame 2 whether an interstitial is ready, shows it on
 // frame 18 and starts the cool-down, and on frame 48 asks for the next one.
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

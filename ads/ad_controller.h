@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "ads/ad_sdk.h"
-#include "timer/timer.h"
+#include "platform/ads/ad_sdk.h"
+#include "platform/timer/timer.h"
 
 namespace huruf {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ads/ad_break_clip.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -1,6 +1,6 @@
 #include "app/default_pack.h"
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 #include "content/embedded_pack.h"
 
 namespace huruf {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "content/content_pack.h"
+#include "platform/content/content_pack.h"
 
 namespace huruf {
 

@@ -7,8 +7,8 @@
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
-#include "headless/run_headless.h"
-#include "runtime/behaviour.h"
+#include "platform/headless/run_headless.h"
+#include "platform/runtime/behaviour.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

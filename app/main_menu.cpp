@@ -5,8 +5,8 @@
 
 #include "ads/ad_controller.h"
 #include "app/root_layout.h"
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -5,7 +5,7 @@
 #include "drills/register.h"
 #include "exit/register.h"
 #include "lessons/register.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -4,7 +4,7 @@
 
 #include "app/root_clip.h"
 #include "app/root_frame_button.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -2,8 +2,8 @@
 
 #include "app/main_menu.h"
 #include "app/root_layout.h"
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -3,7 +3,7 @@
 // stop or forward, the index pages that show the banner and the lesson scenes.
 
 #include "ads/ad_controller.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "ads/ad_controller.h"
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

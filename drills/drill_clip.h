@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

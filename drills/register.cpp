@@ -4,7 +4,7 @@
 
 #include "drills/drill_clip.h"
 #include "drills/yes_no_board.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -2,7 +2,7 @@
 // The yes-no board: 28 entries with a no and a yes button each, a finish button and a
 // closing run. Every bound button stops all sounds first.
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -1,6 +1,6 @@
 #include "exit/register.h"
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

@@ -1,7 +1,7 @@
 #include "lessons/narration_clip.h"
 
 #include "lessons/lesson_instances.h"
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

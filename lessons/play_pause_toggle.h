@@ -4,7 +4,7 @@
 // (replay). Both buttons stand on frame 1, whose action binds them; `b` stays on frame 2
 // with its handler.
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

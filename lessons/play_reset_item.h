@@ -2,7 +2,7 @@
 // Symbol3copy_703: a self-contained item with a play button `a` and a reset button `b`.
 // `a` runs its content from frame 3 to frame 641, which returns it to idle on frame 1.
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -11,7 +11,7 @@
 #include "lessons/stop_at_end_clip.h"
 #include "lessons/tap_item_clip.h"
 #include "lessons/tap_to_play_clip.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

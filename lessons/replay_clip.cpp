@@ -1,6 +1,6 @@
 #include "lessons/replay_clip.h"
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

@@ -2,7 +2,7 @@
 // Symbol17copy114_2119: plays from frame 1 the moment it is placed and stops on frame 80.
 // A click on its touch target `tn` replays frames 5 to 80. It stops no sound.
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

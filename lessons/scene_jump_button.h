@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

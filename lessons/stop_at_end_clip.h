@@ -2,7 +2,7 @@
 // Symbol90copy2_8: idle on frame 1; once played, its frame 105 stops it and silences every
 // sound. It addresses nothing outside itself.
 
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 
 namespace huruf {
 namespace {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "content/content_loader.h"
-#include "log/debug_log.h"
-#include "runtime/runtime.h"
-#include "timer/clock.h"
+#include "platform/content/content_loader.h"
+#include "platform/log/debug_log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/timer/clock.h"
 
 namespace huruf {
 namespace {

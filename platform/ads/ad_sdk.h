@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/events.h"
+#include "platform/events/events.h"
 
 namespace huruf {
 

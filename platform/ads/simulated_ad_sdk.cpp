@@ -1,4 +1,4 @@
-#include "ads/simulated_ad_sdk.h"
+#include "platform/ads/simulated_ad_sdk.h"
 
 #include <stdexcept>
 

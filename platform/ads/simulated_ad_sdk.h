@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/ad_sdk.h"
+#include "platform/ads/ad_sdk.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "content_loader.h"
+#include "platform/content/content_loader.h"
 
 namespace huruf {
 

@@ -1,12 +1,12 @@
-#include "content_loader.h"
+#include "platform/content/content_loader.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "load_limits.h"
-#include "pack_files.h"
-#include "pack_reader.h"
+#include "platform/content/load_limits.h"
+#include "platform/content/pack_files.h"
+#include "platform/content/pack_reader.h"
 
 namespace huruf {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "content_pack.h"
+#include "platform/content/content_pack.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "image_header.h"
+#include "platform/content/image_header.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -9,8 +9,8 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
-#include "asset_format_error.h"
-#include "load_limits.h"
+#include "platform/content/asset_format_error.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

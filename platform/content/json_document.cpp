@@ -1,12 +1,12 @@
-#include "json_document.h"
+#include "platform/content/json_document.h"
 
 #include <algorithm>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "content_loader.h"
-#include "load_limits.h"
+#include "platform/content/content_loader.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

@@ -1,9 +1,9 @@
-#include "json_view.h"
+#include "platform/content/json_view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content_loader.h"
+#include "platform/content/content_loader.h"
 
 namespace huruf::content {
 

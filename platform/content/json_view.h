@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "content_pack.h"
-#include "json_document.h"
+#include "platform/content/content_pack.h"
+#include "platform/content/json_document.h"
 
 namespace huruf::content {
 

@@ -1,10 +1,10 @@
-#include "pack_files.h"
+#include "platform/content/pack_files.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include "load_limits.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

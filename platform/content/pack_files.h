@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "content_loader.h"
+#include "platform/content/content_loader.h"
 
 namespace huruf::content {
 

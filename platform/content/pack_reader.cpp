@@ -1,14 +1,14 @@
-#include "pack_reader.h"
+#include "platform/content/pack_reader.h"
 
-#include "asset_format_error.h"
-#include "image_header.h"
-#include "json_document.h"
-#include "json_view.h"
-#include "load_limits.h"
-#include "symbol_checks.h"
-#include "symbol_reader.h"
-#include "tone_synth.h"
-#include "wav_decoder.h"
+#include "platform/content/asset_format_error.h"
+#include "platform/content/image_header.h"
+#include "platform/content/json_document.h"
+#include "platform/content/json_view.h"
+#include "platform/content/load_limits.h"
+#include "platform/content/symbol_checks.h"
+#include "platform/content/symbol_reader.h"
+#include "platform/content/tone_synth.h"
+#include "platform/content/wav_decoder.h"
 
 namespace huruf::content {
 

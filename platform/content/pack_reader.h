@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "content_pack.h"
-#include "pack_files.h"
+#include "platform/content/content_pack.h"
+#include "platform/content/pack_files.h"
 
 namespace huruf::content {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "content_pack.h"
+#include "platform/content/content_pack.h"
 
 namespace huruf {
 

@@ -1,11 +1,11 @@
-#include "symbol_checks.h"
+#include "platform/content/symbol_checks.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "content_loader.h"
-#include "json_document.h"
-#include "load_limits.h"
+#include "platform/content/content_loader.h"
+#include "platform/content/json_document.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content_pack.h"
-#include "symbol_reader.h"
+#include "platform/content/content_pack.h"
+#include "platform/content/symbol_reader.h"
 
 namespace huruf::content {
 

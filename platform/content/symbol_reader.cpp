@@ -1,10 +1,10 @@
-#include "symbol_reader.h"
+#include "platform/content/symbol_reader.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content_loader.h"
-#include "load_limits.h"
+#include "platform/content/content_loader.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

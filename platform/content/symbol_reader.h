@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "content_pack.h"
-#include "json_view.h"
+#include "platform/content/content_pack.h"
+#include "platform/content/json_view.h"
 
 namespace huruf::content {
 

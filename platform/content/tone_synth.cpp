@@ -1,10 +1,10 @@
-#include "tone_synth.h"
+#include "platform/content/tone_synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "load_limits.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

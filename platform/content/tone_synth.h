@@ -1,7 +1,7 @@
 #pragma once
 // Makes the sine tone a pack describes with `{ "tone": { "hz": H, "seconds": S } }`.
 
-#include "content_pack.h"
+#include "platform/content/content_pack.h"
 
 namespace huruf::content {
 

@@ -1,10 +1,10 @@
-#include "wav_decoder.h"
+#include "platform/content/wav_decoder.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "asset_format_error.h"
-#include "load_limits.h"
+#include "platform/content/asset_format_error.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 

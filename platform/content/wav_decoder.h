@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "content_pack.h"
+#include "platform/content/content_pack.h"
 
 namespace huruf::content {
 

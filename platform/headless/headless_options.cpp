@@ -1,4 +1,4 @@
-#include "headless/headless_options.h"
+#include "platform/headless/headless_options.h"
 
 #include <map>
 

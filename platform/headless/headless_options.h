@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/simulated_ad_sdk.h"
+#include "platform/ads/simulated_ad_sdk.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "headless/headless_session.h"
+#include "platform/headless/headless_session.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "headless/object_json.h"
-#include "headless/object_path.h"
+#include "platform/headless/object_json.h"
+#include "platform/headless/object_path.h"
 
 namespace huruf {
 

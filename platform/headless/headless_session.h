@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "ads/simulated_ad_sdk.h"
-#include "content/content_pack.h"
-#include "log/debug_log.h"
-#include "runtime/runtime.h"
-#include "timer/clock.h"
+#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/content/content_pack.h"
+#include "platform/log/debug_log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/timer/clock.h"
 
 namespace huruf {
 

@@ -1,6 +1,6 @@
-#include "headless/object_json.h"
+#include "platform/headless/object_json.h"
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

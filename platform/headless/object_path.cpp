@@ -1,8 +1,8 @@
-#include "headless/object_path.h"
+#include "platform/headless/object_path.h"
 
 #include <charconv>
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

@@ -1,11 +1,11 @@
-#include "headless/run_headless.h"
+#include "platform/headless/run_headless.h"
 
 #include <fstream>
 #include <iostream>
 
-#include "content/content_loader.h"
-#include "headless/headless_options.h"
-#include "headless/headless_session.h"
+#include "platform/content/content_loader.h"
+#include "platform/headless/headless_options.h"
+#include "platform/headless/headless_session.h"
 
 namespace huruf {
 

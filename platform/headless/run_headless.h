@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/content_pack.h"
-#include "runtime/behaviour.h"
+#include "platform/content/content_pack.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 #include <algorithm>
 
-#include "runtime/behaviour.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

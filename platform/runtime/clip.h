@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/display_object.h"
-#include "runtime/ref.h"
+#include "platform/runtime/display_object.h"
+#include "platform/runtime/ref.h"
 
 namespace huruf {
 

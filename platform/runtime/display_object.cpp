@@ -1,7 +1,7 @@
-#include "runtime/display_object.h"
+#include "platform/runtime/display_object.h"
 
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/content_pack.h"
-#include "runtime/colour_transform.h"
-#include "runtime/events.h"
+#include "platform/content/content_pack.h"
+#include "platform/runtime/colour_transform.h"
+#include "platform/events/events.h"
 
 namespace huruf {
 

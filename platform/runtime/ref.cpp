@@ -1,6 +1,6 @@
-#include "runtime/ref.h"
+#include "platform/runtime/ref.h"
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf {
 

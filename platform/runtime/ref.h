@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "runtime/events.h"
+#include "platform/events/events.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "runtime/runtime.h"
+#include "platform/runtime/runtime.h"
 
 #include <algorithm>
 #include <iostream>

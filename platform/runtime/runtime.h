@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "content/content_pack.h"
-#include "log/debug_log.h"
-#include "runtime/behaviour.h"
-#include "runtime/clip.h"
-#include "runtime/events.h"
-#include "sound/sound_mixer.h"
-#include "timer/clock.h"
-#include "timer/timer.h"
+#include "platform/content/content_pack.h"
+#include "platform/log/debug_log.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/clip.h"
+#include "platform/events/events.h"
+#include "platform/sound/sound_mixer.h"
+#include "platform/timer/clock.h"
+#include "platform/timer/timer.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "sound/sound_mixer.h"
+#include "platform/sound/sound_mixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/content_pack.h"
-#include "timer/clock.h"
+#include "platform/content/content_pack.h"
+#include "platform/timer/clock.h"
 
 namespace huruf {
 

@@ -1,4 +1,4 @@
-#include "timer/timer.h"
+#include "platform/timer/timer.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/events.h"
-#include "timer/clock.h"
+#include "platform/events/events.h"
+#include "platform/timer/clock.h"
 
 namespace huruf {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 #include "shell_session.h"
 
 namespace huruf::test {

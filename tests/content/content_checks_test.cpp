@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 #include "test_files.h"
 
 namespace huruf {

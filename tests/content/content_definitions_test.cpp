@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 #include "test_files.h"
 
 namespace huruf {

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 #include "test_files.h"
 
 namespace huruf {

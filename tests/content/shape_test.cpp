@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/content_pack.h"
+#include "platform/content/content_pack.h"
 
 namespace huruf {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 
 namespace huruf::test {
 

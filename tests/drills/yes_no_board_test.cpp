@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host_pack.h"
-#include "runtime/behaviour.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/content_loader.h"
+#include "platform/content/content_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

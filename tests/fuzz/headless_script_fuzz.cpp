@@ -9,7 +9,7 @@
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
-#include "headless/headless_session.h"
+#include "platform/headless/headless_session.h"
 
 namespace {
 

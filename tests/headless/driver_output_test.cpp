@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/clip.h"
-#include "runtime/display_object.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/display_object.h"
+#include "platform/runtime/runtime.h"
 #include "runtime/runtime_harness.h"
 
 namespace huruf::test {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_sdk.h"
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/ads/ad_sdk.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 #include "runtime/runtime_harness.h"
 
 namespace huruf::test {

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "content/content_pack.h"
+#include "platform/content/content_pack.h"
 #include "lesson_session.h"
 #include "lessons/narration_clip.h"
 #include "lessons/scene_jump_button.h"

@@ -1,7 +1,7 @@
 #include "lesson_session.h"
 
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/runtime.h"
 #include "support/test_pack.h"
 
 namespace huruf::test {

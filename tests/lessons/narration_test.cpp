@@ -5,8 +5,8 @@
 #include "lesson_pack.h"
 #include "lesson_session.h"
 #include "lesson_steps.h"
-#include "runtime/clip.h"
-#include "runtime/ref.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/ref.h"
 
 namespace huruf::test {
 namespace {

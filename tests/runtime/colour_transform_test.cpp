@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "runtime/clip.h"
-#include "runtime/colour_transform.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/colour_transform.h"
 #include "runtime_harness.h"
 
 namespace huruf::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/clip.h"
+#include "platform/runtime/clip.h"
 #include "runtime_harness.h"
 
 namespace huruf::test {

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "content/content_pack.h"
-#include "log/debug_log.h"
-#include "runtime/runtime.h"
-#include "sound/sound_mixer.h"
+#include "platform/content/content_pack.h"
+#include "platform/log/debug_log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/sound/sound_mixer.h"
 #include "support/test_pack.h"
-#include "timer/clock.h"
+#include "platform/timer/clock.h"
 
 namespace huruf::test {
 

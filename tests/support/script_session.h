@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_session.h"
+#include "platform/headless/headless_session.h"
 
 namespace huruf::test {
 

@@ -11,8 +11,8 @@
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
-#include "content/content_loader.h"
-#include "headless/run_headless.h"
+#include "platform/content/content_loader.h"
+#include "platform/headless/run_headless.h"
 
 namespace huruf::test {
 

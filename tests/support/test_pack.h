@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ads/simulated_ad_sdk.h"
-#include "content/content_pack.h"
-#include "runtime/behaviour.h"
+#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/content/content_pack.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf::test {
 

@@ -1,4 +1,4 @@
-#include "events.h"
+#include "platform/events/events.h"
 
 #include <algorithm>
 
