@@ -141,10 +141,4 @@ DisplayObject& Clip::addChild(std::unique_ptr<DisplayObject> object) {
     return added;
 }
 
-bool Clip::hitsOwnDrawing(double lx, double ly) const {
-    for (const Item& item : m_symbol->items)
-        if (item.shape && item.shape->frames.covers(m_frame) && item.shape->contains(lx, ly)) return true;
-    return false;
-}
-
 }  // namespace huruf

@@ -64,8 +64,6 @@ public:
     bool parentToLocal(double px, double py, double& lx, double& ly) const;
     // Converts a stage point to this object's own coordinates; false when a scale is 0.
     bool stageToLocal(double sx, double sy, double& lx, double& ly) const;
-    // Whether the point (own coordinates) hits this object's own drawing, not its children.
-    virtual bool hitsOwnDrawing(double lx, double ly) const = 0;
 
     Clip* asClip();
     const Clip* asClip() const;
@@ -90,7 +88,6 @@ private:
 class Button : public DisplayObject {
 public:
     Button(Runtime& runtime, const Symbol* symbol) : DisplayObject(ObjectKind::Button, runtime, symbol) {}
-    bool hitsOwnDrawing(double lx, double ly) const override;
 };
 
 class TextField : public DisplayObject {
@@ -101,7 +98,6 @@ public:
     void setText(std::string text);
     // Sets the HTML text; the plain text becomes its content without markup.
     void setHtmlText(std::string html);
-    bool hitsOwnDrawing(double lx, double ly) const override;
 
 private:
     std::string m_text;
@@ -119,7 +115,6 @@ public:
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }
     const std::vector<std::uint8_t>& rgba() const { return m_rgba; }
-    bool hitsOwnDrawing(double lx, double ly) const override;
 
 private:
     int m_pixelWidth, m_pixelHeight;

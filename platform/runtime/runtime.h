@@ -13,6 +13,7 @@
 #include "platform/log/debug_log.h"
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/clip.h"
+#include "platform/runtime/display_list.h"
 #include "platform/events/events.h"
 #include "platform/sound/sound_mixer.h"
 #include "platform/timer/clock.h"
@@ -134,6 +135,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Clip*> m_walk;
+    mutable DisplayList m_hitList;
 
     std::int64_t m_ticks = 0;
     std::int64_t m_tickInProgress = -1;
