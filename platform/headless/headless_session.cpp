@@ -97,24 +97,6 @@ bool HeadlessSession::error(const std::string& text) {
 
 void HeadlessSession::start() { m_runtime.start(); }
 
-void HeadlessSession::runUntil(std::int64_t targetUs) {
-    // Ticks and timers in time order; a timer due exactly at a tick goes with that tick.
-    while (!m_runtime.hasQuit()) {
-        const std::int64_t nextTick = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
-        const auto nextTimer = m_runtime.timers().nextDueUs();
-        if (nextTimer && *nextTimer < nextTick && *nextTimer <= targetUs) {
-            m_clock.set(std::max(*nextTimer, m_clock.nowUs()));
-            m_runtime.deliverDueTimers();
-        } else if (nextTick <= targetUs) {
-            m_clock.set(nextTick);
-            m_runtime.tick();
-        } else {
-            break;
-        }
-    }
-    if (!m_runtime.hasQuit()) m_clock.set(std::max(targetUs, m_clock.nowUs()));
-}
-
 bool HeadlessSession::runLine(std::string_view line) {
     std::string_view rest = trim(line);
     if (rest.empty() || rest.starts_with('#') || m_runtime.hasQuit()) return true;
@@ -131,7 +113,7 @@ bool HeadlessSession::command(std::string_view name, std::string_view rest) {
         long long n = 1;
         if (!rest.empty() && (!parseCount(rest, n) || n < 0 || n > kMaxTicks))
             return error("bad frame count \"" + std::string(rest) + "\"");
-        runUntil(m_runtime.tickTimeUs(m_runtime.ticks() + n));
+        m_runtime.advanceTo(m_runtime.tickTimeUs(m_runtime.ticks() + n));
         return true;
     }
     if (name == "wait" || name == "settle") {
@@ -140,13 +122,13 @@ bool HeadlessSession::command(std::string_view name, std::string_view rest) {
             return error("bad seconds \"" + std::string(rest) + "\"");
         const auto targetUs = m_clock.nowUs() + std::int64_t(std::llround(seconds * 1e6));
         if (name == "wait") {
-            runUntil(targetUs);
+            m_runtime.advanceTo(targetUs);
         } else {
             // Nothing runs in the background here but posted completions: run frames until
             // they are delivered.
             while (m_runtime.hasPendingCallbacks() && !m_runtime.hasQuit() &&
                    m_runtime.tickTimeUs(m_runtime.ticks() + 1) <= targetUs)
-                runUntil(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
+                m_runtime.advanceTo(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
         }
         return true;
     }

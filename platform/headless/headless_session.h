@@ -33,7 +33,6 @@ private:
     class Output;
     bool command(std::string_view name, std::string_view rest);
     bool error(const std::string& text);
-    void runUntil(std::int64_t targetUs);
     bool pointerAt(std::string_view name, std::string_view rest);
     bool pointerOn(std::string_view name, std::string_view path);
     bool adsCommand(std::string_view rest);

@@ -81,6 +81,24 @@ void Runtime::deliverDueTimers() {
     }
 }
 
+void Runtime::advanceTo(std::int64_t targetUs) {
+    Clock& clock = *m_services.clock;
+    while (!m_quit) {
+        const std::int64_t nextTick = tickTimeUs(m_ticks + 1);
+        const auto nextTimer = m_timers.nextDueUs();
+        if (nextTimer && *nextTimer < nextTick && *nextTimer <= targetUs) {
+            clock.moveTo(std::max(*nextTimer, clock.nowUs()));
+            deliverDueTimers();
+        } else if (nextTick <= targetUs) {
+            clock.moveTo(nextTick);
+            tick();
+        } else {
+            break;
+        }
+    }
+    if (!m_quit) clock.moveTo(std::max(targetUs, clock.nowUs()));
+}
+
 void Runtime::tick() {
     if (m_quit || !m_root) return;
     m_tickInProgress = ++m_ticks;

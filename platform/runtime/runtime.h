@@ -27,7 +27,7 @@ enum class QuitReason { Confirm, BackKey };
 
 // What the runtime reaches outside itself. Pointers are not owned and must outlive it.
 struct Services {
-    const Clock* clock = nullptr;
+    Clock* clock = nullptr;
     DebugLog* log = nullptr;
     SoundOutput* sound = nullptr;          // optional
     AdSdk* ads = nullptr;                  // optional: no advertising on this device
@@ -47,6 +47,11 @@ public:
     Clip& root() { return *m_root; }
     const ContentPack& pack() const { return m_pack; }
 
+    // Runs, in time order, every tick and timer due up to `targetUs` on the one grid where
+    // tick k is due at k/fps seconds, and leaves the clock there. A timer due exactly at a
+    // tick goes with that tick. Both hosts drive the app through this; only their clocks
+    // differ (the driver's moves when told, the player's is the wall).
+    void advanceTo(std::int64_t targetUs);
     // One pass of the frame loop: due timers, platform callbacks, advance, start sounds.
     void tick();
     std::int64_t ticks() const { return m_ticks; }

@@ -49,7 +49,7 @@ Runtime& RuntimeHarness::start() {
 
 void RuntimeHarness::tick(int n) {
     for (int i = 0; i < n; ++i) {
-        m_clock.set(m_runtime->tickTimeUs(m_runtime->ticks() + 1));
+        m_clock.moveTo(m_runtime->tickTimeUs(m_runtime->ticks() + 1));
         m_runtime->tick();
     }
 }
