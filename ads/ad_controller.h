@@ -13,11 +13,11 @@
 namespace huruf {
 
 class Clip;
-class Runtime;
+class BehaviourServices;
 
 class AdController {
 public:
-    explicit AdController(Runtime& runtime) : m_runtime(runtime) {}
+    explicit AdController(BehaviourServices& runtime) : m_runtime(runtime) {}
 
     // Start-up's set-up: network, audience tags, initialisation, banner request.
     void setUp();
@@ -41,7 +41,7 @@ private:
     bool audienceTagsApplied() const;
     bool interstitialsAvailable() const;
 
-    Runtime& m_runtime;
+    BehaviourServices& m_runtime;
     std::shared_ptr<BannerView> _adView;
     std::optional<RequestConfiguration> requestConfiguration;
     std::shared_ptr<Interstitial> _interstitial;

@@ -20,6 +20,8 @@ DisplayObject::DisplayObject(ObjectKind kind, Runtime& runtime, const Symbol* sy
 
 DisplayObject::~DisplayObject() = default;
 
+BehaviourServices& DisplayObject::runtime() const { return m_runtime; }
+
 bool DisplayObject::visibleOnStage() const {
     for (const DisplayObject* o = this; o; o = o->m_parent)
         if (!o->m_visible) return false;

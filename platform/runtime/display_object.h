@@ -13,6 +13,7 @@
 
 namespace huruf {
 
+class BehaviourServices;
 class Clip;
 class Runtime;
 
@@ -27,7 +28,8 @@ public:
 
     ObjectKind kind() const { return m_kind; }
     const Symbol* symbol() const { return m_symbol; }
-    Runtime& runtime() const { return m_runtime; }
+    // What the object's behaviours may reach of the runtime.
+    BehaviourServices& runtime() const;
     std::uint64_t serial() const { return m_serial; }
 
     const std::optional<std::string>& name() const { return m_name; }

@@ -41,6 +41,8 @@ Runtime& RuntimeHarness::start() {
                  .log = this,
                  .sound = this,
                  .ads = nullptr,
+                 .http = m_http,
+                 .browser = m_browser,
                  .onQuit = [this](QuitReason r) { m_lines.push_back(r == QuitReason::Confirm ? "quit confirm" : "quit back-key"); },
                  .onWarning = [this](std::string_view w) { m_warnings.emplace_back(w); }});
     m_runtime->start();
