@@ -128,6 +128,13 @@ private:
     std::uint64_t m_attempts = 0;
 };
 
+std::optional<LoadOutcome> loadOutcomeNamed(std::string_view name) {
+    if (name == "ok") return LoadOutcome::Ok;
+    if (name == "fail") return LoadOutcome::Fail;
+    if (name == "hold") return LoadOutcome::Hold;
+    return std::nullopt;
+}
+
 SimulatedAdSdk::SimulatedAdSdk(SimulatedAdOptions options, Post post, Dispatch dispatch, Print print)
     : m_state(std::make_shared<State>()) {
     m_state->options = options;
