@@ -1,0 +1,392 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/runtime/clip.h"
+#include "platform/runtime/display_object.h"
+
+namespace huruf {
+
+namespace {
+
+constexpr int kUp = 0, kOver = 1, kDown = 2;
+// Caches are swept of what was not drawn at a full redraw at most this often.
+constexpr std::uint64_t kSweepEveryDraws = 240;
+// Past this share of the output a partial redraw costs about as much as a full one.
+constexpr double kFullRedrawShare = 0.5;
+constexpr double kTau = 6.283185307179586;
+
+void setColour(cairo_t* cr, const ColourTransform& t, const Colour& c) {
+    cairo_set_source_rgba(cr, t.apply(0, c.r) / 255.0, t.apply(1, c.g) / 255.0, t.apply(2, c.b) / 255.0,
+                          t.apply(3, c.a) / 255.0);
+}
+
+bool drawable(const StagePlacement& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.scaleX) && std::isfinite(p.scaleY) &&
+           p.scaleX != 0 && p.scaleY != 0;
+}
+
+const std::vector<Shape>& buttonShapes(const Symbol& symbol, int state) {
+    if (state == kDown && !symbol.down.empty()) return symbol.down;
+    if (state == kOver && !symbol.over.empty()) return symbol.over;
+    return symbol.up;
+}
+
+// A shape's extent in its owner's pixels, strokes included.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    void add(double l, double t, double r, double b) {
+        if (empty) *this = {l, t, r, b, false};
+        else *this = {std::min(left, l), std::min(top, t), std::max(right, r), std::max(bottom, b), false};
+    }
+};
+
+void addShape(Box& box, const Shape& s) {
+    double l = std::min(s.x, s.x + s.width), t = std::min(s.y, s.y + s.height);
+    double r = std::max(s.x, s.x + s.width), b = std::max(s.y, s.y + s.height);
+    if (s.kind == ShapeKind::Polygon) {
+        if (s.points.empty()) return;
+        l = r = s.points.front().x;
+        t = b = s.points.front().y;
+        for (const Point& p : s.points) {
+            l = std::min(l, p.x), r = std::max(r, p.x);
+            t = std::min(t, p.y), b = std::max(b, p.y);
+        }
+    }
+    const bool stroked = s.stroke && s.kind != ShapeKind::Text && s.kind != ShapeKind::Image;
+    const double grow = stroked ? s.strokeWidth / 2 : 0;
+    box.add(l - grow, t - grow, r + grow, b + grow);
+}
+
+void roundedRect(cairo_t* cr, const Shape& s) {
+    const double x = std::min(s.x, s.x + s.width), y = std::min(s.y, s.y + s.height);
+    const double w = std::abs(s.width), h = std::abs(s.height);
+    const double r = std::clamp(s.radius, 0.0, std::min(w, h) / 2);
+    if (r <= 0) {
+        cairo_rectangle(cr, x, y, w, h);
+        return;
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kTau / 4, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kTau / 4);
+    cairo_arc(cr, x + r, y + h - r, r, kTau / 4, kTau / 2);
+    cairo_arc(cr, x + r, y + r, r, kTau / 2, kTau * 3 / 4);
+    cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, const Shape& s) {
+    if (s.width == 0 || s.height == 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, s.x + s.width / 2, s.y + s.height / 2);
+    cairo_scale(cr, std::abs(s.width) / 2, std::abs(s.height) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, kTau);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void polygon(cairo_t* cr, const Shape& s) {
+    if (s.points.size() < 3) return;
+    cairo_move_to(cr, s.points.front().x, s.points.front().y);
+    for (std::size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
+    cairo_close_path(cr);
+}
+
+void fillAndStroke(cairo_t* cr, const Shape& s, const ColourTransform& colour) {
+    if (colour.apply(3, s.fill.a) > 0) {
+        setColour(cr, colour, s.fill);
+        cairo_fill_preserve(cr);
+    }
+    if (s.stroke && s.strokeWidth > 0 && colour.apply(3, s.stroke->a) > 0) {
+        setColour(cr, colour, *s.stroke);
+        cairo_set_line_width(cr, s.strokeWidth);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+}
+
+// Styled runs of a text field's HTML text. The HTML subset is parsed elsewhere; until its
+// runs are available a field with HTML text draws its plain text in the field's style.
+const std::vector<TextRunStyle>* runsOf(const TextField&) { return nullptr; }
+
+std::size_t contentOf(const DisplayObject& object) {
+    if (object.kind() == ObjectKind::Text) {
+        const auto& field = static_cast<const TextField&>(object);
+        const std::size_t h = std::hash<std::string>()(field.text());
+        return field.htmlText() ? h ^ (std::hash<std::string>()(*field.htmlText()) * 3 + 1) : h;
+    }
+    if (object.kind() == ObjectKind::Bitmap) {
+        const auto& bitmap = static_cast<const Bitmap&>(object);
+        return std::hash<const void*>()(bitmap.rgba().data()) ^ std::size_t(bitmap.pixelWidth()) * 131;
+    }
+    return 0;
+}
+
+bool samePlacement(const StagePlacement& a, const StagePlacement& b) {
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY;
+}
+
+}  // namespace
+
+bool Renderer::Record::sameLook(const Record& o) const {
+    return state == o.state && content == o.content && samePlacement(placement, o.placement) && colour == o.colour &&
+           bounds == o.bounds;
+}
+
+Renderer::Renderer(const ContentPack& pack) : m_pack(pack) { setOutputSize(pack.stage.width, pack.stage.height); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::setOutputSize(int width, int height) {
+    width = std::clamp(width, 1, 16384);
+    height = std::clamp(height, 1, 16384);
+    if (m_surface && width == m_width && height == m_height) return;
+    m_width = width;
+    m_height = height;
+    m_fit = StageFit::of(m_pack.stage.width, m_pack.stage.height, width, height);
+    m_stageRect = PixelRect::around(m_fit.offsetX, m_fit.offsetY, m_fit.offsetX + m_pack.stage.width * m_fit.scale,
+                                    m_fit.offsetY + m_pack.stage.height * m_fit.scale, 0)
+                      .intersected({0, 0, width, height});
+    m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    m_full = true;
+}
+
+const unsigned char* Renderer::pixels() const { return cairo_image_surface_get_data(m_surface.get()); }
+int Renderer::stride() const { return cairo_image_surface_get_stride(m_surface.get()); }
+
+bool Renderer::writePng(const std::string& path) const {
+    return cairo_surface_write_to_png(m_surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+PixelRect Renderer::boundsOf(const DisplayItem& item, int state) const {
+    Box box;
+    const DisplayObject& object = *item.object;
+    if (item.shape)
+        addShape(box, *item.shape);
+    else if (object.kind() == ObjectKind::Button)
+        for (const Shape& s : buttonShapes(*object.symbol(), state)) addShape(box, s);
+    else if (object.kind() == ObjectKind::Text)
+        box.add(0, 0, object.symbol()->width, object.symbol()->height);
+    else if (object.kind() == ObjectKind::Bitmap) {
+        const auto& bitmap = static_cast<const Bitmap&>(object);
+        box.add(0, 0, bitmap.width(), bitmap.height());
+    }
+    const StagePlacement& p = item.placement;
+    if (box.empty || !drawable(p)) return {};
+    const double x0 = m_fit.offsetX + m_fit.scale * (p.x + p.scaleX * box.left);
+    const double x1 = m_fit.offsetX + m_fit.scale * (p.x + p.scaleX * box.right);
+    const double y0 = m_fit.offsetY + m_fit.scale * (p.y + p.scaleY * box.top);
+    const double y1 = m_fit.offsetY + m_fit.scale * (p.y + p.scaleY * box.bottom);
+    return PixelRect::around(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), 2)
+        .intersected(m_stageRect);
+}
+
+Renderer::Record Renderer::record(const DisplayItem& item, std::size_t index, const ButtonStates& buttons) const {
+    const DisplayObject& object = *item.object;
+    int state = kUp;
+    if (!item.shape && object.kind() == ObjectKind::Button)
+        state = &object == buttons.down ? kDown : &object == buttons.over ? kOver : kUp;
+    return {object.serial(), item.shape, state, item.shape ? 0 : contentOf(object), item.placement, item.colour,
+            boundsOf(item, state), index};
+}
+
+PixelRect Renderer::overlayBounds(const AdOverlay& ads) const {
+    const StageBox box = overlayBox(ads, m_pack.stage.width, m_pack.stage.height);
+    if (box.width <= 0) return {};
+    return PixelRect::around(m_fit.offsetX + m_fit.scale * box.x, m_fit.offsetY + m_fit.scale * box.y,
+                             m_fit.offsetX + m_fit.scale * (box.x + box.width),
+                             m_fit.offsetY + m_fit.scale * (box.y + box.height), 2)
+        .intersected(m_stageRect);
+}
+
+// The parts of the output that differ from the last draw: where an item appeared, went or
+// changed its look, before and after. The whole output when the stacking order changed.
+std::vector<PixelRect> Renderer::damage(const AdOverlay& ads) const {
+    const PixelRect whole{0, 0, m_width, m_height};
+    if (m_full) return {whole};
+    std::vector<PixelRect> rects;
+    auto add = [&](PixelRect r) {
+        if (r.empty()) return;
+        // Merge with every rectangle it touches, until it touches none.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                if (PixelRect{r.x - 1, r.y - 1, r.width + 2, r.height + 2}.intersects(rects[i])) {
+                    r = r.united(rects[i]);
+                    rects.erase(rects.begin() + std::ptrdiff_t(i));
+                    merged = true;
+                    break;
+                }
+        }
+        rects.push_back(r);
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::uint64_t, const void*>& k) const {
+            return std::hash<std::uint64_t>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
+        }
+    };
+    std::unordered_map<std::pair<std::uint64_t, const void*>, std::size_t, KeyHash> before;
+    before.reserve(m_last.size());
+    for (std::size_t i = 0; i < m_last.size(); ++i) before.emplace(std::pair{m_last[i].serial, m_last[i].what}, i);
+    std::vector<bool> matched(m_last.size(), false);
+    std::size_t lastMatched = 0;
+    bool anyMatched = false;
+    for (const Record& now : m_next) {
+        auto it = before.find({now.serial, now.what});
+        if (it == before.end()) {
+            add(now.bounds);
+            continue;
+        }
+        const Record& then = m_last[it->second];
+        if (anyMatched && it->second < lastMatched) return {whole};
+        anyMatched = true;
+        lastMatched = it->second;
+        matched[it->second] = true;
+        if (!now.sameLook(then)) {
+            add(now.bounds);
+            add(then.bounds);
+        }
+    }
+    for (std::size_t i = 0; i < m_last.size(); ++i)
+        if (!matched[i]) add(m_last[i].bounds);
+    if (!(ads == m_lastAds)) {
+        add(overlayBounds(ads));
+        add(overlayBounds(m_lastAds));
+    }
+    long long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    if (area > kFullRedrawShare * whole.area()) return {whole};
+    return rects;
+}
+
+PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, const AdOverlay& ads) {
+    ++m_draws;
+    m_next.clear();
+    m_next.reserve(list.items().size());
+    for (std::size_t i = 0; i < list.items().size(); ++i) m_next.push_back(record(list.items()[i], i, buttons));
+    const bool full = m_full;
+    const std::vector<PixelRect> rects = damage(ads);
+    m_painted = 0;
+    PixelRect changed;
+    if (!rects.empty()) {
+        ContextPtr context(cairo_create(m_surface.get()));
+        cairo_t* cr = context.get();
+        for (const PixelRect& r : rects) {
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            changed = changed.united(r);
+        }
+        cairo_clip(cr);
+        if (full) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+        }
+        cairo_translate(cr, m_fit.offsetX, m_fit.offsetY);
+        cairo_scale(cr, m_fit.scale, m_fit.scale);
+        cairo_rectangle(cr, 0, 0, m_pack.stage.width, m_pack.stage.height);
+        cairo_clip(cr);
+        setColour(cr, ColourTransform{}, m_pack.stage.background);
+        cairo_paint(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_matrix_t base;
+        cairo_get_matrix(cr, &base);
+        for (const Record& r : m_next) {
+            if (!std::any_of(rects.begin(), rects.end(), [&](const PixelRect& d) { return d.intersects(r.bounds); }))
+                continue;
+            cairo_set_matrix(cr, &base);
+            paintItem(cr, list.items()[r.index], r.state);
+            ++m_painted;
+        }
+        cairo_set_matrix(cr, &base);
+        drawAdOverlay(cr, m_text, ads, m_pack.stage.width, m_pack.stage.height);
+        cairo_surface_flush(m_surface.get());
+    }
+    m_full = false;
+    m_lastAds = ads;
+    std::swap(m_last, m_next);
+    // Everything on show was just drawn, so what was not is not needed now.
+    if (rects.size() == 1 && rects[0] == PixelRect{0, 0, m_width, m_height} && m_draws >= kSweepEveryDraws) {
+        m_draws = 0;
+        m_text.sweep();
+        m_images.sweep();
+    }
+    return changed;
+}
+
+void Renderer::paintItem(cairo_t* cr, const DisplayItem& item, int state) {
+    const StagePlacement& p = item.placement;
+    if (!drawable(p)) return;
+    cairo_translate(cr, p.x, p.y);
+    cairo_scale(cr, p.scaleX, p.scaleY);
+    const DisplayObject& object = *item.object;
+    if (item.shape) {
+        paintShape(cr, *item.shape, item.colour);
+        return;
+    }
+    switch (object.kind()) {
+        case ObjectKind::Button:
+            for (const Shape& s : buttonShapes(*object.symbol(), state)) paintShape(cr, s, item.colour);
+            break;
+        case ObjectKind::Text: {
+            const auto& field = static_cast<const TextField&>(object);
+            const Symbol& symbol = *object.symbol();
+            const TextSpec spec{&field.text(), symbol.width, symbol.height, symbol.size, symbol.align, runsOf(field)};
+            PangoLayout* layout = m_text.layout(nullptr, object.serial(), spec, item.colour);
+            setColour(cr, item.colour, symbol.color);
+            TextLayouts::draw(cr, layout, 0, 0, spec);
+            break;
+        }
+        case ObjectKind::Bitmap: {
+            const auto& bitmap = static_cast<const Bitmap&>(object);
+            paintSurface(cr, m_images.bitmap(bitmap), 0, 0, bitmap.width(), bitmap.height(), item.colour);
+            break;
+        }
+        case ObjectKind::Clip: break;
+    }
+}
+
+void Renderer::paintShape(cairo_t* cr, const Shape& s, const ColourTransform& colour) {
+    switch (s.kind) {
+        case ShapeKind::Rect: roundedRect(cr, s); break;
+        case ShapeKind::Ellipse: ellipse(cr, s); break;
+        case ShapeKind::Polygon: polygon(cr, s); break;
+        case ShapeKind::Text: {
+            if (s.width <= 0 || s.height <= 0 || colour.apply(3, s.color.a) <= 0) return;
+            const TextSpec spec{&s.text, s.width, s.height, s.size, s.align, nullptr};
+            PangoLayout* layout = m_text.layout(&s, 0, spec, colour);
+            setColour(cr, colour, s.color);
+            TextLayouts::draw(cr, layout, s.x, s.y, spec);
+            return;
+        }
+        case ShapeKind::Image: {
+            auto it = m_pack.images.find(s.image);
+            if (it != m_pack.images.end()) paintSurface(cr, m_images.image(it->second), s.x, s.y, s.width, s.height, colour);
+            return;
+        }
+    }
+    fillAndStroke(cr, s, colour);
+}
+
+void Renderer::paintSurface(cairo_t* cr, cairo_surface_t* surface, double x, double y, double w, double h,
+                            const ColourTransform& colour) {
+    if (!surface || !(w > 0) || !(h > 0)) return;
+    cairo_surface_t* drawn = m_images.tinted(surface, colour);
+    if (!drawn) return;
+    const int sw = cairo_image_surface_get_width(drawn), sh = cairo_image_surface_get_height(drawn);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / sw, h / sh);
+    cairo_set_source_surface(cr, drawn, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace huruf
