@@ -120,8 +120,9 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
         show();
         int wait = waitMs();
         if (untilUs) {
+            // SDL's timeouts count whole milliseconds and may end up to one early.
             const std::int64_t left = *untilUs - m_clock.nowUs();
-            if (left <= 0) break;
+            if (left < 1000) break;
             const int leftMs = int((left + 999) / 1000);
             wait = wait < 0 ? leftMs : std::min(wait, leftMs);
         }
