@@ -154,12 +154,31 @@ void Player::resized() {
     SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (m_texture && width == m_renderer.width() && height == m_renderer.height()) return;
+    if (m_texture && width == m_textureWidth && height == m_textureHeight) return;
     if (m_texture) SDL_DestroyTexture(m_texture);
-    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!m_texture) m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
-    m_renderer.setOutputSize(width, height);
+    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    m_textureWidth = width;
+    m_textureHeight = height;
+    if (!m_texture) {
+        m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
+        return;
+    }
+    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+    lockTexture();
     m_needPresent = true;
+}
+
+// The renderer draws straight into the streaming texture's pixels, which stay locked
+// except while the texture is shown: SDL keeps them between locks, so a frame redraws
+// only what changed and no second copy of the picture is needed.
+void Player::lockTexture() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    m_locked = SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0;
+    if (m_locked)
+        m_renderer.setOutputPixels(static_cast<unsigned char*>(pixels), m_textureWidth, m_textureHeight, pitch);
+    else
+        m_renderer.setOutputSize(m_textureWidth, m_textureHeight);  // uploaded after each draw
 }
 
 AdOverlay Player::adOverlay() const {
@@ -186,15 +205,20 @@ void Player::show() {
     m_list.build(m_runtime.root());
     const PixelRect changed = m_renderer.draw(m_list, buttons, adOverlay());
     if (!changed.empty()) {
-        const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
-        const unsigned char* at = m_renderer.pixels() + std::size_t(changed.y) * m_renderer.stride() + changed.x * 4;
-        SDL_UpdateTexture(m_texture, &rect, at, m_renderer.stride());
         m_needPresent = true;
+        if (!m_locked) {
+            const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+            SDL_UpdateTexture(m_texture, &rect,
+                              m_renderer.pixels() + std::size_t(changed.y) * m_renderer.stride() + changed.x * 4,
+                              m_renderer.stride());
+        }
     }
     if (!m_needPresent) return;
+    if (m_locked) SDL_UnlockTexture(m_texture);
     SDL_RenderClear(m_sdlRenderer);
     SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_sdlRenderer);
+    lockTexture();
     m_needPresent = false;
     ++m_presents;
 }

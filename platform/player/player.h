@@ -57,6 +57,7 @@ private:
     void onKey(const SDL_KeyboardEvent& key);
     void pointer(Uint32 type, double outputX, double outputY);
     void resized();
+    void lockTexture();
     void show();
     void updateCursor(DisplayObject* hovered);
     DisplayObject* hovered() const;
@@ -77,6 +78,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    int m_textureWidth = 0, m_textureHeight = 0;
+    bool m_locked = false;  // the renderer draws into the texture's own pixels
     SDL_Cursor* m_arrow = nullptr;
     SDL_Cursor* m_handCursor = nullptr;
     bool m_videoStarted = false;

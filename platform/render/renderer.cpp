@@ -13,11 +13,16 @@ namespace huruf {
 namespace {
 
 constexpr int kUp = 0, kOver = 1, kDown = 2;
-// Caches are swept of what was not drawn at a full redraw at most this often.
-constexpr std::uint64_t kSweepEveryDraws = 240;
+// Caches are swept of what a full redraw did not draw, at most once in this many draws
+// (a new screen is a full redraw: what the last one needed goes).
+constexpr std::uint64_t kSweepEveryDraws = 24;
 // Past this share of the output a partial redraw costs about as much as a full one.
 constexpr double kFullRedrawShare = 0.5;
 constexpr double kTau = 6.283185307179586;
+// Items are kept as pictures at the output's scale when they cover at most this share of
+// the output, within this many bytes in all.
+constexpr double kRasterShare = 0.6;
+constexpr std::size_t kRasterBudgetBytes = 16u << 20;
 
 void setColour(cairo_t* cr, const ColourTransform& t, const Colour& c) {
     cairo_set_source_rgba(cr, t.apply(0, c.r) / 255.0, t.apply(1, c.g) / 255.0, t.apply(2, c.b) / 255.0,
@@ -62,10 +67,13 @@ void addShape(Box& box, const Shape& s) {
     box.add(l - grow, t - grow, r + grow, b + grow);
 }
 
-void roundedRect(cairo_t* cr, const Shape& s) {
-    const double x = std::min(s.x, s.x + s.width), y = std::min(s.y, s.y + s.height);
-    const double w = std::abs(s.width), h = std::abs(s.height);
-    const double r = std::clamp(s.radius, 0.0, std::min(w, h) / 2);
+// A rectangle grown by `grow` on every side (shrunk when negative), its corners rounded
+// by the shape's radius grown alike: the edges of a stroke centred on the outline.
+void roundedRect(cairo_t* cr, const Shape& s, double grow = 0) {
+    const double x = std::min(s.x, s.x + s.width) - grow, y = std::min(s.y, s.y + s.height) - grow;
+    const double w = std::abs(s.width) + 2 * grow, h = std::abs(s.height) + 2 * grow;
+    if (w <= 0 || h <= 0) return;
+    const double r = std::clamp(s.radius > 0 ? s.radius + grow : 0.0, 0.0, std::min(w, h) / 2);
     if (r <= 0) {
         cairo_rectangle(cr, x, y, w, h);
         return;
@@ -78,11 +86,12 @@ void roundedRect(cairo_t* cr, const Shape& s) {
     cairo_close_path(cr);
 }
 
-void ellipse(cairo_t* cr, const Shape& s) {
-    if (s.width == 0 || s.height == 0) return;
+void ellipse(cairo_t* cr, const Shape& s, double grow = 0) {
+    const double rx = std::abs(s.width) / 2 + grow, ry = std::abs(s.height) / 2 + grow;
+    if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, s.x + s.width / 2, s.y + s.height / 2);
-    cairo_scale(cr, std::abs(s.width) / 2, std::abs(s.height) / 2);
+    cairo_scale(cr, rx, ry);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, kTau);
     cairo_close_path(cr);
@@ -96,17 +105,33 @@ void polygon(cairo_t* cr, const Shape& s) {
     cairo_close_path(cr);
 }
 
+void outline(cairo_t* cr, const Shape& s, double grow) {
+    if (s.kind == ShapeKind::Rect) roundedRect(cr, s, grow);
+    else if (s.kind == ShapeKind::Ellipse) ellipse(cr, s, grow);
+    else polygon(cr, s);
+}
+
 void fillAndStroke(cairo_t* cr, const Shape& s, const ColourTransform& colour) {
     if (colour.apply(3, s.fill.a) > 0) {
+        outline(cr, s, 0);
         setColour(cr, colour, s.fill);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
     }
-    if (s.stroke && s.strokeWidth > 0 && colour.apply(3, s.stroke->a) > 0) {
-        setColour(cr, colour, *s.stroke);
+    if (!s.stroke || !(s.strokeWidth > 0) || colour.apply(3, s.stroke->a) <= 0) return;
+    setColour(cr, colour, *s.stroke);
+    if (s.kind == ShapeKind::Polygon) {
+        outline(cr, s, 0);
         cairo_set_line_width(cr, s.strokeWidth);
-        cairo_stroke_preserve(cr);
+        cairo_stroke(cr);
+        return;
     }
-    cairo_new_path(cr);
+    // A stroke around a box or an ellipse is the ring between its outline grown and shrunk
+    // by half the width: filling that ring costs a fraction of Cairo's stroker.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    outline(cr, s, s.strokeWidth / 2);
+    outline(cr, s, -s.strokeWidth / 2);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 // Styled runs of a text field's HTML text. The HTML subset is parsed elsewhere; until its
@@ -144,14 +169,35 @@ Renderer::~Renderer() = default;
 void Renderer::setOutputSize(int width, int height) {
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
-    if (m_surface && width == m_width && height == m_height) return;
-    m_width = width;
-    m_height = height;
-    m_fit = StageFit::of(m_pack.stage.width, m_pack.stage.height, width, height);
-    m_stageRect = PixelRect::around(m_fit.offsetX, m_fit.offsetY, m_fit.offsetX + m_pack.stage.width * m_fit.scale,
-                                    m_fit.offsetY + m_pack.stage.height * m_fit.scale, 0)
-                      .intersected({0, 0, width, height});
-    m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (m_surface && !m_external && width == m_width && height == m_height) return;
+    adopt(SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), width, height);
+    m_external = nullptr;
+}
+
+void Renderer::setOutputPixels(unsigned char* pixels, int width, int height, int stride) {
+    if (m_surface && pixels == m_external && width == m_width && height == m_height && stride == this->stride()) return;
+    SurfacePtr surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        setOutputSize(width, height);
+        return;
+    }
+    adopt(std::move(surface), width, height);
+    m_external = pixels;
+}
+
+void Renderer::adopt(SurfacePtr surface, int width, int height) {
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
+        m_fit = StageFit::of(m_pack.stage.width, m_pack.stage.height, width, height);
+        m_stageRect = PixelRect::around(m_fit.offsetX, m_fit.offsetY, m_fit.offsetX + m_pack.stage.width * m_fit.scale,
+                                        m_fit.offsetY + m_pack.stage.height * m_fit.scale, 0)
+                          .intersected({0, 0, width, height});
+        m_rasters.clear();  // made at the old scale
+        m_rasterCandidates.clear();
+        m_rasterBytes = 0;
+    }
+    m_surface = std::move(surface);
     m_full = true;
 }
 
@@ -163,6 +209,10 @@ bool Renderer::writePng(const std::string& path) const {
 }
 
 PixelRect Renderer::boundsOf(const DisplayItem& item, int state) const {
+    return extentOf(item, state).intersected(m_stageRect);
+}
+
+PixelRect Renderer::extentOf(const DisplayItem& item, int state) const {
     Box box;
     const DisplayObject& object = *item.object;
     if (item.shape)
@@ -181,8 +231,7 @@ PixelRect Renderer::boundsOf(const DisplayItem& item, int state) const {
     const double x1 = m_fit.offsetX + m_fit.scale * (p.x + p.scaleX * box.right);
     const double y0 = m_fit.offsetY + m_fit.scale * (p.y + p.scaleY * box.top);
     const double y1 = m_fit.offsetY + m_fit.scale * (p.y + p.scaleY * box.bottom);
-    return PixelRect::around(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), 2)
-        .intersected(m_stageRect);
+    return PixelRect::around(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), 2);
 }
 
 Renderer::Record Renderer::record(const DisplayItem& item, std::size_t index, const ButtonStates& buttons) const {
@@ -298,7 +347,7 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
             if (!std::any_of(rects.begin(), rects.end(), [&](const PixelRect& d) { return d.intersects(r.bounds); }))
                 continue;
             cairo_set_matrix(cr, &base);
-            paintItem(cr, list.items()[r.index], r.state);
+            if (!paintCached(cr, r, list.items()[r.index])) paintItem(cr, list.items()[r.index], r.state);
             ++m_painted;
         }
         cairo_set_matrix(cr, &base);
@@ -313,6 +362,16 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
         m_draws = 0;
         m_text.sweep();
         m_images.sweep();
+        m_rasterCandidates.clear();
+        for (auto it = m_rasters.begin(); it != m_rasters.end();) {
+            if (it->second.used) {
+                (it++)->second.used = false;
+                continue;
+            }
+            m_rasterBytes -= std::size_t(cairo_image_surface_get_stride(it->second.surface.get())) *
+                             cairo_image_surface_get_height(it->second.surface.get());
+            it = m_rasters.erase(it);
+        }
     }
     return changed;
 }
@@ -322,6 +381,73 @@ void Renderer::paintItem(cairo_t* cr, const DisplayItem& item, int state) {
     if (!drawable(p)) return;
     cairo_translate(cr, p.x, p.y);
     cairo_scale(cr, p.scaleX, p.scaleY);
+    paintBody(cr, item, state);
+}
+
+std::size_t Renderer::RasterKeyHash::operator()(const RasterKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.look);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::uint64_t>()(k.serial));
+    mix(std::size_t(k.state));
+    mix(k.content);
+    for (double d : k.transform) mix(std::hash<double>()(d));
+    for (double d : k.colour) mix(std::hash<double>()(d));
+    return h;
+}
+
+bool Renderer::paintCached(cairo_t* cr, const Record& record, const DisplayItem& item) {
+    const StagePlacement& p = item.placement;
+    if (!drawable(p) || p.scaleX < 0 || p.scaleY < 0) return false;
+    const double dx = m_fit.offsetX + m_fit.scale * p.x, dy = m_fit.offsetY + m_fit.scale * p.y;
+    const double ox = std::floor(dx), oy = std::floor(dy);
+    const DisplayObject& object = *item.object;
+    const bool perObject = !item.shape && (object.kind() == ObjectKind::Text || object.kind() == ObjectKind::Bitmap);
+    RasterKey key{item.shape ? static_cast<const void*>(item.shape)
+                             : perObject ? static_cast<const void*>(&object) : object.symbol(),
+                  perObject ? object.serial() : 0,
+                  record.state,
+                  record.content,
+                  {m_fit.scale * p.scaleX, m_fit.scale * p.scaleY, dx - ox, dy - oy},
+                  {}};
+    for (std::size_t c = 0; c < 4; ++c) {
+        key.colour[c] = item.colour.multiplier[c];
+        key.colour[c + 4] = item.colour.offset[c];
+    }
+    auto it = m_rasters.find(key);
+    if (it == m_rasters.end()) {
+        if (m_rasterBytes >= kRasterBudgetBytes) return false;
+        // Only a look asked for a second time is kept: an item whose scale or colour moves
+        // every frame (a tween) would fill the cache with pictures shown once.
+        if (m_rasterCandidates.insert(RasterKeyHash()(key)).second) return false;
+        const PixelRect extent = extentOf(item, record.state);
+        if (extent.empty()) return true;
+        if (extent.area() > kRasterShare * double(m_width) * m_height) return false;
+        const int left = extent.x - int(ox), top = extent.y - int(oy);
+        SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+        {
+            ContextPtr picture(cairo_create(surface.get()));
+            cairo_t* pc = picture.get();
+            cairo_translate(pc, (dx - ox) - left, (dy - oy) - top);
+            cairo_scale(pc, key.transform[0], key.transform[1]);
+            cairo_set_line_join(pc, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(pc, CAIRO_LINE_CAP_ROUND);
+            paintBody(pc, item, record.state);
+        }
+        cairo_surface_flush(surface.get());
+        m_rasterBytes += std::size_t(cairo_image_surface_get_stride(surface.get())) * extent.height;
+        it = m_rasters.emplace(key, Raster{std::move(surface), left, top}).first;
+    }
+    it->second.used = true;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, it->second.surface.get(), ox + it->second.left, oy + it->second.top);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void Renderer::paintBody(cairo_t* cr, const DisplayItem& item, int state) {
     const DisplayObject& object = *item.object;
     if (item.shape) {
         paintShape(cr, *item.shape, item.colour);
@@ -351,9 +477,9 @@ void Renderer::paintItem(cairo_t* cr, const DisplayItem& item, int state) {
 
 void Renderer::paintShape(cairo_t* cr, const Shape& s, const ColourTransform& colour) {
     switch (s.kind) {
-        case ShapeKind::Rect: roundedRect(cr, s); break;
-        case ShapeKind::Ellipse: ellipse(cr, s); break;
-        case ShapeKind::Polygon: polygon(cr, s); break;
+        case ShapeKind::Rect:
+        case ShapeKind::Ellipse:
+        case ShapeKind::Polygon: break;
         case ShapeKind::Text: {
             if (s.width <= 0 || s.height <= 0 || colour.apply(3, s.color.a) <= 0) return;
             const TextSpec spec{&s.text, s.width, s.height, s.size, s.align, nullptr};
