@@ -41,6 +41,7 @@ public:
 
     Runtime& runtime() { return m_runtime; }
     SDL_Window* window() const { return m_window; }
+    SDL_Renderer* sdlRenderer() const { return m_sdlRenderer; }
     SdlSoundOutput& sound() { return *m_sound; }
     SimulatedAdSdk& ads() { return m_ads; }
     const Renderer& renderer() const { return m_renderer; }

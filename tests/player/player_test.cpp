@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/player/player.h"
@@ -93,6 +94,13 @@ TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
     player.runFor(30);
     ASSERT_EQ(player.renderer().width(), 800);
     ASSERT_EQ(player.renderer().height(), 200);
+    // What the window shows: the band, the stage's background, button b.
+    for (const auto& [x, y, rgb] : {std::tuple{100, 100, 0x000000u}, {300, 20, 0xFFFFFFu}, {410, 100, 0xFF0000u}}) {
+        Uint32 pixel = 0;
+        const SDL_Rect at{x, y, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(player.sdlRenderer(), &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0) << SDL_GetError();
+        EXPECT_EQ(pixel & 0xFFFFFFu, rgb) << "at " << x << "," << y;
+    }
 
     const struct {
         const char* name;
@@ -116,6 +124,17 @@ TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
         for (const SDL_Event& e : row.events) push(e);
         player.runFor(30);
         EXPECT_EQ(recorder.events, row.expected);
+    }
+
+    // The hand over a button, the arrow elsewhere.
+    for (const auto& [x, hand] : {std::pair{410, true}, {300, false}, {390, true}, {100, false}}) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = 100;
+        push(motion);
+        player.runFor(20);
+        EXPECT_EQ(player.handCursor(), hand) << "at x " << x;
     }
 }
 

@@ -139,6 +139,36 @@ TEST(Renderer, RedrawingWhatChangedMatchesAFullDraw) {
         }
 }
 
+// Items that look the same from frame to frame are drawn from pictures kept at the
+// output's scale; those must look as the items drawn afresh do.
+TEST(Renderer, KeptPicturesLookLikeTheItemsDrawnAfresh) {
+    RenderedStage stage(packText(R"(
+        "Btn": {"kind": "button", "up": [
+            {"shape": "rect", "x": 0, "y": 0, "width": 90, "height": 50, "fill": "#3D84A8", "stroke": "#2B5C76",
+             "strokeWidth": 3, "radius": 12},
+            {"shape": "text", "x": 4, "y": 4, "width": 82, "height": 42, "text": "باب Door", "size": 18,
+             "color": "#FFFFFF", "align": "center"}]},
+        "Dot": {"layers": [[{"shape": "ellipse", "x": 0, "y": 0, "width": 30, "height": 20, "fill": "#E09F3E80",
+                             "stroke": "#000000", "strokeWidth": 2}]]},
+        "RootClip": {"layers": [[{"symbol": "Btn", "x": 10.5, "y": 20.25, "scaleX": 1.5, "scaleY": 1.5},
+                                 {"symbol": "Dot", "x": 120, "y": 140}, {"symbol": "Dot", "x": 125, "y": 145}]]})"));
+    stage.start();
+    stage.renderer().setOutputSize(300, 300);
+    stage.draw();  // drawn afresh
+    std::vector<Rgb> fresh;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) fresh.push_back(stage.at(x, y));
+    for (int pass = 0; pass < 2; ++pass) {  // the second sight keeps them, the third uses them
+        stage.renderer().invalidate();
+        stage.draw();
+    }
+    EXPECT_GT(stage.renderer().cachedPictureBytes(), 0u);
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) differing += !near(stage.at(x, y), fresh[std::size_t(y) * 300 + x], 2);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Renderer, LetterboxBandsAroundTheFittedStage) {
     RenderedStage stage(withBox(R"("RootClip": {"layers": [[{"symbol": "Box", "x": 0, "y": 0}]]})"));
     stage.start();
