@@ -68,6 +68,17 @@ GObjectPtr<PangoLayout> TextLayouts::make(const TextSpec& spec, const ColourTran
         pango_layout_set_attributes(layout.get(), list);
         pango_attr_list_unref(list);
     }
+    // Lines past the box's height would be cut off unseen: keep the lines that fit and end
+    // the last with an ellipsis, so a label that is too long says so.
+    PangoRectangle total;
+    pango_layout_get_extents(layout.get(), nullptr, &total);
+    const int lines = pango_layout_get_line_count(layout.get());
+    if (lines > 1 && double(total.height) / PANGO_SCALE > spec.height + 0.5) {
+        const double lineHeight = double(total.height) / PANGO_SCALE / lines;
+        const int fit = std::max(1, int((spec.height + 0.5) / lineHeight));
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(layout.get(), -fit);
+    }
     return layout;
 }
 
@@ -77,10 +88,12 @@ PangoLayout* TextLayouts::layout(const void* owner, std::uint64_t serial, const 
     const std::vector<TextRunStyle>& runs = spec.runs ? *spec.runs : kNoRuns;
     const bool colouredRuns = std::any_of(runs.begin(), runs.end(), [](const TextRunStyle& r) { return r.colour; });
     Entry& entry = m_entries[Key{owner, serial}];
-    if (!entry.layout || entry.text != *spec.text || entry.width != spec.width || entry.size != spec.size ||
+    if (!entry.layout || entry.text != *spec.text || entry.width != spec.width || entry.height != spec.height ||
+        entry.size != spec.size ||
         entry.align != spec.align || entry.runs != runs || (colouredRuns && !(entry.colour == colour))) {
         entry.text = *spec.text;
         entry.width = spec.width;
+        entry.height = spec.height;
         entry.size = spec.size;
         entry.align = spec.align;
         entry.runs = runs;
@@ -98,7 +111,8 @@ void TextLayouts::draw(cairo_t* cr, PangoLayout* layout, double x, double y, con
     PangoRectangle total;
     pango_layout_get_extents(layout, nullptr, &total);
     const double blockHeight = double(total.height) / PANGO_SCALE;
-    const double top = y + std::max(0.0, (spec.height - blockHeight) / 2);
+    // Centred even when taller than the box (a line bigger than its box shows its middle).
+    const double top = y + (spec.height - blockHeight) / 2;
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
         PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);

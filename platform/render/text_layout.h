@@ -1,6 +1,7 @@
 #pragma once
 // Text laid out by Pango (shaped by HarfBuzz, ordered by the bidirectional algorithm) and
-// drawn into a box: wrapped at the box's width, each line aligned left, centre or right in
+// drawn into a box: wrapped at the box's width, as many lines as the box's height holds
+// (the last one ellipsized when there is more), each line aligned left, centre or right in
 // the box whatever its script, the block centred in the box's height, ink clipped to it.
 // Layouts are made once per text and kept while they are drawn.
 
@@ -59,7 +60,7 @@ private:
     };
     struct Entry {
         std::string text;
-        double width, size;
+        double width, height, size;
         Align align;
         std::vector<TextRunStyle> runs;
         ColourTransform colour;  // the run colours were transformed with it

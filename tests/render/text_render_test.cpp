@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/render/text_layout.h"
 #include "platform/runtime/clip.h"
 #include "render_harness.h"
 
@@ -30,18 +31,43 @@ InkSpan inkOf(const std::string& pack, int top = 0, int bottom = 60) {
 }
 
 TEST(TextRendering, InkStaysInsideItsBox) {
-    RenderedStage stage(textPack("WWWWWWWWWWWW", "left", 50, 50, 60, 20, 40));
+    // A line taller than its box: the tops and tails of its letters are cut at the box.
+    RenderedStage stage(textPack("Ågjy", "left", 50, 50, 120, 20, 40));
     stage.start();
     stage.draw();
     int inside = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) {
-            const bool inBox = x >= 50 && x < 110 && y >= 50 && y < 70;
+            const bool inBox = x >= 50 && x < 170 && y >= 50 && y < 70;
             const bool ink = !near(stage.at(x, y), kWhite, 8);
             if (inBox) inside += ink;
             else ASSERT_FALSE(ink) << "ink outside the box at " << x << "," << y;
         }
     EXPECT_GT(inside, 50);
+}
+
+TEST(TextRendering, TextLongerThanItsBoxKeepsTheLinesThatFitAndEndsWithAnEllipsis) {
+    const struct {
+        const char* name;
+        std::string text;
+        double height;
+        int lines;
+        bool ellipsized;
+    } cases[] = {
+        {"fits on one line", "Letters", 30, 1, false},
+        {"two lines in a box of two", "Letters and their words", 70, 2, false},
+        {"two lines in a box of one", "Letters and their words", 30, 1, true},
+        {"Arabic: two lines in a box of one", "الحروف وكلماتها الحروف وكلماتها", 30, 1, true},
+        {"a line taller than its box is kept", "Letters", 10, 1, false},
+    };
+    TextLayouts layouts;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const TextSpec spec{&row.text, 200, row.height, 24, Align::Left, nullptr};
+        PangoLayout* layout = layouts.layout(&row, 0, spec, {});
+        EXPECT_EQ(pango_layout_get_line_count(layout), row.lines);
+        EXPECT_EQ(bool(pango_layout_is_ellipsized(layout)), row.ellipsized);
+    }
 }
 
 TEST(TextRendering, AlignmentIsWhereTheLineStandsWhateverItsScript) {
