@@ -8,7 +8,7 @@
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
 #include "platform/content/tone_synth.h"
-#include "platform/content/wav_decoder.h"
+#include "platform/content/sound_facts.h"
 
 namespace huruf::content {
 
@@ -42,13 +42,19 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
         JsonView secondsView = tone.get("seconds");
         double seconds = secondsView.numberAbove(0);
         if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
-        synthesiseTone(hz, seconds, sound);
+        describeTone(hz, seconds, sound);
         return;
     }
     JsonView pathView = o.get("file");
     PackFile file = readNamedFile(pathView, files);
+    if (file.lasting.data()) {
+        sound.file = file.lasting;
+    } else {
+        sound.ownedFile = std::make_shared<const std::string>(std::move(file.bytes));
+        sound.file = *sound.ownedFile;
+    }
     try {
-        decodeWav(file.bytes, sound);
+        readSoundFacts(sound.file, sound);
     } catch (const AssetFormatError& e) {
         pathView.fail("file \"" + pathView.string() + "\" " + e.what());
     }
@@ -59,14 +65,15 @@ void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& fi
     JsonView pathView = o.get("file");
     PackFile file = readNamedFile(pathView, files);
     try {
-        ImageSize size = readImageSize(file.bytes);
+        ImageSize size = readImageSize(file.data());
         image.width = size.width;
         image.height = size.height;
     } catch (const AssetFormatError& e) {
         pathView.fail("file \"" + pathView.string() + "\" " + e.what());
     }
     image.path = file.resolvedPath;
-    image.bytes.assign(file.bytes.begin(), file.bytes.end());
+    std::string_view bytes = file.data();
+    image.bytes.assign(bytes.begin(), bytes.end());
 }
 
 }  // namespace
