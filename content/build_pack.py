@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Builds the default content pack: content.json and the C++ source that embeds it.
+"""Builds the default content pack: its folder (content.json and the files it names) and the
+blob that the app carries built in.
 
-    build_pack.py --out-json FILE --out-cpp FILE
+    build_pack.py --out-folder DIR --out-blob FILE
 """
 
 import argparse
@@ -11,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from packgen import PackError, build_document  # noqa: E402
-from packgen.emit import cpp_source, json_bytes  # noqa: E402
+from packgen.emit import blob_bytes, json_bytes  # noqa: E402
 
 
 def write_if_changed(path: str, data: bytes) -> None:
@@ -31,10 +32,22 @@ def write_if_changed(path: str, data: bytes) -> None:
     os.replace(temporary, path)
 
 
+def write_folder(folder: str, json_data: bytes, files: dict[str, bytes]) -> None:
+    """The pack as a folder; files that an earlier build wrote and the pack no longer names go."""
+    wanted = {"content.json": json_data, **files}
+    for path, data in wanted.items():
+        write_if_changed(os.path.join(folder, path), data)
+    for base, _, names in os.walk(folder):
+        for name in names:
+            relative = os.path.relpath(os.path.join(base, name), folder).replace(os.sep, "/")
+            if relative not in wanted:
+                os.remove(os.path.join(base, name))
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out-json", required=True, help="where to write content.json")
-    parser.add_argument("--out-cpp", required=True, help="where to write the embedding C++ source")
+    parser.add_argument("--out-folder", required=True, help="the pack's folder: content.json and its files")
+    parser.add_argument("--out-blob", required=True, help="where to write the blob built into the app")
     args = parser.parse_args()
     try:
         doc, files = build_document()
@@ -42,8 +55,8 @@ def main() -> int:
         print(f"build_pack.py: content error: {error}", file=sys.stderr)
         return 1
     data = json_bytes(doc)
-    write_if_changed(args.out_json, data)
-    write_if_changed(args.out_cpp, cpp_source(data, files).encode("utf-8"))
+    write_folder(args.out_folder, data, files)
+    write_if_changed(args.out_blob, blob_bytes(data, files))
     return 0
 
 
