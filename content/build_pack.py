@@ -2,7 +2,7 @@
 """Builds the default content pack: its folder (content.json and the files it names) and the
 blob that the app carries built in.
 
-    build_pack.py --out-folder DIR --out-blob FILE
+    build_pack.py --out-folder DIR --out-blob FILE [--voice-cache DIR]
 """
 
 import argparse
@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from packgen import PackError, build_document  # noqa: E402
+from packgen import PackError, build_document, voices  # noqa: E402
 from packgen.emit import blob_bytes, json_bytes  # noqa: E402
 
 
@@ -48,7 +48,9 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out-folder", required=True, help="the pack's folder: content.json and its files")
     parser.add_argument("--out-blob", required=True, help="where to write the blob built into the app")
+    parser.add_argument("--voice-cache", help="where voices made by earlier builds are kept")
     args = parser.parse_args()
+    voices.configure(args.voice_cache)
     try:
         doc, files = build_document()
     except PackError as error:

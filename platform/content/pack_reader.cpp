@@ -31,7 +31,17 @@ PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
     return file;
 }
 
-void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files) {
+// A sound file whose facts are read once the JSON document has been let go, so that the
+// file's pages and the decoder's tables are not added to the document's memory at the
+// load's peak.
+struct PendingSoundFile {
+    SoundAsset* sound;
+    std::string pointer;
+    std::string path;
+};
+
+void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files,
+               std::vector<PendingSoundFile>& pending) {
     JsonObject o(view, {"file", "tone"});
     bool hasFile = o.has("file"), hasTone = o.has("tone");
     if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
@@ -53,10 +63,16 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
         sound.ownedFile = std::make_shared<const std::string>(std::move(file.bytes));
         sound.file = *sound.ownedFile;
     }
-    try {
-        readSoundFacts(sound.file, sound);
-    } catch (const AssetFormatError& e) {
-        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+    pending.push_back({&sound, pathView.pointer(), pathView.string()});
+}
+
+void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file) {
+    for (const PendingSoundFile& p : pending) {
+        try {
+            readSoundFacts(p.sound->file, *p.sound);
+        } catch (const AssetFormatError& e) {
+            throw ContentError(file, p.pointer, "file \"" + p.path + "\" " + e.what());
+        }
     }
 }
 
@@ -76,9 +92,8 @@ void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& fi
     image.bytes.assign(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
-std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, const PackFileSource& files,
+                                          std::vector<PendingSoundFile>& pendingSounds) {
     JsonDocument document = JsonDocument::parse(text, file);
     JsonView root(document, file);
     JsonObject top(root, {"format", "stage", "root", "sounds", "images", "symbols"});
@@ -95,7 +110,7 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
         sounds->forEachMember([&](std::string_view id, const JsonView& value) {
             SoundAsset& sound = pack->sounds[std::string(id)];
             sound.id = id;
-            readSound(value, sound, files);
+            readSound(value, sound, files, pendingSounds);
         });
     }
     if (auto images = top.find("images")) {
@@ -134,6 +149,15 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
         throw ContentError(file, symbols.pointerOf(pack->root), problem);
     }
     checkPlacementGraph(*pack, origins, file);
+    return pack;
+}
+
+}  // namespace
+
+std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+    std::vector<PendingSoundFile> pendingSounds;
+    auto pack = readDocument(text, file, files, pendingSounds);
+    readSoundFiles(pendingSounds, file);
     return pack;
 }
 
