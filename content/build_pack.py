@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from packgen import PackError, build_document, voices  # noqa: E402
-from packgen.emit import blob_bytes, json_bytes  # noqa: E402
+from packgen.emit import blob_bytes, compact_json_bytes, json_bytes  # noqa: E402
 
 
 def write_if_changed(path: str, data: bytes) -> None:
@@ -56,9 +56,8 @@ def main() -> int:
     except PackError as error:
         print(f"build_pack.py: content error: {error}", file=sys.stderr)
         return 1
-    data = json_bytes(doc)
-    write_folder(args.out_folder, data, files)
-    write_if_changed(args.out_blob, blob_bytes(data, files))
+    write_folder(args.out_folder, json_bytes(doc), files)
+    write_if_changed(args.out_blob, blob_bytes(compact_json_bytes(doc), files))
     return 0
 
 

@@ -10,6 +10,12 @@ def json_bytes(doc: dict) -> bytes:
     return (_format(doc, 0) + "\n").encode("utf-8")
 
 
+def compact_json_bytes(doc: dict) -> bytes:
+    """content.json without spaces or line breaks, as the app carries it: a fifth smaller, so
+    less to keep in memory and to read at start-up."""
+    return json.dumps(doc, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
+
+
 def _one_line(value) -> bool:
     if isinstance(value, dict):
         return "shape" in value or "symbol" in value or "tone" in value or "file" in value

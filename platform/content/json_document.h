@@ -20,11 +20,14 @@ public:
         Type type = Type::Null;
         bool boolean = false;
         std::uint32_t next = kNone;   // next sibling in the parent
-        std::uint32_t first = kNone;  // containers: first child
         std::uint32_t count = 0;      // containers: number of children; strings: length
-        std::uint32_t text = 0;       // strings: offset into the character buffer
         std::uint32_t keyOffset = 0, keyLength = 0;  // object members: their key
-        double number = 0;
+        // One value by type, sharing its place: a large pack has hundreds of thousands of nodes.
+        union {
+            std::uint32_t first = kNone;  // containers: first child
+            std::uint32_t text;           // strings: offset into the character buffer
+            double number;                // numbers
+        };
     };
 
     // Throws ContentError naming file.

@@ -1,5 +1,10 @@
 #include "platform/content/pack_reader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
 #include "platform/content/json_document.h"
@@ -66,14 +71,31 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
     pending.push_back({&sound, pathView.pointer(), pathView.string()});
 }
 
+// Reading a Vorbis file's headers unpacks its codebooks, the largest part of loading a pack
+// of many voices, so the files are measured on a few threads. Each thread fills its own
+// sounds; the first refused file in document order is the one reported, as it would be
+// one by one.
 void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file) {
-    for (const PendingSoundFile& p : pending) {
-        try {
-            readSoundFacts(p.sound->file, *p.sound);
-        } catch (const AssetFormatError& e) {
-            throw ContentError(file, p.pointer, "file \"" + p.path + "\" " + e.what());
+    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 4;
+    std::vector<std::optional<std::string>> problems(pending.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            try {
+                readSoundFacts(pending[i].sound->file, *pending[i].sound);
+            } catch (const AssetFormatError& e) {
+                problems[i] = e.what();
+            }
         }
-    }
+    };
+    const std::size_t wanted = std::min<std::size_t>({kMaxThreads, std::thread::hardware_concurrency(),
+                                                      pending.size() / kFilesPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (problems[i]) throw ContentError(file, pending[i].pointer, "file \"" + pending[i].path + "\" " + *problems[i]);
 }
 
 void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& files) {

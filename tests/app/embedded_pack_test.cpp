@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "app/default_pack.h"
 #include "content/embedded_pack.h"
 
@@ -19,11 +21,13 @@ std::string readFile(const std::filesystem::path& path) {
 
 TEST(EmbeddedPack, HoldsTheFolderTheBuildWrote) {
     const std::filesystem::path folder = HURUF_DEFAULT_PACK_FOLDER;
-    EXPECT_EQ(embeddedContentJson(), readFile(folder / "content.json"));
+    // The same document; the built-in copy is written without spaces.
+    EXPECT_EQ(nlohmann::json::parse(embeddedContentJson()), nlohmann::json::parse(readFile(folder / "content.json")));
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const std::string relative = entry.path().lexically_relative(folder).generic_string();
+        if (relative == "content.json") continue;
         SCOPED_TRACE(relative);
         auto bytes = readEmbeddedFile(relative);
         ASSERT_TRUE(bytes.has_value());
