@@ -11,7 +11,7 @@ around them is free.
 """
 
 from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
 
