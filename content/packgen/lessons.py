@@ -14,7 +14,7 @@ from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
-from .tables import item_classes, narrations
+from .tables import item_classes, narrations, scene_jumps
 
 FPS = 24
 PHRASE_FRAMES = 2 * FPS  # a narration sounds as a chain of phrases this long
@@ -29,27 +29,15 @@ ITEM_NAMES = tuple(ITEM_CLASSES)
 ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
 
 # Jump buttons: the menu, each index page by playFrom and by showFrame, each lesson.
-HOME_BUTTON = "Symbol17copy43_2484"
+_JUMPS = scene_jumps()
+HOME_BUTTON = next(j["symbol"] for j in _JUMPS if j["scene"] == "Scene 1")
 INDEX_BUTTONS = {  # index page 1..4 (frames 2..5 of "Scene 2") -> (playFrom class, showFrame class)
-    1: ("Symbol17copy38_2547", "Symbol17copy63_2662"),
-    2: ("Symbol17copy39_2613", "Symbol17copy47_3284"),
-    3: ("Symbol17copy41_2549", "Symbol17copy46_3899"),
-    4: ("Symbol17copy40_2615", "Symbol17copy45_4487"),
+    page: tuple(next(j["symbol"] for j in _JUMPS if j["scene"] == "Scene 2" and j["frame"] == page + 1
+                     and j["move"] == move) for move in ("playFrom", "showFrame"))
+    for page in range(1, 5)
 }
-LESSON_BUTTONS = (  # lesson 1..50 ("Scene 3".."Scene 52")
-    "Symbol17copy35_2435", "Symbol17copy36_2437", "Symbol17copy9_2439", "Symbol17copy10_2441",
-    "Symbol17copy11_2443", "Symbol17copy12_2445", "Symbol17copy13_2447", "Symbol17copy14_2449",
-    "Symbol17copy15_2451", "Symbol17copy16_2453", "Symbol17copy17_2455", "Symbol17copy18_2457",
-    "Symbol17copy19_2459", "Symbol17copy20_2461", "Symbol17copy37_2501", "Symbol17copy34_2529",
-    "Symbol17copy21_2503", "Symbol17copy22_2505", "Symbol17copy23_2507", "Symbol17copy24_2509",
-    "Symbol17copy25_2511", "Symbol17copy26_2513", "Symbol17copy27_2515", "Symbol17copy28_2517",
-    "Symbol17copy29_2519", "Symbol17copy30_2521", "Symbol17copy31_2523", "Symbol17copy32_2525",
-    "Symbol17copy33_2527", "Symbol17copy64_2567", "Symbol17copy78_2595", "Symbol17copy65_2569",
-    "Symbol17copy66_2571", "Symbol17copy67_2573", "Symbol17copy68_2575", "Symbol17copy69_2577",
-    "Symbol17copy70_2579", "Symbol17copy71_2581", "Symbol17copy72_2583", "Symbol17copy73_2585",
-    "Symbol17copy74_2587", "Symbol17copy75_2589", "Symbol17copy76_2591", "Symbol17copy77_2593",
-    "Symbol17copy79_2633", "Symbol17copy84_2643", "Symbol17copy80_2635", "Symbol17copy81_2637",
-    "Symbol17copy82_2639", "Symbol17copy83_2641",
+LESSON_BUTTONS = tuple(  # lesson 1..50 ("Scene 3".."Scene 52")
+    next(j["symbol"] for j in _JUMPS if j["scene"] == f"Scene {lesson + 2}") for lesson in range(1, 51)
 )
 
 # Lessons listed on each index page.

@@ -35,3 +35,8 @@ def item_classes() -> dict[str, tuple[str, str | None]]:
         pair = classes.setdefault(row["instance"], [None, None])
         pair[0 if row["target"] == "button" else 1] = row["symbol"]
     return {instance: (pair[0], pair[1]) for instance, pair in classes.items()}
+
+
+def scene_jumps() -> list[dict]:
+    """The jump buttons: class, `playFrom` or `showFrame`, target scene and frame in it."""
+    return list(family_tables()["sceneJumps"])

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lessons/narration_clip.h"
+#include "lessons/scene_jump_button.h"
 #include "lessons/tap_item_clip.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
         tables["tapItems"].push_back({{"symbol", row.symbol},
                                       {"instance", row.instance},
                                       {"target", row.target == huruf::TouchTarget::Button ? "button" : "clip"}});
+    tables["sceneJumps"] = nlohmann::ordered_json::array();
+    for (const huruf::SceneJumpRow& row : huruf::sceneJumpRows())
+        tables["sceneJumps"].push_back({{"symbol", row.symbol},
+                                        {"move", row.move == huruf::RootMove::PlayFrom ? "playFrom" : "showFrame"},
+                                        {"scene", row.scene},
+                                        {"frame", row.frame}});
     const std::string text = tables.dump(1) + "\n";
     // Rewritten only when it changes, so the pack is not generated again for nothing.
     {
