@@ -1,7 +1,7 @@
 #include "activities/drag_piece.h"
 
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/behaviour_services.h"
 
 namespace huruf {
 

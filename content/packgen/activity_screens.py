@@ -6,7 +6,7 @@ sub-screens (on sub-screens 2 and 23); the letter clips stand on the letter name
 
 from . import colouring, letter_clips, replay_clips
 from .builder import Pack, bilingual
-from .check import require
+from .verify import require
 from .layout import CONTENT_TOP, INK, STAGE_WIDTH
 from .shell import MENU_SCENE
 

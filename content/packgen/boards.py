@@ -17,7 +17,7 @@ from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_butto
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
                        NOTE_HZ, NOTES, NUMBERS, VOWELS, FRUIT)
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import CREAM, INK
 from .shell import MENU_SCENE
 

@@ -9,7 +9,7 @@ a part, outlines and all, into one flat colour. The picture's frame is drawn dir
 """
 
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, star_points, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import CREAM, INK
 
 PAGE = "_5sss_1046"

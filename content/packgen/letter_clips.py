@@ -9,7 +9,7 @@ button there shows the letter clip playing; a tap on the clip itself replays it.
 from .activity_art import spark
 from .alphabet import LETTERS, pitch
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import CREAM, INK
 
 # (class, letter, end frame)

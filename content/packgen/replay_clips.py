@@ -17,7 +17,7 @@ from typing import Callable
 
 from .alphabet import pitch
 from .builder import ClipSymbol, Pack, bilingual, circle, ellipse, polygon, rect, star_points, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import CREAM, INK
 
 # (class, kind, end frame); kind WB has no end frame: its play ends at its last frame.
