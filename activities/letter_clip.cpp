@@ -5,7 +5,12 @@
 namespace huruf {
 
 namespace {
-constexpr TapReplayKind kLetter{"tn", false, true, LetterClip::kReplayFrame, false, EndStep::Stop};
+constexpr TapReplayKind kLetter{.tapTarget = "tn",
+                                .waitsOnFrame1 = false,
+                                .throughFrame1 = true,
+                                .replayFrame = LetterClip::kReplayFrame,
+                                .showsReplayFrame = false,
+                                .end = EndStep::Stop};
 }
 
 void LetterClip::frameAction(Clip& self, int frame) { tapReplayFrameAction(self, frame, kLetter, m_row.endFrame); }

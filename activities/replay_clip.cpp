@@ -7,11 +7,21 @@ namespace huruf {
 namespace {
 
 constexpr std::array<TapReplayKind, 5> kKinds{{
-    {"tn", false, true, 5, false, EndStep::Stop},        // P
-    {"tn", true, true, 2, false, EndStep::ShowFrame1},   // W
-    {"a", true, false, 2, false, EndStep::ShowFrame1},   // WA
-    {"a", true, false, 2, false, EndStep::None},         // WB
-    {"a", true, false, 3, true, EndStep::ShowFrame1},    // S
+    // P
+    {.tapTarget = "tn", .waitsOnFrame1 = false, .throughFrame1 = true, .replayFrame = 5, .showsReplayFrame = false,
+     .end = EndStep::Stop},
+    // W
+    {.tapTarget = "tn", .waitsOnFrame1 = true, .throughFrame1 = true, .replayFrame = 2, .showsReplayFrame = false,
+     .end = EndStep::ShowFrame1},
+    // WA
+    {.tapTarget = "a", .waitsOnFrame1 = true, .throughFrame1 = false, .replayFrame = 2, .showsReplayFrame = false,
+     .end = EndStep::ShowFrame1},
+    // WB
+    {.tapTarget = "a", .waitsOnFrame1 = true, .throughFrame1 = false, .replayFrame = 2, .showsReplayFrame = false,
+     .end = EndStep::None},
+    // S
+    {.tapTarget = "a", .waitsOnFrame1 = true, .throughFrame1 = false, .replayFrame = 3, .showsReplayFrame = true,
+     .end = EndStep::ShowFrame1},
 }};
 
 }  // namespace
