@@ -9,6 +9,7 @@ a part, outlines and all, into one flat colour. The picture's frame is drawn dir
 """
 
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, star_points, text
+from .tables import palette
 from .verify import instances_on, require
 from .layout import CREAM, INK
 
@@ -16,14 +17,7 @@ PAGE = "_5sss_1046"
 PAGE_W, PAGE_H = 1240, 510
 
 # The palette in the order the page binds it: (button, colour).
-PALETTE = (
-    ("white_btn", "#FFFFFF"), ("gray_btn", "#999999"), ("magenta_btn", "#EC008C"), ("cyan_btn", "#00CCFF"),
-    ("blue_btn", "#0000FF"), ("green_btn", "#009900"), ("purpal_btn", "#9900CC"), ("red_btn", "#FF0000"),
-    ("yellow_btn", "#FFFF00"), ("brown_btn", "#603300"), ("orange_btn", "#F7941D"), ("black_btn", "#000000"),
-    ("blue2_btn", "#0066FF"), ("r2_btn", "#FF00FF"), ("r3_btn", "#FFCCFF"), ("b2_btn", "#3399FF"),
-    ("o2_btn", "#FFCC00"), ("g2_btn", "#66FF66"), ("o3_btn", "#FFCC99"), ("g3_btn", "#006600"),
-    ("r4_btn", "#FFDDDD"),
-)
+PALETTE = palette()
 
 PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H = 16, 16, 760, 478
 BORDER = 14

@@ -40,3 +40,18 @@ def item_classes() -> dict[str, tuple[str, str | None]]:
 def scene_jumps() -> list[dict]:
     """The jump buttons: class, `playFrom` or `showFrame`, target scene and frame in it."""
     return list(family_tables()["sceneJumps"])
+
+
+def palette() -> tuple[tuple[str, str], ...]:
+    """The colouring page's palette in the order it is bound: (button, colour)."""
+    return tuple((row["button"], row["colour"]) for row in family_tables()["palette"])
+
+
+def letter_clips() -> tuple[tuple[str, str, int], ...]:
+    """(class, letter, end frame) of each letter clip."""
+    return tuple((row["symbol"], row["letter"], row["end"]) for row in family_tables()["letters"])
+
+
+def replay_clips() -> tuple[tuple[str, str, int | None], ...]:
+    """(class, kind, end frame) of each replay clip; kind WB has none."""
+    return tuple((row["symbol"], row["kind"], row["end"]) for row in family_tables()["replays"])
