@@ -76,7 +76,7 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
 // sounds; the first refused file in document order is the one reported, as it would be
 // one by one.
 void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file) {
-    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 4;
+    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 8;
     std::vector<std::optional<std::string>> problems(pending.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {

@@ -18,8 +18,8 @@ bool EventSource::isBound(EventType type, std::string_view key) const {
                        [&](const Binding& b) { return b.type == type && b.key == key; });
 }
 
-bool EventSource::isBound(EventType type) const {
-    return std::any_of(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.type == type; });
+std::size_t EventSource::bindingCount(EventType type) const {
+    return std::size_t(std::count_if(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.type == type; }));
 }
 
 void EventSource::emit(Event& event, const bool* halted) {

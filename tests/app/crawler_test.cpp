@@ -145,9 +145,9 @@ private:
             const DisplayObject& object = *children[i].object;
             if (!object.visibleOnStage()) continue;
             const std::string here = path + stepTo(clip, i);
-            if (object.isBound(EventType::Click) || object.kind() == ObjectKind::Button) {
+            if (object.bindingCount(EventType::Click) > 0 || object.kind() == ObjectKind::Button) {
                 actions.push_back("click " + here);
-            } else if (object.isBound(EventType::Press)) {
+            } else if (object.bindingCount(EventType::Press) > 0) {
                 actions.push_back("press " + here + "\nrelease " + here);
             }
             if (const Clip* inner = object.asClip()) walk(*inner, here + "/", actions);
