@@ -14,10 +14,11 @@ namespace huruf::test {
 
 class ScriptSession {
 public:
+    // `http`: the client the session fetches with; null: a libcurl client of its own.
     ScriptSession(const std::string& packJson, const BehaviourRegistry& registry,
-                  const SimulatedAdOptions& ads = {});
+                  const SimulatedAdOptions& ads = {}, PolledHttpClient* http = nullptr);
     ScriptSession(std::unique_ptr<ContentPack> pack, const BehaviourRegistry& registry,
-                  const SimulatedAdOptions& ads = {});
+                  const SimulatedAdOptions& ads = {}, PolledHttpClient* http = nullptr);
     ~ScriptSession();
     // Runs script lines; a line that prints an error fails the test.
     void run(const std::string& script);
