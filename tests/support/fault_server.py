@@ -4,6 +4,7 @@ listens on 127.0.0.1 at a free port, prints that port as its first line, and ser
 
   /text/N            tile text N of the sample tiles (HTML with a link)
   /html              a tile text with markup around its link
+  /echo?body=TEXT    TEXT as a tile text
   /picture           a JPEG picture, its length announced
   /picture-50k       a JPEG picture of 50 x 1024 bytes, its length announced
   /picture-50k-bare  the same without a length (the body ends when the connection closes)
@@ -92,8 +93,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if route == "text":
                 self.answer(read(f"{parts[1]}.txt"), kind="text/html; charset=utf-8")
             elif route == "html":
-                self.answer(b'<p><b>Our</b> <i>app</i>: <font color="#FF0000">https://example.org/a?x=1&amp;y=2</font>'
-                            b'</p>', kind="text/html")
+                self.answer(b'<p><b><font color="#FF0000">https://example.org/a?x=1&amp;y=2</font></b></p>',
+                            kind="text/html")
+            elif route == "echo":
+                body = urllib.parse.parse_qs(url.query, keep_blank_values=True).get("body", [""])[0]
+                self.answer(body.encode(), kind="text/html")
             elif route == "picture":
                 self.answer(PICTURE, kind="image/jpeg")
             elif route == "picture-50k":
