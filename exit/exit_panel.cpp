@@ -63,7 +63,7 @@ void fl_CloseWindoww1(Clip& self) {
 
 void fl_CloseWindowwn1(Clip& self) {
     self.setVisible(false);
-    if (AdController* ads = adControllerOf(self)) ads->AdMob_setVisibility_T();
+    adControllerOf(self).AdMob_setVisibility_T();
 }
 
 // A tile's link is its text field's plain text, white space around it trimmed.
