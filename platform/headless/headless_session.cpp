@@ -90,7 +90,8 @@ private:
 };
 
 HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry,
-                                 const SimulatedAdOptions& ads, std::ostream& out, PolledHttpClient* http)
+                                 const SimulatedAdOptions& ads, std::ostream& out, PolledHttpClient* http,
+                                 std::function<void(std::string_view)> onWarning)
     : m_out(out),
       m_output(std::make_unique<Output>(*this)),
       m_ownHttp(http ? nullptr : std::make_unique<CurlHttpClient>()),
@@ -110,7 +111,7 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
                              [this](QuitReason reason) {
                                  print(reason == QuitReason::Confirm ? "quit confirm" : "quit back-key");
                              },
-                         .onWarning = {}}) {}
+                         .onWarning = std::move(onWarning)}) {}
 
 HeadlessSession::~HeadlessSession() = default;
 

@@ -4,6 +4,7 @@
 // opened. Transfers move only while a `settle` runs, so the rest of a script stays on the
 // virtual clock.
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,8 +22,10 @@ namespace huruf {
 class HeadlessSession {
 public:
     // `http`: the client to fetch with (not owned); null: a client on libcurl of the session's own.
+    // `onWarning`: where runtime warnings go; empty: standard error.
     HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
-                    std::ostream& out, PolledHttpClient* http = nullptr);
+                    std::ostream& out, PolledHttpClient* http = nullptr,
+                    std::function<void(std::string_view)> onWarning = {});
     ~HeadlessSession();
 
     // Starts the app: the root shows its frame 1 at virtual time 0.

@@ -12,7 +12,9 @@ ScriptSession::ScriptSession(const std::string& packJson, const BehaviourRegistr
 
 ScriptSession::ScriptSession(std::unique_ptr<ContentPack> pack, const BehaviourRegistry& registry,
                              const SimulatedAdOptions& ads, PolledHttpClient* http)
-    : m_pack(std::move(pack)), m_session(std::make_unique<HeadlessSession>(*m_pack, registry, ads, m_out, http)) {
+    : m_pack(std::move(pack)),
+      m_session(std::make_unique<HeadlessSession>(*m_pack, registry, ads, m_out, http,
+                                                  [this](std::string_view w) { m_warnings.emplace_back(w); })) {
     m_session->start();
 }
 
