@@ -51,11 +51,11 @@ constexpr std::array kMenuButtons{
 };
 
 void hideBanner(Clip& root) {
-    if (AdController* ads = adControllerOf(root)) ads->AdMob_setVisibility_F();
+    adControllerOf(root).AdMob_setVisibility_F();
 }
 
 void showBanner(Clip& root) {
-    if (AdController* ads = adControllerOf(root)) ads->AdMob_setVisibility_T();
+    adControllerOf(root).AdMob_setVisibility_T();
 }
 
 void onMenuButton(Clip& root, const MenuButton& row) {

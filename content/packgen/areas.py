@@ -9,6 +9,8 @@ content.json document. Adding an area is one line here.
 from . import root, shell
 from . import boards, drills
 from . import lessons
+from . import activity_screens
+from . import voices
 
 AREAS = (
     root,
@@ -16,4 +18,6 @@ AREAS = (
     lessons,
     drills,
     boards,
+    activity_screens,
+    voices,  # last: its finish makes the sounds every other area asked for
 )

@@ -1,5 +1,10 @@
 #include "platform/content/pack_reader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
 #include "platform/content/json_document.h"
@@ -8,7 +13,7 @@
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
 #include "platform/content/tone_synth.h"
-#include "platform/content/wav_decoder.h"
+#include "platform/content/sound_facts.h"
 
 namespace huruf::content {
 
@@ -31,7 +36,17 @@ PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
     return file;
 }
 
-void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files) {
+// A sound file whose facts are read once the JSON document has been let go, so that the
+// file's pages and the decoder's tables are not added to the document's memory at the
+// load's peak.
+struct PendingSoundFile {
+    SoundAsset* sound;
+    std::string pointer;
+    std::string path;
+};
+
+void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files,
+               std::vector<PendingSoundFile>& pending) {
     JsonObject o(view, {"file", "tone"});
     bool hasFile = o.has("file"), hasTone = o.has("tone");
     if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
@@ -42,16 +57,45 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
         JsonView secondsView = tone.get("seconds");
         double seconds = secondsView.numberAbove(0);
         if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
-        synthesiseTone(hz, seconds, sound);
+        describeTone(hz, seconds, sound);
         return;
     }
     JsonView pathView = o.get("file");
     PackFile file = readNamedFile(pathView, files);
-    try {
-        decodeWav(file.bytes, sound);
-    } catch (const AssetFormatError& e) {
-        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+    if (file.lasting.data()) {
+        sound.file = file.lasting;
+    } else {
+        sound.ownedFile = std::make_shared<const std::string>(std::move(file.bytes));
+        sound.file = *sound.ownedFile;
     }
+    pending.push_back({&sound, pathView.pointer(), pathView.string()});
+}
+
+// Reading a Vorbis file's headers unpacks its codebooks, the largest part of loading a pack
+// of many voices, so the files are measured on a few threads. Each thread fills its own
+// sounds; the first refused file in document order is the one reported, as it would be
+// one by one.
+void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file) {
+    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 8;
+    std::vector<std::optional<std::string>> problems(pending.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            try {
+                readSoundFacts(pending[i].sound->file, *pending[i].sound);
+            } catch (const AssetFormatError& e) {
+                problems[i] = e.what();
+            }
+        }
+    };
+    const std::size_t wanted = std::min<std::size_t>({kMaxThreads, std::thread::hardware_concurrency(),
+                                                      pending.size() / kFilesPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (problems[i]) throw ContentError(file, pending[i].pointer, "file \"" + pending[i].path + "\" " + *problems[i]);
 }
 
 void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& files) {
@@ -59,19 +103,19 @@ void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& fi
     JsonView pathView = o.get("file");
     PackFile file = readNamedFile(pathView, files);
     try {
-        ImageSize size = readImageSize(file.bytes);
+        ImageSize size = readImageSize(file.data());
         image.width = size.width;
         image.height = size.height;
     } catch (const AssetFormatError& e) {
         pathView.fail("file \"" + pathView.string() + "\" " + e.what());
     }
     image.path = file.resolvedPath;
-    image.bytes.assign(file.bytes.begin(), file.bytes.end());
+    std::string_view bytes = file.data();
+    image.bytes.assign(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
-std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, const PackFileSource& files,
+                                          std::vector<PendingSoundFile>& pendingSounds) {
     JsonDocument document = JsonDocument::parse(text, file);
     JsonView root(document, file);
     JsonObject top(root, {"format", "stage", "root", "sounds", "images", "symbols"});
@@ -88,7 +132,7 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
         sounds->forEachMember([&](std::string_view id, const JsonView& value) {
             SoundAsset& sound = pack->sounds[std::string(id)];
             sound.id = id;
-            readSound(value, sound, files);
+            readSound(value, sound, files, pendingSounds);
         });
     }
     if (auto images = top.find("images")) {
@@ -127,6 +171,15 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
         throw ContentError(file, symbols.pointerOf(pack->root), problem);
     }
     checkPlacementGraph(*pack, origins, file);
+    return pack;
+}
+
+}  // namespace
+
+std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+    std::vector<PendingSoundFile> pendingSounds;
+    auto pack = readDocument(text, file, files, pendingSounds);
+    readSoundFiles(pendingSounds, file);
     return pack;
 }
 

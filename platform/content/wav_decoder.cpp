@@ -48,7 +48,15 @@ WavFormat readFormat(std::string_view chunk) {
 
 }  // namespace
 
-void decodeWav(std::string_view bytes, SoundAsset& sound) {
+namespace {
+
+struct WavLayout {
+    WavFormat format;
+    std::string_view data;
+};
+
+// Finds the format and data chunks, checking everything the samples depend on.
+WavLayout readLayout(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         throw AssetFormatError("is not a WAV file");
     std::optional<WavFormat> format;
@@ -63,25 +71,39 @@ void decodeWav(std::string_view bytes, SoundAsset& sound) {
             format = readFormat(body);
         } else if (id == "data") {
             if (!format) throw AssetFormatError("is not a WAV file: its data comes before its format");
-            std::size_t frames = body.size() / static_cast<std::size_t>(format->blockAlign);
-            std::size_t samples = frames * static_cast<std::size_t>(format->channels);
-            sound.sampleRate = format->sampleRate;
-            sound.channels = format->channels;
-            sound.seconds = static_cast<double>(frames) / format->sampleRate;
-            sound.pcm.resize(samples);
-            for (std::size_t i = 0; i < samples; ++i) {
-                if (format->bits == 8) {
-                    int u = static_cast<unsigned char>(body[i]);
-                    sound.pcm[i] = static_cast<std::int16_t>((u - 128) * 256);
-                } else {
-                    sound.pcm[i] = static_cast<std::int16_t>(le16(body, i * 2));
-                }
-            }
-            return;
+            return {*format, body};
         }
         at += static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
     throw AssetFormatError(format ? "is not a WAV file: it has no data" : "is not a WAV file: it has no format");
+}
+
+}  // namespace
+
+void readWavFacts(std::string_view bytes, SoundAsset& sound) {
+    WavLayout layout = readLayout(bytes);
+    const std::size_t frames = layout.data.size() / static_cast<std::size_t>(layout.format.blockAlign);
+    sound.encoding = SoundEncoding::Wav;
+    sound.sampleRate = layout.format.sampleRate;
+    sound.channels = layout.format.channels;
+    sound.frames = frames;
+    sound.seconds = static_cast<double>(frames) / layout.format.sampleRate;
+}
+
+std::vector<std::int16_t> decodeWav(std::string_view bytes) {
+    WavLayout layout = readLayout(bytes);
+    const WavFormat& format = layout.format;
+    const std::size_t frames = layout.data.size() / static_cast<std::size_t>(format.blockAlign);
+    std::vector<std::int16_t> pcm(frames * static_cast<std::size_t>(format.channels));
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        if (format.bits == 8) {
+            int u = static_cast<unsigned char>(layout.data[i]);
+            pcm[i] = static_cast<std::int16_t>((u - 128) * 256);
+        } else {
+            pcm[i] = static_cast<std::int16_t>(le16(layout.data, i * 2));
+        }
+    }
+    return pcm;
 }
 
 }  // namespace huruf::content

@@ -13,6 +13,7 @@ namespace {
 
 // The window's first size: the stage's aspect, at most this share of the usable screen.
 constexpr double kScreenShare = 0.85;
+constexpr std::int64_t kTransferPollUs = 10'000;
 
 bool anyClipPlays(const Clip& clip) {
     if (clip.isPlaying() && clip.totalFrames() > 1) return true;
@@ -46,6 +47,8 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                          .log = m_log.get(),
                          .sound = m_sound.get(),
                          .ads = &m_ads,
+                         .http = &m_http,
+                         .browser = &m_browser,
                          .onQuit = {},
                          .onWarning = {}}),
       m_renderer(pack) {}
@@ -115,6 +118,7 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
         SDL_Event event;
         while (!finished() && SDL_PollEvent(&event)) handle(event);
         if (finished()) break;
+        m_http.poll();
         m_runtime.advanceTo(m_clock.nowUs());
         if (finished()) break;
         show();
@@ -144,6 +148,12 @@ int Player::waitMs() const {
     if (somethingPlays() || runtime.hasPendingCallbacks() || runtime.sounds().playingCount() > 0)
         due = runtime.tickTimeUs(runtime.ticks() + 1);
     if (const auto timer = runtime.timers().nextDueUs()) due = due ? std::min(*due, *timer) : *timer;
+    // A transfer under way is looked at every few milliseconds; its events reach the app
+    // at the next tick.
+    if (m_http.transfersUnderWay()) {
+        const std::int64_t soon = m_clock.nowUs() + kTransferPollUs;
+        due = due ? std::min(*due, soon) : soon;
+    }
     if (!due) return -1;
     const std::int64_t left = *due - m_clock.nowUs();
     return left <= 0 ? 0 : int(std::min<std::int64_t>((left + 999) / 1000, 1 << 30));

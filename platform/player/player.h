@@ -1,8 +1,9 @@
 #pragma once
 // The windowed player: the runtime on the wall clock in a resizable window, with the sound
 // card, mouse, touch and keys, and the simulated advertising SDK drawn over the stage.
-// One thread: the loop handles input, runs the ticks and timers that are due, draws what
-// changed, and then sleeps in SDL until the next thing is due or input arrives.
+// One thread: the loop handles input, moves HTTP transfers on, runs the ticks and timers
+// that are due, draws what changed, and then sleeps in SDL until the next thing is due or
+// input arrives.
 
 #include <SDL.h>
 
@@ -12,6 +13,8 @@
 #include <optional>
 
 #include "platform/ads/simulated_ad_sdk.h"
+#include "platform/browser/xdg_browser_opener.h"
+#include "platform/http/curl_http_client.h"
 #include "platform/player/sdl_sound_output.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
@@ -71,6 +74,8 @@ private:
     WallClock m_clock;
     std::unique_ptr<Log> m_log;
     std::unique_ptr<SdlSoundOutput> m_sound;
+    CurlHttpClient m_http;
+    XdgBrowserOpener m_browser;
     SimulatedAdSdk m_ads;
     Runtime m_runtime;
     Renderer m_renderer;

@@ -52,7 +52,8 @@ std::vector<std::uint8_t> wavOf(const SoundSamples& s) {
 }  // namespace
 
 SoundSamples samplesOf(const SoundAsset& sound) {
-    return {sound.pcm.data(), sound.pcm.size(), sound.sampleRate, sound.channels};
+    const std::vector<std::int16_t>& samples = sound.samples();  // decoded on first use
+    return {samples.data(), samples.size(), sound.sampleRate, sound.channels};
 }
 
 SdlSoundOutput::SdlSoundOutput(std::ostream& err) {

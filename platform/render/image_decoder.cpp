@@ -1,14 +1,13 @@
 #include "platform/render/image_decoder.h"
 
 #include <png.h>
-// jpeglib.h needs FILE and size_t declared first.
-#include <cstdio>
-#include <csetjmp>
+
 #include <cstdint>
 #include <cstring>
-#include <jpeglib.h>
-
+#include <span>
 #include <vector>
+
+#include "platform/http/jpeg_decoder.h"
 
 namespace huruf {
 
@@ -38,51 +37,6 @@ bool decodePng(std::string_view bytes, std::vector<unsigned char>& rgba, int& wi
     return true;
 }
 
-struct JpegError {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void onJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
-void quietJpeg(j_common_ptr, int) {}
-
-bool decodeJpeg(std::string_view bytes, std::vector<unsigned char>& rgba, int& width, int& height) {
-    jpeg_decompress_struct info{};
-    JpegError error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = onJpegError;
-    error.manager.emit_message = quietJpeg;
-    std::vector<unsigned char> row;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
-        info.output_height > kMaxSide || info.output_components != 3) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    width = int(info.output_width);
-    height = int(info.output_height);
-    rgba.assign(std::size_t(width) * height * 4, 255);
-    row.resize(std::size_t(width) * 3);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {row.data()};
-        const int y = int(info.output_scanline);
-        jpeg_read_scanlines(&info, rows, 1);
-        unsigned char* out = rgba.data() + std::size_t(y) * width * 4;
-        for (int x = 0; x < width; ++x) std::memcpy(out + x * 4, row.data() + x * 3, 3);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
 }  // namespace
 
 SurfacePtr surfaceFromRgba(const unsigned char* rgba, int width, int height) {
@@ -108,10 +62,13 @@ SurfacePtr surfaceFromRgba(const unsigned char* rgba, int width, int height) {
 SurfacePtr decodeImage(std::string_view bytes) {
     std::vector<unsigned char> rgba;
     int width = 0, height = 0;
-    const bool ok = pngSignature(bytes)    ? decodePng(bytes, rgba, width, height)
-                    : jpegSignature(bytes) ? decodeJpeg(bytes, rgba, width, height)
-                                           : false;
-    return ok ? surfaceFromRgba(rgba.data(), width, height) : nullptr;
+    if (pngSignature(bytes))
+        return decodePng(bytes, rgba, width, height) ? surfaceFromRgba(rgba.data(), width, height) : nullptr;
+    if (!jpegSignature(bytes)) return nullptr;
+    std::string error;
+    const auto picture =
+        decodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kMaxSide, error);
+    return picture ? surfaceFromRgba(picture->rgba.data(), picture->width, picture->height) : nullptr;
 }
 
 }  // namespace huruf

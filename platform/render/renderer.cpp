@@ -134,9 +134,27 @@ void fillAndStroke(cairo_t* cr, const Shape& s, const ColourTransform& colour) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-// Styled runs of a text field's HTML text. The HTML subset is parsed elsewhere; until its
-// runs are available a field with HTML text draws its plain text in the field's style.
-const std::vector<TextRunStyle>* runsOf(const TextField&) { return nullptr; }
+// The styled runs of a text field's HTML text as byte ranges of its plain text, which is
+// their texts joined. Links are underlined.
+std::vector<TextRunStyle> runsOf(const TextField& field) {
+    std::vector<TextRunStyle> out;
+    std::size_t at = 0;
+    for (const TextRun& run : field.htmlRuns()) {
+        TextRunStyle style;
+        style.start = at;
+        style.end = at += run.text.size();
+        style.bold = run.style.bold;
+        style.italic = run.style.italic;
+        style.underline = run.style.underline || run.style.link.has_value();
+        if (run.style.color) {
+            const std::uint32_t c = *run.style.color;
+            style.colour = Colour{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};
+        }
+        if (run.style.size) style.size = double(*run.style.size);
+        if (style.bold || style.italic || style.underline || style.colour || style.size) out.push_back(style);
+    }
+    return out;
+}
 
 std::size_t contentOf(const DisplayObject& object) {
     if (object.kind() == ObjectKind::Text) {
@@ -460,7 +478,8 @@ void Renderer::paintBody(cairo_t* cr, const DisplayItem& item, int state) {
         case ObjectKind::Text: {
             const auto& field = static_cast<const TextField&>(object);
             const Symbol& symbol = *object.symbol();
-            const TextSpec spec{&field.text(), symbol.width, symbol.height, symbol.size, symbol.align, runsOf(field)};
+            const std::vector<TextRunStyle> runs = runsOf(field);
+            const TextSpec spec{&field.text(), symbol.width, symbol.height, symbol.size, symbol.align, &runs};
             PangoLayout* layout = m_text.layout(nullptr, object.serial(), spec, item.colour);
             setColour(cr, item.colour, symbol.color);
             TextLayouts::draw(cr, layout, 0, 0, spec);

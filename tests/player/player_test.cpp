@@ -11,7 +11,7 @@
 
 #include "platform/player/player.h"
 #include "platform/runtime/clip.h"
-#include "runtime/runtime_harness.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {

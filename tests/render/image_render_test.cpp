@@ -10,6 +10,7 @@
 #include "platform/render/image_decoder.h"
 #include "platform/runtime/clip.h"
 #include "render_harness.h"
+#include "support/script_session.h"
 
 namespace huruf::test {
 namespace {
@@ -42,12 +43,10 @@ TEST(ImageRendering, PackImagesScaledIntoTheirBoxAndTinted) {
     auto pack = loadContentPackFromText(json, "test/content.json", [&](const std::string& path) {
         return path == "red.png" ? std::optional<std::string>(png) : std::nullopt;
     });
-    BehaviourRegistry registry;
-    VirtualClock clock;
-    RecordingLog log;
-    Runtime runtime(*pack, registry, Services{.clock = &clock, .log = &log, .onQuit = {}, .onWarning = {}});
-    runtime.start();
-    Renderer renderer(*pack);
+    const ContentPack& loaded = *pack;
+    ScriptSession session(std::move(pack), noBehaviours());
+    Runtime& runtime = session.runtime();
+    Renderer renderer(loaded);
     DisplayList list;
     list.build(runtime.root());
     renderer.draw(list);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/render/renderer.h"
-#include "runtime/runtime_harness.h"
+#include "support/script_session.h"
 
 namespace huruf::test {
 
@@ -26,28 +26,28 @@ struct InkSpan {
 };
 InkSpan inkColumns(const Renderer& renderer, int top, int bottom, const Rgb& paper);
 
-// A started runtime on the pack and a renderer of its stage.
+// The app on a pack (started by start()) and a renderer of its stage.
 class RenderedStage {
 public:
-    explicit RenderedStage(const std::string& packJson) : m_harness(packJson) {}
-    BehaviourRegistry& registry() { return m_harness.registry(); }
+    explicit RenderedStage(std::string packJson) : m_json(std::move(packJson)) {}
     Runtime& start() {
-        Runtime& runtime = m_harness.start();
-        m_renderer = std::make_unique<Renderer>(runtime.pack());
-        return runtime;
+        m_session = std::make_unique<ScriptSession>(m_json);
+        m_renderer = std::make_unique<Renderer>(m_session->runtime().pack());
+        return m_session->runtime();
     }
-    void tick(int n = 1) { m_harness.tick(n); }
-    Clip& root() { return m_harness.root(); }
+    void tick(int n = 1) { m_session->tick(n); }
+    Clip& root() { return m_session->root(); }
     // Draws the stage as it stands now; returns what changed.
     PixelRect draw(const ButtonStates& buttons = {}) {
-        m_list.build(m_harness.root());
+        m_list.build(root());
         return m_renderer->draw(m_list, buttons);
     }
     Renderer& renderer() { return *m_renderer; }
     Rgb at(int x, int y) const { return pixelAt(*m_renderer, x, y); }
 
 private:
-    RuntimeHarness m_harness;
+    std::string m_json;
+    std::unique_ptr<ScriptSession> m_session;
     std::unique_ptr<Renderer> m_renderer;
     DisplayList m_list;
 };

@@ -146,6 +146,17 @@ TEST(TextRendering, TextFieldsDrawTheirTextAndItsChanges) {
     field.setHtmlText("<b>Hello</b> <i>world</i>");
     stage.draw();
     EXPECT_GT(inkColumns(stage.renderer(), 0, 60, kWhite).width(), plain.width()) << "HTML text shows its words";
+
+    // Runs keep their styles: bold is wider than plain, a font colour is drawn in it.
+    field.setHtmlText("<b>Hello</b>");
+    stage.draw();
+    EXPECT_GT(inkColumns(stage.renderer(), 0, 60, kWhite).width(), plain.width());
+    field.setHtmlText("<font color=\"#FF0000\">Hello</font>");
+    stage.draw();
+    int red = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) red += near(stage.at(x, y), {255, 0, 0}, 10);
+    EXPECT_GT(red, 20);
 }
 
 }  // namespace
