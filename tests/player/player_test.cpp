@@ -226,3 +226,44 @@ TEST_F(PlayerTest, TheLoopSleepsWhileNothingIsDueAndWakesForFrames) {
 
 }  // namespace
 }  // namespace huruf::test
+
+namespace huruf::test {
+namespace {
+
+// The simulated interstitial drawn as a full-window test card: it takes every touch, and
+// its close button dismisses it.
+TEST_F(PlayerTest, TheTestInterstitialCardClosesByItsButton) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    Recorder recorder;
+    recorder.bindTo(registry);
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    SDL_SetWindowSize(player.window(), 200, 100);  // the stage's own size: one output pixel a stage pixel
+    player.runFor(30);
+    auto interstitial = player.ads().createInterstitial();
+    interstitial->load({});
+    player.runFor(250);  // the load completes at a tick
+    ASSERT_TRUE(interstitial->isLoaded());
+    interstitial->show();
+    player.runFor(30);
+    ASSERT_EQ(player.ads().interstitialState(), "showing");
+
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 110, 50));  // on button b, under the card
+    push(mouseButton(SDL_MOUSEBUTTONUP, 110, 50));
+    player.runFor(30);
+    EXPECT_TRUE(recorder.events.empty()) << "the card takes the touch";
+    EXPECT_EQ(player.ads().interstitialState(), "showing");
+
+    const StageBox close = interstitialCloseBox(200, 100);
+    const int cx = int(close.x + close.width / 2), cy = int(close.y + close.height / 2);
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, cx, cy));
+    push(mouseButton(SDL_MOUSEBUTTONUP, cx, cy));
+    player.runFor(30);
+    EXPECT_NE(player.ads().interstitialState(), "showing");
+}
+
+}  // namespace
+}  // namespace huruf::test
