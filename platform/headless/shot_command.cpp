@@ -1,8 +1,10 @@
 // The driver's `shot FILE [W H]`: a PNG of the stage as the player draws it now.
 
 #include <charconv>
+#include <iostream>
 
 #include "platform/headless/headless_session.h"
+#include "platform/render/fonts.h"
 #include "platform/render/renderer.h"
 
 namespace huruf {
@@ -30,6 +32,11 @@ bool HeadlessSession::shotCommand(std::string_view, std::string_view rest) {
     int width = pack.stage.width, height = pack.stage.height;
     if (words.size() == 3 && (!parseSide(words[1], width) || !parseSide(words[2], height)))
         return error("shot: bad size \"" + std::string(words[1]) + " " + std::string(words[2]) + "\"");
+    if (const auto message = missingArabicFontMessage()) {
+        static bool told = false;  // once a run
+        if (!told) std::cerr << *message << '\n';
+        told = true;
+    }
     Renderer renderer(pack);
     renderer.setOutputSize(width, height);
     DisplayList list;

@@ -189,6 +189,12 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
     player.runFor(30);
     EXPECT_EQ(player.sound().channelsPlaying(), 1);
     EXPECT_EQ(player.sound().chunksMade(), 1u);
+    // A restart rewinds the sound's own channel rather than taking another.
+    const SoundAsset& tone = pack->sounds.at("s");
+    const SoundKey key{99, 1, &tone};
+    player.sound().started(tone, key);
+    player.sound().started(tone, key);
+    EXPECT_EQ(player.sound().channelsPlaying(), 2);
     player.runtime().stopAllSounds();
     EXPECT_EQ(player.sound().channelsPlaying(), 0);
 }
