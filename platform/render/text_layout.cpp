@@ -89,13 +89,11 @@ PangoLayout* TextLayouts::layout(const void* owner, std::uint64_t serial, const 
     const bool colouredRuns = std::any_of(runs.begin(), runs.end(), [](const TextRunStyle& r) { return r.colour; });
     Entry& entry = m_entries[Key{owner, serial}];
     if (!entry.layout || entry.text != *spec.text || entry.width != spec.width || entry.height != spec.height ||
-        entry.size != spec.size ||
-        entry.align != spec.align || entry.runs != runs || (colouredRuns && !(entry.colour == colour))) {
+        entry.size != spec.size || entry.runs != runs || (colouredRuns && !(entry.colour == colour))) {
         entry.text = *spec.text;
         entry.width = spec.width;
         entry.height = spec.height;
         entry.size = spec.size;
-        entry.align = spec.align;
         entry.runs = runs;
         entry.colour = colour;
         entry.layout = make(spec, colour);

@@ -38,6 +38,9 @@ struct TextSpec {
 class TextLayouts {
 public:
     TextLayouts();
+    ~TextLayouts();
+    TextLayouts(const TextLayouts&) = delete;
+    TextLayouts& operator=(const TextLayouts&) = delete;
     // The layout of `spec` kept under `owner` (a shape or an object serial): made again
     // only when its text, runs or box changed.
     PangoLayout* layout(const void* owner, std::uint64_t serial, const TextSpec& spec, const ColourTransform& colour);
@@ -61,7 +64,6 @@ private:
     struct Entry {
         std::string text;
         double width, height, size;
-        Align align;
         std::vector<TextRunStyle> runs;
         ColourTransform colour;  // the run colours were transformed with it
         GObjectPtr<PangoLayout> layout;
@@ -71,11 +73,6 @@ private:
     GObjectPtr<PangoContext> m_context;
     PangoFontDescription* m_font;
     std::unordered_map<Key, Entry, KeyHash> m_entries;
-
-public:
-    ~TextLayouts();
-    TextLayouts(const TextLayouts&) = delete;
-    TextLayouts& operator=(const TextLayouts&) = delete;
 };
 
 }  // namespace huruf
