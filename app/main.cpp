@@ -1,5 +1,6 @@
 // huruf: runs the app in a window; `--headless` runs it without one, from a script;
-// `--check PATH` checks a content pack.
+// `--check PATH` checks a content pack. The window (SDL, Cairo, Pango, libcurl) is a module
+// loaded only when it opens, so the driver and the check never map those libraries.
 
 #include <algorithm>
 #include <iostream>
@@ -10,7 +11,8 @@
 #include "app/register_all.h"
 #include "platform/headless/check_pack.h"
 #include "platform/headless/run_headless.h"
-#include "platform/player/run_player.h"
+#include "platform/modules/module_loader.h"
+#include "platform/player/player_module.h"
 #include "platform/runtime/behaviour.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +26,14 @@ int main(int argc, char** argv) {
     }
     huruf::BehaviourRegistry registry;
     huruf::registerAllBehaviours(registry);
-    if (std::find(args.begin(), args.end(), "--headless") == args.end())
-        return huruf::runPlayer(args, registry, huruf::loadDefaultPack, std::cerr);
+    if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
+        std::string problem;
+        const auto* player = huruf::loadModuleAs<huruf::PlayerModule>("player", problem);
+        if (!player) {
+            std::cerr << "huruf: the window cannot open: " << problem << '\n';
+            return 2;
+        }
+        return player->run(args, registry, huruf::loadDefaultPack, std::cerr);
+    }
     return huruf::runHeadless(args, registry, huruf::loadDefaultPack, std::cin, std::cout, std::cerr);
 }

@@ -8,10 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/browser/link_check.h"
+#include "platform/headless/deferred_http_client.h"
 #include "platform/headless/object_json.h"
-#include "platform/http/curl_http_client.h"
 #include "platform/headless/object_path.h"
+#include "platform/http/http_module.h"
+#include "platform/modules/module_loader.h"
 
 namespace huruf {
 
@@ -70,6 +71,14 @@ std::string printableLink(const std::string& url) {
     return out;
 }
 
+// The client on libcurl from the HTTP module, loaded when a settle first moves a transfer.
+std::unique_ptr<DeferredHttpClient> makeDeferredClient() {
+    return std::make_unique<DeferredHttpClient>([](std::string& problem) -> std::unique_ptr<PolledHttpClient> {
+        const HttpModule* http = loadModuleAs<HttpModule>("http", problem);
+        return http ? http->makeClient() : nullptr;
+    });
+}
+
 }  // namespace
 
 // Prints the debug log, sounds, links and quitting as driver lines.
@@ -78,7 +87,11 @@ public:
     explicit Output(HeadlessSession& session) : m_session(session) {}
     void write(std::string_view message) override { m_session.print("log " + std::string(message)); }
     bool open(const std::string& url) override {
-        const bool openable = isOpenableLink(url);
+        // Links are read with the HTTP module's address parser; without it none is opened.
+        std::string problem;
+        const HttpModule* http = loadModuleAs<HttpModule>("http", problem);
+        if (!http) m_session.print("error open: " + problem);
+        const bool openable = http && http->isOpenableLink(url);
         m_session.print((openable ? "open " : "open-refused ") + printableLink(url));
         return openable;
     }
@@ -94,7 +107,7 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
                                  std::function<void(std::string_view)> onWarning)
     : m_out(out),
       m_output(std::make_unique<Output>(*this)),
-      m_ownHttp(http ? nullptr : std::make_unique<CurlHttpClient>()),
+      m_ownHttp(http ? nullptr : makeDeferredClient()),
       m_http(http ? http : m_ownHttp.get()),
       m_ads(
           ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
@@ -200,8 +213,15 @@ bool HeadlessSession::settleCommand(std::string_view, std::string_view rest) {
     auto wallUs = [&] {
         return startUs + std::chrono::duration_cast<std::chrono::microseconds>(Wall::now() - started).count();
     };
+    bool failed = false;
     while (!m_runtime.hasQuit()) {
         m_http->poll();
+        if (m_ownHttp && !m_ownHttp->problem().empty() && !m_httpProblemTold) {
+            // The transfers failed for want of the client: said once, as this line's error.
+            m_httpProblemTold = true;
+            error("settle: " + m_ownHttp->problem());
+            failed = true;
+        }
         const std::int64_t nextTickUs = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
         if (m_runtime.hasPendingCallbacks()) {
             // Delivered events wait for the next tick: run it now, ahead of the wall if need be.
@@ -217,7 +237,7 @@ bool HeadlessSession::settleCommand(std::string_view, std::string_view rest) {
         const std::int64_t nowUs = std::min(wallUs(), limitUs);
         if (nowUs > m_clock.nowUs()) m_runtime.advanceTo(nowUs);
     }
-    return true;
+    return !failed;
 }
 
 bool HeadlessSession::keyCommand(std::string_view, std::string_view rest) {

@@ -2,7 +2,8 @@
 // One headless run: the runtime on a virtual clock with the simulated advertising SDK and
 // real HTTP, carrying out script lines and printing what happens. Links are printed, not
 // opened. Transfers move only while a `settle` runs, so the rest of a script stays on the
-// virtual clock.
+// virtual clock; the HTTP module (libcurl) is loaded by the first settle that has a request
+// to move, and the renderer's module by the first `shot`.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/ads/simulated_ad_sdk.h"
+#include "platform/headless/deferred_http_client.h"
 #include "platform/content/content_pack.h"
 #include "platform/http/polled_http_client.h"
 #include "platform/log/debug_log.h"
@@ -21,7 +23,7 @@ namespace huruf {
 
 class HeadlessSession {
 public:
-    // `http`: the client to fetch with (not owned); null: a client on libcurl of the session's own.
+    // `http`: the client to fetch with (not owned); null: the session's own, from the HTTP module.
     // `onWarning`: where runtime warnings go; empty: standard error.
     HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
                     std::ostream& out, PolledHttpClient* http = nullptr,
@@ -60,7 +62,8 @@ private:
     bool m_quitPrinted = false;
     VirtualClock m_clock;
     std::unique_ptr<Output> m_output;
-    std::unique_ptr<PolledHttpClient> m_ownHttp;
+    std::unique_ptr<DeferredHttpClient> m_ownHttp;  // null when the caller gave a client
+    bool m_httpProblemTold = false;
     PolledHttpClient* m_http;
     SimulatedAdSdk m_ads;
     Runtime m_runtime;

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "platform/headless/headless_session.h"
-#include "platform/render/fonts.h"
-#include "platform/render/renderer.h"
+#include "platform/modules/module_loader.h"
+#include "platform/render/shot_module.h"
 
 namespace huruf {
 
@@ -32,18 +32,21 @@ bool HeadlessSession::shotCommand(std::string_view, std::string_view rest) {
     int width = pack.stage.width, height = pack.stage.height;
     if (words.size() == 3 && (!parseSide(words[1], width) || !parseSide(words[2], height)))
         return error("shot: bad size \"" + std::string(words[1]) + " " + std::string(words[2]) + "\"");
-    if (const auto message = missingArabicFontMessage()) {
+    // Cairo and Pango are mapped only once a script takes its first picture.
+    std::string problem;
+    const ShotModule* render = loadModuleAs<ShotModule>("render", problem);
+    if (!render) return error("shot: " + problem);
+    if (const auto message = render->missingArabicFontMessage()) {
         static bool told = false;  // once a run
         if (!told) std::cerr << *message << '\n';
         told = true;
     }
-    Renderer renderer(pack);
-    renderer.setOutputSize(width, height);
-    DisplayList list;
-    list.build(m_runtime.root());
-    renderer.draw(list, {}, AdOverlay{m_ads.bannerState() == "shown", m_ads.interstitialState() == "showing"});
+    const ShotPicture picture{.width = width,
+                              .height = height,
+                              .banner = m_ads.bannerState() == "shown",
+                              .interstitial = m_ads.interstitialState() == "showing"};
     const std::string file(words[0]);
-    if (!renderer.writePng(file)) return error("shot: cannot write " + file);
+    if (!render->writeShot(pack, m_runtime.root(), picture, file)) return error("shot: cannot write " + file);
     print("shot " + file);
     return true;
 }

@@ -1,0 +1,16 @@
+// Provides the HTTP and render modules from the code linked into the test, so sessions that
+// settle or take shots work without the module files beside the test's executable.
+
+#include "platform/http/http_module.h"
+#include "platform/modules/module_loader.h"
+#include "platform/render/shot_module.h"
+
+namespace {
+
+const bool kProvided = [] {
+    huruf::provideModule("http", &huruf::curlHttpModule());
+    huruf::provideModule("render", &huruf::cairoShotModule());
+    return true;
+}();
+
+}  // namespace
