@@ -29,19 +29,20 @@ std::map<std::string, Loaded>& modules() {
 Loaded load(const std::string& name) {
     const std::string folder = moduleFolder();
     const std::string file = "huruf-" + name + ".so";
-    if (folder.empty()) return {nullptr, "cannot load " + file + ": the executable's folder is unknown"};
+    if (folder.empty()) return {nullptr, "cannot load module " + file + ": the executable's folder is unknown"};
     const std::string path = folder + "/" + file;
     // The module's own symbols stay its own; every symbol it uses must resolve now, so a
     // broken module is refused here and never fails halfway through a run.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
+        // dlerror's text starts with the file's path.
         const char* why = dlerror();
-        return {nullptr, "cannot load " + path + ": " + (why ? why : "unknown error")};
+        return {nullptr, "cannot load module " + (why ? std::string(why) : path + ": unknown error")};
     }
     const std::string symbol = "huruf_" + name + "_module";
     using Entry = const void* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(handle, symbol.c_str()));
-    if (!entry) return {nullptr, "cannot load " + path + ": it has no " + symbol};
+    if (!entry) return {nullptr, "cannot load module " + path + ": it has no " + symbol};
     return {entry(), {}};
 }
 
