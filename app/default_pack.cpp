@@ -6,7 +6,12 @@
 namespace huruf {
 
 std::unique_ptr<ContentPack> loadDefaultPack() {
-    return loadContentPackFromMemory(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile);
+    // The text's and the sounds' pages are let go once read, which keeps them out of the
+    // load's peak memory; sounds are decoded when first played, from pages mapped in again.
+    auto pack = loadContentPackFromMemory(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile,
+                                          letGoOfEmbeddedBytes);
+    letGoOfEmbeddedPack();
+    return pack;
 }
 
 }  // namespace huruf

@@ -15,4 +15,12 @@ std::string_view embeddedContentJson();
 // when the pack has no such file. The bytes stay valid for the whole run.
 std::optional<std::string_view> readEmbeddedFile(const std::string& relativePath);
 
+// Lets the pages that hold these bytes of the pack go from the process's memory, soon
+// (small ones a batch at a time); they stay readable: the system maps them in from the
+// executable again when they are touched. Bytes outside the pack are left alone.
+// Safe to call from several threads.
+void letGoOfEmbeddedBytes(std::string_view bytes);
+// Lets every page of the pack go now.
+void letGoOfEmbeddedPack();
+
 }  // namespace huruf

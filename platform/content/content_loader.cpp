@@ -40,8 +40,9 @@ std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, cons
 }
 
 std::unique_ptr<ContentPack> loadContentPackFromMemory(std::string_view json, const std::string& displayName,
-                                                       const LastingFileReader& readFile) {
-    return content::readPack(json, displayName, content::lastingSource(readFile));
+                                                       const LastingFileReader& readFile,
+                                                       const LastingBytesDone& done) {
+    return content::readPack(json, displayName, content::lastingSource(readFile), done);
 }
 
 }  // namespace huruf

@@ -41,8 +41,15 @@ std::unique_ptr<ContentPack> loadContentPack(const std::string& path);
 std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, const std::string& displayName,
                                                      const PackFileReader& readFile);
 
+// Told of lasting bytes the loader has read all it needs of (content.json once parsed, a
+// sound file once measured), so that the memory holding them may be let go from the
+// process; the bytes must stay readable (pages of a read-only file mapping come back when
+// touched again).
+using LastingBytesDone = std::function<void(std::string_view bytes)>;
+
 // Loads a pack whose content.json and files stay in memory for the whole run. Throws ContentError.
 std::unique_ptr<ContentPack> loadContentPackFromMemory(std::string_view json, const std::string& displayName,
-                                                       const LastingFileReader& readFile);
+                                                       const LastingFileReader& readFile,
+                                                       const LastingBytesDone& done = {});
 
 }  // namespace huruf

@@ -75,7 +75,8 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
 // of many voices, so the files are measured on a few threads. Each thread fills its own
 // sounds; the first refused file in document order is the one reported, as it would be
 // one by one.
-void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file) {
+void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file,
+                    const LastingBytesDone& done) {
     constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 8;
     std::vector<std::optional<std::string>> problems(pending.size());
     std::atomic<std::size_t> next{0};
@@ -86,6 +87,7 @@ void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::str
             } catch (const AssetFormatError& e) {
                 problems[i] = e.what();
             }
+            if (done && !pending[i].sound->ownedFile) done(pending[i].sound->file);
         }
     };
     const std::size_t wanted = std::min<std::size_t>({kMaxThreads, std::thread::hardware_concurrency(),
@@ -115,8 +117,10 @@ void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& fi
 }
 
 std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, const PackFileSource& files,
-                                          std::vector<PendingSoundFile>& pendingSounds) {
+                                          std::vector<PendingSoundFile>& pendingSounds, const LastingBytesDone& done) {
     JsonDocument document = JsonDocument::parse(text, file);
+    // The document holds its own copy of every string: the text is not read again.
+    if (done) done(text);
     JsonView root(document, file);
     JsonObject top(root, {"format", "stage", "root", "sounds", "images", "symbols"});
 
@@ -176,10 +180,11 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
 
 }  // namespace
 
-std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files,
+                                      const LastingBytesDone& done) {
     std::vector<PendingSoundFile> pendingSounds;
-    auto pack = readDocument(text, file, files, pendingSounds);
-    readSoundFiles(pendingSounds, file);
+    auto pack = readDocument(text, file, files, pendingSounds, done);
+    readSoundFiles(pendingSounds, file, done);
     return pack;
 }
 

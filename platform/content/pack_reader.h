@@ -10,7 +10,9 @@
 
 namespace huruf::content {
 
-// Throws ContentError naming `file`.
-std::unique_ptr<ContentPack> readPack(std::string_view json, const std::string& file, const PackFileSource& files);
+// Throws ContentError naming `file`. `done`, when given, is told of the text and of each
+// lasting sound file once they are read.
+std::unique_ptr<ContentPack> readPack(std::string_view json, const std::string& file, const PackFileSource& files,
+                                      const LastingBytesDone& done = {});
 
 }  // namespace huruf::content

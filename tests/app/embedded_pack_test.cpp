@@ -39,6 +39,29 @@ TEST(EmbeddedPack, HoldsTheFolderTheBuildWrote) {
     EXPECT_FALSE(readEmbeddedFile("").has_value());
 }
 
+TEST(EmbeddedPack, BytesLetGoOfReadTheSameAgain) {
+    const std::string json(embeddedContentJson());
+    std::string soundPath;  // the first sound that is a file
+    const nlohmann::json document = nlohmann::json::parse(json);
+    for (const auto& [id, sound] : document.at("sounds").items())
+        if (sound.contains("file") && soundPath.empty()) soundPath = sound.at("file").get<std::string>();
+    const auto sound = readEmbeddedFile(soundPath);
+    ASSERT_TRUE(sound.has_value()) << "no sound file in the pack";
+    const std::string soundBytes(*sound);
+    letGoOfEmbeddedBytes(embeddedContentJson());
+    for (int i = 0; i < 40; ++i) letGoOfEmbeddedBytes(*sound);  // a whole batch
+    EXPECT_EQ(embeddedContentJson(), json);
+    EXPECT_EQ(*readEmbeddedFile(soundPath), soundBytes);
+    letGoOfEmbeddedPack();
+    EXPECT_EQ(embeddedContentJson(), json);
+    EXPECT_EQ(*readEmbeddedFile(soundPath), soundBytes);
+    // Bytes outside the pack are left alone.
+    static const std::string outside(10000, 'x');
+    letGoOfEmbeddedBytes(outside);
+    letGoOfEmbeddedPack();
+    EXPECT_EQ(outside, std::string(10000, 'x'));
+}
+
 TEST(EmbeddedPack, SoundsAreViewsOfTheProgramsBytes) {
     const auto pack = loadDefaultPack();
     for (const auto& [id, sound] : pack->sounds) {

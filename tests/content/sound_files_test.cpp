@@ -79,9 +79,19 @@ TEST(SoundFiles, DamagePastTheHeadersDecodesWhatItCan) {
 TEST(SoundFiles, PackInMemoryIsReadInPlace) {
     static const std::string kOgg = test::makeOgg(1, 16000, 800);
     static const std::string kJson = packWithSounds(R"("s": {"file": "sounds/s.ogg"}, "t": {"tone": {"hz": 440, "seconds": 0.5}})");
-    auto pack = loadContentPackFromMemory(kJson, "(embedded)/content.json", [](const std::string& path) {
-        return path == "sounds/s.ogg" ? std::optional<std::string_view>(kOgg) : std::nullopt;
-    });
+    std::vector<std::string_view> done;
+    auto pack = loadContentPackFromMemory(
+        kJson, "(embedded)/content.json",
+        [](const std::string& path) {
+            return path == "sounds/s.ogg" ? std::optional<std::string_view>(kOgg) : std::nullopt;
+        },
+        [&](std::string_view bytes) { done.push_back(bytes); });
+    // Told of the text once parsed and of the file once measured, so their pages can go.
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].data(), kJson.data());
+    EXPECT_EQ(done[0].size(), kJson.size());
+    EXPECT_EQ(done[1].data(), kOgg.data());
+    EXPECT_EQ(done[1].size(), kOgg.size());
     const SoundAsset& sound = pack->sounds.at("s");
     EXPECT_EQ(sound.file.data(), kOgg.data()) << "a view of the program's bytes, not a copy";
     EXPECT_EQ(sound.ownedFile, nullptr);
