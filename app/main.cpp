@@ -7,10 +7,12 @@
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
+#include "platform/headless/out_of_memory.h"
 #include "platform/headless/run_headless.h"
 #include "platform/runtime/behaviour.h"
 
 int main(int argc, char** argv) {
+    huruf::exitOnOutOfMemory();
     const std::vector<std::string> args(argv + 1, argv + argc);
     huruf::BehaviourRegistry registry;
     huruf::registerAllBehaviours(registry);

@@ -119,14 +119,17 @@ struct SoundAsset {
     double seconds = 0;            // playing time, from the WAV header or the tone
     int sampleRate = 22050;
     int channels = 1;
-    std::vector<std::int16_t> pcm; // interleaved samples (tones; WAV data converted to 16 bit)
+    // Interleaved samples (tones; WAV data converted to 16 bit), shared by the sounds that
+    // name one file.
+    std::shared_ptr<const std::vector<std::int16_t>> pcm;
 };
 
 struct ImageAsset {
     std::string id;
     int width = 0, height = 0;
     std::string path;              // resolved file inside the pack (empty for embedded packs)
-    std::vector<std::uint8_t> bytes;  // the encoded file (PNG or JPEG)
+    // The encoded file (PNG or JPEG), shared by the images that name one file.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
 };
 
 struct StageConfig {

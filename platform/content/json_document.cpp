@@ -33,21 +33,25 @@ public:
     using binary_t = Json::binary_t;
 
     JsonDocumentBuilder(JsonDocument& document, std::string_view text) : m_doc(document), m_text(text) {
-        m_doc.m_nodes.reserve(text.size() / 8 + 16);
+        m_doc.m_nodes.reserve(std::min<std::size_t>(text.size() / 8 + 16, kMaxJsonValues));
         m_doc.m_chars.reserve(text.size() / 2 + 16);
     }
 
     bool null() { return add(JsonDocument::Type::Null) != JsonDocument::kNone; }
     bool boolean(bool v) {
-        m_doc.m_nodes[add(JsonDocument::Type::Boolean)].boolean = v;
+        const std::uint32_t index = add(JsonDocument::Type::Boolean);
+        if (index == JsonDocument::kNone) return false;
+        m_doc.m_nodes[index].boolean = v;
         return true;
     }
     bool number_integer(number_integer_t v) { return number(static_cast<double>(v)); }
     bool number_unsigned(number_unsigned_t v) { return number(static_cast<double>(v)); }
     bool number_float(number_float_t v, const string_t&) { return number(v); }
     bool string(string_t& v) {
+        const std::uint32_t index = add(JsonDocument::Type::String);
+        if (index == JsonDocument::kNone) return false;
         std::uint32_t offset = store(v);
-        JsonDocument::Node& n = m_doc.m_nodes[add(JsonDocument::Type::String)];
+        JsonDocument::Node& n = m_doc.m_nodes[index];
         n.text = offset;
         n.count = static_cast<std::uint32_t>(v.size());
         return true;
@@ -75,8 +79,12 @@ public:
     }
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        m_syntaxErrorAt = position;
         return fail(pointer(true), "not JSON: " + describe(position, e.what()));
     }
+
+    // Where the parser found a syntax error, in characters read; npos when it did not.
+    std::size_t syntaxErrorAt() const { return m_syntaxErrorAt; }
 
     const std::string& errorPointer() const { return m_errorPointer; }
     const std::string& errorProblem() const { return m_errorProblem; }
@@ -96,13 +104,20 @@ private:
     }
 
     bool number(double v) {
-        m_doc.m_nodes[add(JsonDocument::Type::Number)].number = v;
+        const std::uint32_t index = add(JsonDocument::Type::Number);
+        if (index == JsonDocument::kNone) return false;
+        m_doc.m_nodes[index].number = v;
         return true;
     }
 
-    // Appends a node as the next child of the open container (or as the root).
+    // Appends a node as the next child of the open container (or as the root); kNone
+    // when the document already holds as many values as it may.
     std::uint32_t add(JsonDocument::Type type) {
         auto index = static_cast<std::uint32_t>(m_doc.m_nodes.size());
+        if (index >= kMaxJsonValues) {
+            fail(pointer(true), "the file holds more than " + std::to_string(kMaxJsonValues) + " values");
+            return JsonDocument::kNone;
+        }
         JsonDocument::Node n;
         n.type = type;
         if (!m_frames.empty()) {
@@ -125,7 +140,9 @@ private:
     bool open(JsonDocument::Type type) {
         if (m_frames.size() >= static_cast<std::size_t>(kMaxNesting))
             return fail(pointer(true), "nesting is deeper than " + std::to_string(kMaxNesting));
-        m_frames.push_back(Frame{add(type)});
+        const std::uint32_t index = add(type);
+        if (index == JsonDocument::kNone) return false;
+        m_frames.push_back(Frame{index});
         return true;
     }
 
@@ -191,6 +208,7 @@ private:
         return false;
     }
 
+public:
     // "line 3, column 7: unexpected end of input; expected '}'" from the parser's message.
     std::string describe(std::size_t position, const std::string& what) const {
         // The parser's position counts the characters read, the offending one included.
@@ -210,17 +228,29 @@ private:
         return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
     }
 
+private:
     JsonDocument& m_doc;
     std::string_view m_text;
     std::vector<Frame> m_frames;
     std::string m_errorPointer, m_errorProblem;
+    std::size_t m_syntaxErrorAt = std::string::npos;
 };
 
 JsonDocument JsonDocument::parse(std::string_view text, const std::string& file) {
     if (text.size() > kMaxFileBytes) throw ContentError(file, "/", "file is larger than 64 MiB");
     JsonDocument document;
+    // The parser takes a NUL byte for the end of its input, but the whole file is the
+    // document and JSON has no place for a raw NUL: the text before it is parsed to find
+    // the value it stands in, and the NUL is refused there.
+    const std::size_t nul = text.find('\0');
     JsonDocumentBuilder builder(document, text);
-    bool ok = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, false);
+    const std::string_view parsed = text.substr(0, nul);
+    bool ok = Json::sax_parse(parsed.begin(), parsed.end(), &builder, Json::input_format_t::json, true, false);
+    const bool endedAtNul = ok || (builder.syntaxErrorAt() != std::string::npos && builder.syntaxErrorAt() >= nul);
+    if (nul != std::string_view::npos && endedAtNul) {
+        const std::string where = ok ? "/" : builder.errorPointer();
+        throw ContentError(file, where, "not JSON: " + builder.describe(nul + 1, "unexpected NUL character"));
+    }
     if (!ok) {
         if (builder.errorProblem().empty()) throw ContentError(file, "/", "not JSON");
         throw ContentError(file, builder.errorPointer(), builder.errorProblem());

@@ -13,7 +13,7 @@
 namespace huruf::content {
 
 struct PackFile {
-    enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside };
+    enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside, LinkLoop, BrokenLink };
     Status status = Status::Missing;
     std::string bytes;
     std::string resolvedPath;  // empty for embedded packs

@@ -1,9 +1,13 @@
 #include "platform/content/pack_reader.h"
 
+#include <map>
+#include <memory>
+
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
 #include "platform/content/json_document.h"
 #include "platform/content/json_view.h"
+#include "platform/content/load_budget.h"
 #include "platform/content/load_limits.h"
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
@@ -22,6 +26,15 @@ void readStage(const JsonView& view, StageConfig& stage) {
     stage.background = o.get("background").colour();
 }
 
+// What the assets read so far hold: the budget, and the sounds and images decoded from
+// each file, so that a file named by several ids is decoded once and counted once.
+struct AssetReading {
+    const PackFileSource& files;
+    LoadBudget budget;
+    std::map<std::string, const SoundAsset*> soundFiles;
+    std::map<std::string, const ImageAsset*> imageFiles;
+};
+
 // Reads the file a `"file": PATH` value names, after checking the path.
 PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
     std::string path = pathView.string();
@@ -31,42 +44,85 @@ PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
     return file;
 }
 
-void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files) {
+// The key of a file in the asset maps: where it really is when that is known.
+std::string fileKey(const PackFile& file, const std::string& path) {
+    return file.resolvedPath.empty() ? path : file.resolvedPath;
+}
+
+void readSound(const JsonView& view, SoundAsset& sound, AssetReading& assets) {
     JsonObject o(view, {"file", "tone"});
     bool hasFile = o.has("file"), hasTone = o.has("tone");
     if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
     if (!hasFile && !hasTone) view.fail("missing key \"file\" or \"tone\"");
     if (hasTone) {
-        JsonObject tone(o.get("tone"), {"hz", "seconds"});
+        JsonView toneView = o.get("tone");
+        JsonObject tone(toneView, {"hz", "seconds"});
         double hz = tone.get("hz").numberIn(kMinToneHz, kMaxToneHz);
         JsonView secondsView = tone.get("seconds");
         double seconds = secondsView.numberAbove(0);
         if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
+        assets.budget.chargeSound(decodedSoundBytes(1, static_cast<std::uint64_t>(seconds * kToneSampleRate) + 1),
+                                  toneView);
         synthesiseTone(hz, seconds, sound);
         return;
     }
     JsonView pathView = o.get("file");
-    PackFile file = readNamedFile(pathView, files);
+    auto shareFrom = [&sound](const SoundAsset& known) {
+        sound.sampleRate = known.sampleRate;
+        sound.channels = known.channels;
+        sound.seconds = known.seconds;
+        sound.pcm = known.pcm;
+    };
+    if (auto known = assets.soundFiles.find(pathView.string()); known != assets.soundFiles.end())
+        return shareFrom(*known->second);
+    PackFile file = readNamedFile(pathView, assets.files);
+    const std::string key = fileKey(file, pathView.string());
+    if (auto known = assets.soundFiles.find(key); known != assets.soundFiles.end()) {
+        assets.soundFiles[pathView.string()] = known->second;
+        return shareFrom(*known->second);
+    }
     try {
-        decodeWav(file.bytes, sound);
+        WavHeader header = readWavHeader(file.bytes);
+        assets.budget.chargeSound(decodedSoundBytes(header.channels, header.frames), pathView);
+        decodeWav(header, sound);
     } catch (const AssetFormatError& e) {
         pathView.fail("file \"" + pathView.string() + "\" " + e.what());
     }
+    assets.soundFiles[key] = &sound;
+    assets.soundFiles[pathView.string()] = &sound;
 }
 
-void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& files) {
+void readImage(const JsonView& view, ImageAsset& image, AssetReading& assets) {
     JsonObject o(view, {"file"});
     JsonView pathView = o.get("file");
-    PackFile file = readNamedFile(pathView, files);
+    auto shareFrom = [&image](const ImageAsset& known) {
+        image.width = known.width;
+        image.height = known.height;
+        image.path = known.path;
+        image.bytes = known.bytes;
+    };
+    if (auto known = assets.imageFiles.find(pathView.string()); known != assets.imageFiles.end())
+        return shareFrom(*known->second);
+    PackFile file = readNamedFile(pathView, assets.files);
+    const std::string key = fileKey(file, pathView.string());
+    if (auto known = assets.imageFiles.find(key); known != assets.imageFiles.end()) {
+        assets.imageFiles[pathView.string()] = known->second;
+        return shareFrom(*known->second);
+    }
     try {
         ImageSize size = readImageSize(file.bytes);
+        assets.budget.chargeImage(static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height),
+                                  pathView);
+        checkImagePixels(file.bytes);
         image.width = size.width;
         image.height = size.height;
     } catch (const AssetFormatError& e) {
         pathView.fail("file \"" + pathView.string() + "\" " + e.what());
     }
     image.path = file.resolvedPath;
-    image.bytes.assign(file.bytes.begin(), file.bytes.end());
+    image.bytes = std::make_shared<const std::vector<std::uint8_t>>(file.bytes.begin(), file.bytes.end());
+    assets.imageFiles[key] = &image;
+    assets.imageFiles[pathView.string()] = &image;
 }
 
 }  // namespace
@@ -84,18 +140,19 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
     std::optional<JsonView> rootName = top.find("root");
     if (rootName) pack->root = rootName->nonEmptyString();
 
+    AssetReading assets{files, {}, {}, {}};
     if (auto sounds = top.find("sounds")) {
         sounds->forEachMember([&](std::string_view id, const JsonView& value) {
             SoundAsset& sound = pack->sounds[std::string(id)];
             sound.id = id;
-            readSound(value, sound, files);
+            readSound(value, sound, assets);
         });
     }
     if (auto images = top.find("images")) {
         images->forEachMember([&](std::string_view id, const JsonView& value) {
             ImageAsset& image = pack->images[std::string(id)];
             image.id = id;
-            readImage(value, image, files);
+            readImage(value, image, assets);
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "platform/content/load_limits.h"
@@ -14,7 +15,7 @@ void synthesiseTone(double hz, double seconds, SoundAsset& sound) {
     sound.channels = 1;
     sound.seconds = seconds;
     auto count = static_cast<std::size_t>(std::lround(seconds * kToneSampleRate));
-    sound.pcm.resize(count);
+    auto pcm = std::make_shared<std::vector<std::int16_t>>(count);
     // A rotating phasor gives each next sample with four multiplications; it restarts
     // from an exact sine every block so that rounding errors cannot build up.
     constexpr std::size_t kBlock = 4096;
@@ -25,12 +26,13 @@ void synthesiseTone(double hz, double seconds, SoundAsset& sound) {
         double re = std::cos(phase), im = std::sin(phase);
         const std::size_t end = std::min(count, start + kBlock);
         for (std::size_t i = start; i < end; ++i) {
-            sound.pcm[i] = static_cast<std::int16_t>(std::lrint(kAmplitude * im));
+            (*pcm)[i] = static_cast<std::int16_t>(std::lrint(kAmplitude * im));
             const double nextRe = re * cosStep - im * sinStep;
             im = re * sinStep + im * cosStep;
             re = nextRe;
         }
     }
+    sound.pcm = std::move(pcm);
 }
 
 }  // namespace huruf::content

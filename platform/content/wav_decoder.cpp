@@ -1,6 +1,7 @@
 #include "platform/content/wav_decoder.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/content/asset_format_error.h"
@@ -48,7 +49,7 @@ WavFormat readFormat(std::string_view chunk) {
 
 }  // namespace
 
-void decodeWav(std::string_view bytes, SoundAsset& sound) {
+WavHeader readWavHeader(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         throw AssetFormatError("is not a WAV file");
     std::optional<WavFormat> format;
@@ -63,25 +64,34 @@ void decodeWav(std::string_view bytes, SoundAsset& sound) {
             format = readFormat(body);
         } else if (id == "data") {
             if (!format) throw AssetFormatError("is not a WAV file: its data comes before its format");
-            std::size_t frames = body.size() / static_cast<std::size_t>(format->blockAlign);
-            std::size_t samples = frames * static_cast<std::size_t>(format->channels);
-            sound.sampleRate = format->sampleRate;
-            sound.channels = format->channels;
-            sound.seconds = static_cast<double>(frames) / format->sampleRate;
-            sound.pcm.resize(samples);
-            for (std::size_t i = 0; i < samples; ++i) {
-                if (format->bits == 8) {
-                    int u = static_cast<unsigned char>(body[i]);
-                    sound.pcm[i] = static_cast<std::int16_t>((u - 128) * 256);
-                } else {
-                    sound.pcm[i] = static_cast<std::int16_t>(le16(body, i * 2));
-                }
-            }
-            return;
+            WavHeader header;
+            header.channels = format->channels;
+            header.sampleRate = format->sampleRate;
+            header.bits = format->bits;
+            header.frames = body.size() / static_cast<std::size_t>(format->blockAlign);
+            header.data = body;
+            return header;
         }
         at += static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
     throw AssetFormatError(format ? "is not a WAV file: it has no data" : "is not a WAV file: it has no format");
+}
+
+void decodeWav(const WavHeader& header, SoundAsset& sound) {
+    const std::size_t samples = header.frames * static_cast<std::size_t>(header.channels);
+    sound.sampleRate = header.sampleRate;
+    sound.channels = header.channels;
+    sound.seconds = static_cast<double>(header.frames) / header.sampleRate;
+    auto pcm = std::make_shared<std::vector<std::int16_t>>(samples);
+    for (std::size_t i = 0; i < samples; ++i) {
+        if (header.bits == 8) {
+            int u = static_cast<unsigned char>(header.data[i]);
+            (*pcm)[i] = static_cast<std::int16_t>((u - 128) * 256);
+        } else {
+            (*pcm)[i] = static_cast<std::int16_t>(le16(header.data, i * 2));
+        }
+    }
+    sound.pcm = std::move(pcm);
 }
 
 }  // namespace huruf::content
