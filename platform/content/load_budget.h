@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/content/json_view.h"
+#include "platform/content/pack_files.h"
 
 namespace huruf::content {
 
@@ -23,5 +24,10 @@ private:
     std::uint64_t m_soundBytes = 0;
     std::uint64_t m_imagePixels = 0;
 };
+
+// Charges every sound of the pack's `sounds` object from its header (a tone's length, a
+// file's format and data chunks), before any is decoded; a file named by several sounds
+// counts once. Entries that are malformed are left to the reader, which refuses them.
+void chargeSounds(const JsonView& sounds, const PackFileSource& files, LoadBudget& budget);
 
 }  // namespace huruf::content

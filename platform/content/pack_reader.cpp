@@ -33,6 +33,12 @@ struct AssetReading {
     LoadBudget budget;
     std::map<std::string, const SoundAsset*> soundFiles;
     std::map<std::string, const ImageAsset*> imageFiles;
+    // Each image file is decoded once every image's size has been counted.
+    struct PixelCheck {
+        const ImageAsset* image;
+        std::string pointer, path;
+    };
+    std::vector<PixelCheck> pixelChecks;
 };
 
 // Reads the file a `"file": PATH` value names, after checking the path.
@@ -55,14 +61,11 @@ void readSound(const JsonView& view, SoundAsset& sound, AssetReading& assets) {
     if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
     if (!hasFile && !hasTone) view.fail("missing key \"file\" or \"tone\"");
     if (hasTone) {
-        JsonView toneView = o.get("tone");
-        JsonObject tone(toneView, {"hz", "seconds"});
+        JsonObject tone(o.get("tone"), {"hz", "seconds"});
         double hz = tone.get("hz").numberIn(kMinToneHz, kMaxToneHz);
         JsonView secondsView = tone.get("seconds");
         double seconds = secondsView.numberAbove(0);
         if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
-        assets.budget.chargeSound(decodedSoundBytes(1, static_cast<std::uint64_t>(seconds * kToneSampleRate) + 1),
-                                  toneView);
         synthesiseTone(hz, seconds, sound);
         return;
     }
@@ -82,9 +85,7 @@ void readSound(const JsonView& view, SoundAsset& sound, AssetReading& assets) {
         return shareFrom(*known->second);
     }
     try {
-        WavHeader header = readWavHeader(file.bytes);
-        assets.budget.chargeSound(decodedSoundBytes(header.channels, header.frames), pathView);
-        decodeWav(header, sound);
+        decodeWav(readWavHeader(file.bytes), sound);
     } catch (const AssetFormatError& e) {
         pathView.fail("file \"" + pathView.string() + "\" " + e.what());
     }
@@ -113,7 +114,6 @@ void readImage(const JsonView& view, ImageAsset& image, AssetReading& assets) {
         ImageSize size = readImageSize(file.bytes);
         assets.budget.chargeImage(static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height),
                                   pathView);
-        checkImagePixels(file.bytes);
         image.width = size.width;
         image.height = size.height;
     } catch (const AssetFormatError& e) {
@@ -123,6 +123,18 @@ void readImage(const JsonView& view, ImageAsset& image, AssetReading& assets) {
     image.bytes = std::make_shared<const std::vector<std::uint8_t>>(file.bytes.begin(), file.bytes.end());
     assets.imageFiles[key] = &image;
     assets.imageFiles[pathView.string()] = &image;
+    assets.pixelChecks.push_back({&image, pathView.pointer(), pathView.string()});
+}
+
+void checkPixels(const AssetReading& assets, const std::string& file) {
+    for (const AssetReading::PixelCheck& check : assets.pixelChecks) {
+        try {
+            checkImagePixels(std::string_view(reinterpret_cast<const char*>(check.image->bytes->data()),
+                                              check.image->bytes->size()));
+        } catch (const AssetFormatError& e) {
+            throw ContentError(file, check.pointer, "file \"" + check.path + "\" " + e.what());
+        }
+    }
 }
 
 }  // namespace
@@ -140,8 +152,9 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
     std::optional<JsonView> rootName = top.find("root");
     if (rootName) pack->root = rootName->nonEmptyString();
 
-    AssetReading assets{files, {}, {}, {}};
+    AssetReading assets{files, {}, {}, {}, {}};
     if (auto sounds = top.find("sounds")) {
+        chargeSounds(*sounds, files, assets.budget);
         sounds->forEachMember([&](std::string_view id, const JsonView& value) {
             SoundAsset& sound = pack->sounds[std::string(id)];
             sound.id = id;
@@ -154,6 +167,7 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
             image.id = id;
             readImage(value, image, assets);
         });
+        checkPixels(assets, file);
     }
 
     // All symbols exist before any is read, so that placements resolve to stable pointers.
