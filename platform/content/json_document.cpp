@@ -48,6 +48,7 @@ public:
     bool number_unsigned(number_unsigned_t v) { return number(static_cast<double>(v)); }
     bool number_float(number_float_t v, const string_t&) { return number(v); }
     bool string(string_t& v) {
+        if (v.size() > kMaxJsonStringBytes) return fail(pointer(true), tooLong("string"));
         const std::uint32_t index = add(JsonDocument::Type::String);
         if (index == JsonDocument::kNone) return false;
         std::uint32_t offset = store(v);
@@ -71,6 +72,7 @@ public:
     }
 
     bool key(string_t& k) {
+        if (k.size() > kMaxJsonStringBytes) return fail(pointer(false), tooLong("key"));
         Frame& top = m_frames.back();
         top.keyOffset = store(k);
         top.keyLength = static_cast<std::uint32_t>(k.size());
@@ -101,6 +103,10 @@ private:
         auto offset = static_cast<std::uint32_t>(m_doc.m_chars.size());
         m_doc.m_chars.append(s);
         return offset;
+    }
+
+    static std::string tooLong(const char* what) {
+        return std::string("a ") + what + " is longer than " + std::to_string(kMaxJsonStringBytes / 1024) + " KiB";
     }
 
     bool number(double v) {

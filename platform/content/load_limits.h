@@ -1,6 +1,7 @@
 #pragma once
 // Bounds the loader enforces on a content pack.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace huruf::content {
@@ -27,5 +28,7 @@ inline constexpr std::uint64_t kMaxInstances = 100'000;
 // Values in content.json (the default pack has about 120,000); each takes a fixed-size
 // node, so this bounds what parsing holds besides the file's own text.
 inline constexpr std::uint32_t kMaxJsonValues = 2'000'000;
+// The longest string or key in content.json: texts, names and paths are far shorter.
+inline constexpr std::size_t kMaxJsonStringBytes = 64 * 1024;
 
 }  // namespace huruf::content

@@ -92,6 +92,10 @@ std::vector<HostileCase> hostileCases() {
         {"a symbol placing the next twice, 24 deep", doublingChain(24), "/symbols/S7/layers/0/1",
          "with this placement, one arrival at frame 1 of \"S7\" creates more than 100000 instances"},
         {"16 levels of doubling stay inside", doublingChain(16), "", ""},
+        {"a string of 70,000 bytes", packWith(R"("root": ")" + std::string(70000, 'a') + "\""), "/root",
+         "a string is longer than 64 KiB"},
+        {"a key of 70,000 bytes", packWith("\"" + std::string(70000, 'k') + "\": 1"), "/",
+         "a key is longer than 64 KiB"},
         {"over 2,000,000 JSON values", manyValues, "/x/1999997", "the file holds more than 2000000 values"},
         {"a 16384 x 16384 PNG with no pixel data", packWith(image), "/images/i/file",
          "the pack's images have more than 100 million pixels in all",
@@ -169,6 +173,21 @@ TEST(HostilePacks, ControlCharactersInMessagesAreEscaped) {
         } catch (const ContentError& e) {
             EXPECT_EQ(std::string(e.what()), "content error: p\\tq.json: " + c.message);
         }
+    }
+}
+
+TEST(HostilePacks, ALongNameMakesAShortenedMessage) {
+    const std::string key(5000, 'k');
+    try {
+        loadContentPackFromText(packWith("\"" + key + "\": 1"), "p.json", test::memoryReader({}));
+        ADD_FAILURE() << "the pack loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.problem(), "unknown key \"" + key + "\"");
+        const std::string message = e.what();
+        EXPECT_LE(message.size(), 2005u);
+        EXPECT_EQ(message.rfind("content error: p.json: /kkk", 0), 0u);
+        EXPECT_TRUE(message.ends_with("kkk\"")) << message;
+        EXPECT_NE(message.find(" ... "), std::string::npos);
     }
 }
 
