@@ -32,7 +32,7 @@ void ChoiceBoard::bindButtons(Clip& self) const {
 }
 
 void ChoiceBoard::jump(Clip& board, JumpPattern pattern, int frame) {
-    Runtime& runtime = board.runtime();
+    BehaviourServices& runtime = board.runtime();
     switch (pattern) {
     case JumpPattern::A:
         runtime.stopAllSounds();

@@ -1,13 +1,24 @@
 #include "activities/register.h"
 
+#include <memory>
+#include <string>
+
 #include "activities/board_catalogue.h"
 #include "activities/choice_board.h"
+#include "activities/colouring_page.h"
+#include "activities/drag_piece.h"
+#include "activities/letter_clip.h"
+#include "activities/replay_clip.h"
 #include "platform/runtime/behaviour.h"
 
 namespace huruf {
 
 void registerActivitiesBehaviours(BehaviourRegistry& registry) {
     registry.addFamily<ChoiceBoard>(boardCatalogue());
+    registry.add(std::string(ColouringPage::kSymbol), [] { return std::make_unique<ColouringPage>(); });
+    registry.addFamily<LetterClip>(letterRows());
+    registry.addFamily<ReplayClip>(replayRows());
+    registry.add(std::string(DragPiece::kSymbol), [] { return std::make_unique<DragPiece>(); });
 }
 
 }  // namespace huruf

@@ -5,15 +5,8 @@
 
 namespace huruf {
 
-namespace {
-
-constexpr std::int32_t kCoolDownRunning = 1;
-constexpr std::int32_t kInterstitialReady = 111;
-
-}  // namespace
-
 void AdBreakClip::frameAction(Clip& self, int frame) {
-    AdController* ads = adControllerOf(self);
+    const AdRef ads = adControllerOf(self);
     switch (frame) {
         case 2:
             if (!ads) {

@@ -16,9 +16,9 @@ constexpr int kCoolDownRepeats = 60;
 
 }  // namespace
 
-AdController* adControllerOf(const Clip& clip) {
+AdRef adControllerOf(const Clip& clip) {
     auto* host = dynamic_cast<AdHost*>(clip.root().behaviour());
-    return host ? host->adController() : nullptr;
+    return AdRef(host ? host->adController() : nullptr);
 }
 
 void AdController::setUp() {
@@ -30,7 +30,7 @@ void AdController::setUp() {
         configuration.tagForUnderAgeOfConsent = true;
         configuration.tagForChildDirectedTreatment = true;
         sdk->setRequestConfiguration(configuration);
-        requestConfiguration = configuration;
+        m_requestConfiguration = configuration;
         sdk->initialise();
         sdk->createBannerView([this](std::shared_ptr<BannerView> view) { onBannerHandedOver(std::move(view)); });
     } catch (const std::exception& e) {
@@ -41,20 +41,20 @@ void AdController::setUp() {
 void AdController::onBannerHandedOver(std::shared_ptr<BannerView> view) {
     try {
         if (!view || !audienceTagsApplied()) return;
-        _adView = std::move(view);
-        _adView->setUnitId(HURUF_BANNER_UNIT_ID);
-        _adView->setSize(BannerSize::Adaptive);
-        _adView->setAlignment(HorizontalAlign::Center, VerticalAlign::Bottom);
-        _adView->load(AdRequest{});
-        _adView->show();
+        m_adView = std::move(view);
+        m_adView->setUnitId(HURUF_BANNER_UNIT_ID);
+        m_adView->setSize(BannerSize::Adaptive);
+        m_adView->setAlignment(HorizontalAlign::Center, VerticalAlign::Bottom);
+        m_adView->load(AdRequest{});
+        m_adView->show();
     } catch (const std::exception& e) {
         m_runtime.log().write(e.what());
     }
 }
 
 bool AdController::audienceTagsApplied() const {
-    return requestConfiguration && requestConfiguration->tagForUnderAgeOfConsent &&
-           requestConfiguration->tagForChildDirectedTreatment;
+    return m_requestConfiguration && m_requestConfiguration->tagForUnderAgeOfConsent &&
+           m_requestConfiguration->tagForChildDirectedTreatment;
 }
 
 bool AdController::interstitialsAvailable() const {
@@ -64,11 +64,11 @@ bool AdController::interstitialsAvailable() const {
 
 void AdController::setBannerVisible(bool visible) {
     try {
-        if (!_adView) {
+        if (!m_adView) {
             m_runtime.log().write(kNoAdMessage);
             return;
         }
-        visible ? _adView->show() : _adView->hide();
+        visible ? m_adView->show() : m_adView->hide();
     } catch (const std::exception&) {
         m_runtime.log().write(kNoAdMessage);
     }
@@ -81,21 +81,21 @@ void AdController::AdMob__BanerBaene_installx() {
     m_runtime.log().write("loadInterstitial");
     try {
         if (!interstitialsAvailable() || !audienceTagsApplied()) return;
-        if (!_interstitial) {
+        if (!m_interstitial) {
             AdSdk* sdk = m_runtime.ads();
-            _interstitial = sdk->createInterstitial();
-            _interstitial->setUnitId(HURUF_INTERSTITIAL_UNIT_ID);
-            _interstitial->bind(EventType::Dismissed, "dismissedHandler", [this](Event&) {
+            m_interstitial = sdk->createInterstitial();
+            m_interstitial->setUnitId(HURUF_INTERSTITIAL_UNIT_ID);
+            m_interstitial->bind(EventType::Dismissed, "dismissedHandler", [this](Event&) {
                 try {
-                    _interstitial->load(AdRequest{});
+                    m_interstitial->load(AdRequest{});
                 } catch (const std::exception& e) {
                     m_runtime.log().write(e.what());
                 }
             });
-            _interstitial->bind(EventType::Shown, "showHandler", [](Event&) {});
-            _interstitial->bind(EventType::FailedToShow, "failedToShowHandler", [](Event&) {});
+            m_interstitial->bind(EventType::Shown, "showHandler", [](Event&) {});
+            m_interstitial->bind(EventType::FailedToShow, "failedToShowHandler", [](Event&) {});
         }
-        _interstitial->load(AdRequest{});
+        m_interstitial->load(AdRequest{});
     } catch (const std::exception& e) {
         m_runtime.log().write(e.what());
     }
@@ -104,12 +104,12 @@ void AdController::AdMob__BanerBaene_installx() {
 void AdController::AdMob_showPending() {
     m_runtime.log().write("showInterstitial");
     try {
-        if (!_interstitial) return;
-        if (_interstitial->isLoaded()) {
+        if (!m_interstitial) return;
+        if (m_interstitial->isLoaded()) {
             m_runtime.stopAllSounds();
-            _interstitial->show();
+            m_interstitial->show();
         } else {
-            _interstitial->load(AdRequest{});
+            m_interstitial->load(AdRequest{});
         }
     } catch (const std::exception&) {
         m_runtime.log().write(kNoAdMessage);
@@ -118,11 +118,11 @@ void AdController::AdMob_showPending() {
 
 void AdController::is_AdMob_showPending() {
     try {
-        if (!_interstitial) return;
-        if (_interstitial->isLoaded())
-            ReadyAdOk = 111;
+        if (!m_interstitial) return;
+        if (m_interstitial->isLoaded())
+            ReadyAdOk = kInterstitialReady;
         else
-            _interstitial->load(AdRequest{});
+            m_interstitial->load(AdRequest{});
     } catch (const std::exception&) {
         // Ignored: ReadyAdOk stays as it was and the ad break skips.
     }
@@ -131,13 +131,13 @@ void AdController::is_AdMob_showPending() {
 void AdController::startTimer() {
     X = 0;
     // A timer of an earlier call is left running.
-    timer = m_runtime.createTimer(kCoolDownIntervalMs, kCoolDownRepeats);
-    timer->bind(EventType::TimerComplete, "onTimerComplete", [this](Event&) { onTimerComplete(); });
-    timer->start();
+    m_timer = m_runtime.createTimer(kCoolDownIntervalMs, kCoolDownRepeats);
+    m_timer->bind(EventType::TimerComplete, "onTimerComplete", [this](Event&) { onTimerComplete(); });
+    m_timer->start();
 }
 
 void AdController::onTimerComplete() {
-    FirstStart = 222;
+    FirstStart = kCoolDownOver;
     X = 1;
     m_runtime.log().write("الوقت انتهى. X = " + std::to_string(X));
 }

@@ -13,11 +13,17 @@
 namespace huruf {
 
 class Clip;
-class Runtime;
+class BehaviourServices;
+
+// Values of the pacing flags, as the ad breaks read them.
+inline constexpr std::int32_t kInterstitialReady = 111;  // ReadyAdOk: an interstitial is loaded
+inline constexpr std::int32_t kCoolDownRunning = 1;      // FirstStart: an ad break started the cool-down
+inline constexpr std::int32_t kCoolDownOver = 222;       // FirstStart: the cool-down has run out
+inline constexpr std::int32_t kNoBreakYet = 333;         // FirstStart: set at start-up
 
 class AdController {
 public:
-    explicit AdController(Runtime& runtime) : m_runtime(runtime) {}
+    explicit AdController(BehaviourServices& runtime) : m_runtime(runtime) {}
 
     // Start-up's set-up: network, audience tags, initialisation, banner request.
     void setUp();
@@ -30,6 +36,7 @@ public:
     void startTimer();
     void onTimerComplete();
 
+    // The pacing flags, under the names the driver's state line shows.
     std::int32_t ReadyAdOk = 0;
     std::int32_t FirstStart = 0;
     std::int32_t X = 0;
@@ -41,11 +48,11 @@ private:
     bool audienceTagsApplied() const;
     bool interstitialsAvailable() const;
 
-    Runtime& m_runtime;
-    std::shared_ptr<BannerView> _adView;
-    std::optional<RequestConfiguration> requestConfiguration;
-    std::shared_ptr<Interstitial> _interstitial;
-    std::shared_ptr<Timer> timer;
+    BehaviourServices& m_runtime;
+    std::shared_ptr<BannerView> m_adView;
+    std::optional<RequestConfiguration> m_requestConfiguration;
+    std::shared_ptr<Interstitial> m_interstitial;
+    std::shared_ptr<Timer> m_timer;
 };
 
 // The root behaviour implements this; clips reach the controller through the root.
@@ -56,7 +63,25 @@ public:
     virtual AdController* adController() = 0;
 };
 
-// The controller of the root of `clip`'s tree, or null when the root has none.
-AdController* adControllerOf(const Clip& clip);
+// The root's controller as a handle: the banner calls are skipped when there is none, as
+// `Ref` skips steps on a missing child; test it before reading the flags.
+class AdRef {
+public:
+    explicit AdRef(AdController* controller) : m_controller(controller) {}
+    explicit operator bool() const { return m_controller != nullptr; }
+    AdController* operator->() const { return m_controller; }
+    void AdMob_setVisibility_T() const {
+        if (m_controller) m_controller->AdMob_setVisibility_T();
+    }
+    void AdMob_setVisibility_F() const {
+        if (m_controller) m_controller->AdMob_setVisibility_F();
+    }
+
+private:
+    AdController* m_controller;
+};
+
+// The controller of the root of `clip`'s tree; empty when the root has none.
+AdRef adControllerOf(const Clip& clip);
 
 }  // namespace huruf

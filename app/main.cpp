@@ -1,4 +1,5 @@
-// huruf: runs the app. `--headless` runs it without a window from a script.
+// huruf: runs the app. `--headless` runs it without a window from a script; `--check PATH`
+// checks a content pack.
 
 #include <algorithm>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
+#include "platform/headless/check_pack.h"
 #include "platform/headless/out_of_memory.h"
 #include "platform/headless/run_headless.h"
 #include "platform/runtime/behaviour.h"
@@ -14,6 +16,13 @@
 int main(int argc, char** argv) {
     huruf::exitOnOutOfMemory();
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--check") {
+        if (args.size() != 2) {
+            std::cerr << "huruf: usage: huruf --check PATH\n";
+            return 2;
+        }
+        return huruf::checkPack(args[1], std::cout, std::cerr);
+    }
     huruf::BehaviourRegistry registry;
     huruf::registerAllBehaviours(registry);
     if (std::find(args.begin(), args.end(), "--headless") == args.end()) {

@@ -51,15 +51,15 @@ constexpr std::array kMenuButtons{
 };
 
 void hideBanner(Clip& root) {
-    if (AdController* ads = adControllerOf(root)) ads->AdMob_setVisibility_F();
+    adControllerOf(root).AdMob_setVisibility_F();
 }
 
 void showBanner(Clip& root) {
-    if (AdController* ads = adControllerOf(root)) ads->AdMob_setVisibility_T();
+    adControllerOf(root).AdMob_setVisibility_T();
 }
 
 void onMenuButton(Clip& root, const MenuButton& row) {
-    Runtime& runtime = root.runtime();
+    BehaviourServices& runtime = root.runtime();
     runtime.stopAllSounds();
     root.showFrame(1);  // the menu frame, even when the root already shows it
     if (row.goTo == GoTo::PlayIndexScene)
@@ -79,7 +79,7 @@ void fl_CloseWindow(Clip& root) {
 }  // namespace
 
 void onKeyDown1(Clip& root, Event& event) {
-    Runtime& runtime = root.runtime();
+    BehaviourServices& runtime = root.runtime();
     runtime.log().write("aaaaaaaaaaaa1");
     if (event.key != Key::Back && event.key != Key::Menu) return;
     const Scene* scene = root.currentScene();

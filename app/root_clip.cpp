@@ -22,7 +22,7 @@ void RootClip::startUp() {
     m_ads->ReadyAdOk = 0;
     m_ads->AdMob_setVisibility_F();
     m_ads->AdMob__BanerBaene_installx();
-    m_ads->FirstStart = 333;
+    m_ads->FirstStart = kNoBreakYet;
     m_ads->X = 0;
 }
 

@@ -39,7 +39,7 @@ void Symbol118_49::frameAction(Clip& self, int frame) {
     Clip* clip = &self;
     self.at("a").bind(EventType::Click, "a", [clip](Event&) {
         clip->runtime().stopAllSounds();
-        if (AdController* ads = adControllerOf(*clip)) ads->AdMob_setVisibility_F();
+        adControllerOf(*clip).AdMob_setVisibility_F();
         clip->showFrame(kSymbol118OwnFrame);
     });
 }

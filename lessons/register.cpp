@@ -5,7 +5,7 @@
 #include "lessons/narration_clip.h"
 #include "lessons/play_pause_toggle.h"
 #include "lessons/play_reset_item.h"
-#include "lessons/replay_clip.h"
+#include "lessons/lesson_replay_clip.h"
 #include "lessons/root_jump_clip.h"
 #include "lessons/scene_jump_button.h"
 #include "lessons/stop_at_end_clip.h"
@@ -23,7 +23,7 @@ void registerLessonsBehaviours(BehaviourRegistry& registry) {
     registry.add(kStopAtEndSymbol, [] { return std::make_unique<StopAtEndClip>(); });
     registry.add(kPlayResetItemSymbol, [] { return std::make_unique<PlayResetItem>(); });
     registry.addFamily<SceneJumpButton>(sceneJumpRows());
-    registry.add(kReplayClipSymbol, [] { return std::make_unique<ReplayClip>(); });
+    registry.add(kLessonReplayClipSymbol, [] { return std::make_unique<LessonReplayClip>(); });
     registry.add(kTapToPlaySymbol, [] { return std::make_unique<TapToPlayClip>(); });
 }
 

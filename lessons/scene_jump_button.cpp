@@ -16,7 +16,7 @@ void SceneJumpButton::frameAction(Clip& self, int frame) {
 void SceneJumpButton::jump(Clip& self, const SceneJumpRow& row) {
     // The move usually discards this button with its scene; its memory outlives the
     // dispatch, and only the runtime is reached after the move.
-    Runtime& runtime = self.runtime();
+    BehaviourServices& runtime = self.runtime();
     Clip& root = self.root();
     runtime.stopAllSounds();
     if (row.move == RootMove::PlayFrom)

@@ -59,7 +59,7 @@ struct Bench {
         m_runtime.start();
     }
     void tick() {
-        m_clock.set(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
+        m_clock.moveTo(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
         m_runtime.tick();
     }
     std::unique_ptr<ContentPack> m_pack;

@@ -9,6 +9,7 @@ content.json document. Adding an area is one line here.
 from . import root, shell
 from . import boards, drills
 from . import lessons
+from . import activity_screens
 
 AREAS = (
     root,
@@ -16,4 +17,5 @@ AREAS = (
     lessons,
     drills,
     boards,
+    activity_screens,
 )

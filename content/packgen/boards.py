@@ -12,12 +12,12 @@ import math
 from dataclasses import dataclass
 from typing import Callable, Optional
 
-from . import drills
+from . import drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
                        NOTE_HZ, NOTES, NUMBERS, VOWELS, FRUIT)
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import CREAM, INK
 from .shell import MENU_SCENE
 
@@ -252,7 +252,8 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
 
 
 def letter_names_board(pack: Pack) -> ClipSymbol:
-    """`menue20_103`: each letter's button shows its name."""
+    """`menue20_103`: each letter's button shows its name; the letters that have a letter
+    clip show it playing."""
     board = BOARDS["menue20_103"]
     colour = "#4D7CC4"
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
@@ -262,7 +263,13 @@ def letter_names_board(pack: Pack) -> ClipSymbol:
                                                                        LETTERS)):
         face = word_button(pack, f"LetterNameFace{index + 1:02d}", 106, 106, letter, "", colour, ar_size=40)
         clip.place("buttons", face, name=f"aa{index + 1:02d}", x=x, y=y)
-        _entry(pack, clip, index + 3, area, letter, name, name_en, colour, entry_tone(pack, index), big_size=130)
+        # Where a letter has a letter clip, its entry is that clip playing, with its own sound.
+        letter_clip = letter_clips.letter_clip(pack, letter)
+        if letter_clip is not None:
+            clip.place("entry", letter_clip, frames=(index + 3, index + 3), x=area[0], y=area[1])
+        else:
+            _entry(pack, clip, index + 3, area, letter, name, name_en, colour, entry_tone(pack, index),
+                   big_size=130)
     return clip
 
 

@@ -17,7 +17,7 @@ from typing import Optional
 from .activity_art import (RIGHT_TONE, WRONG_TONE, answer_tones, closing_run, spark, sparkle_on, word_button)
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import CREAM, INK
 from .shell import MENU_SCENE
 

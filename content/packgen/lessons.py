@@ -11,96 +11,33 @@ around them is free.
 """
 
 from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
+from .tables import item_classes, narrations, scene_jumps
 
 FPS = 24
 PHRASE_FRAMES = 2 * FPS  # a narration sounds as a chain of phrases this long
 
-# Narration class of each lesson (lesson 1 first) and its end frame.
-NARRATIONS = (
-    ("a01_2666", 819), ("a01_2719", 994), ("a01copy_2759", 872), ("a01copy2_2828", 673),
-    ("a01copy3_2838", 741), ("a01copy4_2878", 1203), ("a01copy5_2918", 1042),
-    ("a01copy6_2957", 1284), ("a01copy7_2999", 859), ("a01copy8_3042", 914),
-    ("a01copy9_3081", 947), ("a01copy10_3123", 1675), ("a01copy11_3166", 610),
-    ("a01copy12_3208", 2016), ("a01copy13_3287", 794), ("a01copy14_3334", 1400),
-    ("a01copy15_3374", 430), ("a01copy16_3412", 1051), ("a01copy17_3452", 1183),
-    ("a01copy18_3495", 640), ("a01copy19_3533", 666), ("a01copy20_3577", 338),
-    ("a01copy21_3616", 618), ("a01copy22_3655", 598), ("a01copy23_3694", 1018),
-    ("a01copy24_3738", 632), ("a01copy25_3777", 905), ("a01copy26_3816", 879),
-    ("a01copy27_3860", 644), ("a01copy28_3933", 912), ("a01copy29_3973", 577),
-    ("a01copy30_4012", 847), ("a01copy31_4053", 613), ("a01copy32_4092", 800),
-    ("a01copy33_4124", 255), ("a01copy34_4187", 867), ("a01copy35_4225", 462),
-    ("a01copy36_4258", 1223), ("a01copy37_4289", 608), ("a01copy38_4326", 721),
-    ("a01copy39_4364", 986), ("a01copy40_4403", 688), ("a01copy41_4441", 679),
-    ("a01copy42_4479", 510), ("a01copy43_4523", 603), ("a01copy44_4563", 385),
-    ("a01copy45_4601", 822), ("a01copy46_4639", 517), ("a01copy47_4681", 270),
-    ("a01copy48_5008", 514),
-)
+NARRATIONS = narrations()
 NARRATION_TAIL = 12  # frames after the end frame, before the narration wraps to its idle frame 1
 
 TOGGLE = "Symbol11_2659"
 
-# Item classes by instance: the class whose touch target `a` is a button, and the one whose
-# `a` is a plain clip (None where the instance has no such class).
-ITEM_CLASSES = {
-    "a01": ("Symbol3copy17_2668", "Symbol_01copy24_3848"),
-    "a02": ("Symbol3copy21_2670", "Symbol_02copy28_3970"),
-    "a03": ("Symbol3copy22_2672", None),
-    "a04": ("Symbol3copy23_2674", None),
-    "a05": ("Symbol3copy24_2676", "Symbol_05copy31_4086"),
-    "a06": ("Symbol3copy25_2678", "Symbol_06copy29_4005"),
-    "a07": ("Symbol3copy26_2680", None),
-    "a08": ("Symbol3copy27_2682", "Symbol_08copy28_3963"),
-    "a09": ("Symbol3copy28_2684", "Symbol_09copy41_4513"),
-    "a10": ("Symbol3copy29_2686", "Symbol_10copy42_4511"),
-    "a11": ("Symbol3copy30_2688", None),
-    "a12": ("Symbol3copy31_2690", None),
-    "a13": ("Symbol3copy32_2692", "Symbol_13copy3_2899"),
-    "a14": ("Symbol3copy33_2694", None),
-    "a15": ("Symbol_15_2696", None),
-    "a16": ("Symbol_16_2697", "Symbol_16copy4_2882"),
-    "a17": ("Symbol_17_2698", None),
-    "a18": ("Symbol_18_2699", None),
-    "a19": ("Symbol_19_2700", None),
-    "a20": ("Symbol_20_2701", None),
-    "a21": ("Symbol_21_2702", None),
-    "a22": ("Symbol_22_2703", "Symbol_22copy10_3133"),
-    "a23": ("Symbol_23_2704", None),
-    "a24": ("Symbol_24_2705", None),
-    "a25": ("Symbol_25_2706", None),
-    "a26": ("Symbol_26_2707", None),
-    "a27": ("Symbol_27_2708", None),
-    "a28": ("Symbol_28_2709", "Symbol_28copy10_3140"),
-    "a29": ("Symbol_29_2710", None),
-    "a30": ("Symbol_30_2711", None),
-}
+ITEM_CLASSES = item_classes()
 ITEM_NAMES = tuple(ITEM_CLASSES)
 ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
 
 # Jump buttons: the menu, each index page by playFrom and by showFrame, each lesson.
-HOME_BUTTON = "Symbol17copy43_2484"
+_JUMPS = scene_jumps()
+HOME_BUTTON = next(j["symbol"] for j in _JUMPS if j["scene"] == "Scene 1")
 INDEX_BUTTONS = {  # index page 1..4 (frames 2..5 of "Scene 2") -> (playFrom class, showFrame class)
-    1: ("Symbol17copy38_2547", "Symbol17copy63_2662"),
-    2: ("Symbol17copy39_2613", "Symbol17copy47_3284"),
-    3: ("Symbol17copy41_2549", "Symbol17copy46_3899"),
-    4: ("Symbol17copy40_2615", "Symbol17copy45_4487"),
+    page: tuple(next(j["symbol"] for j in _JUMPS if j["scene"] == "Scene 2" and j["frame"] == page + 1
+                     and j["move"] == move) for move in ("playFrom", "showFrame"))
+    for page in range(1, 5)
 }
-LESSON_BUTTONS = (  # lesson 1..50 ("Scene 3".."Scene 52")
-    "Symbol17copy35_2435", "Symbol17copy36_2437", "Symbol17copy9_2439", "Symbol17copy10_2441",
-    "Symbol17copy11_2443", "Symbol17copy12_2445", "Symbol17copy13_2447", "Symbol17copy14_2449",
-    "Symbol17copy15_2451", "Symbol17copy16_2453", "Symbol17copy17_2455", "Symbol17copy18_2457",
-    "Symbol17copy19_2459", "Symbol17copy20_2461", "Symbol17copy37_2501", "Symbol17copy34_2529",
-    "Symbol17copy21_2503", "Symbol17copy22_2505", "Symbol17copy23_2507", "Symbol17copy24_2509",
-    "Symbol17copy25_2511", "Symbol17copy26_2513", "Symbol17copy27_2515", "Symbol17copy28_2517",
-    "Symbol17copy29_2519", "Symbol17copy30_2521", "Symbol17copy31_2523", "Symbol17copy32_2525",
-    "Symbol17copy33_2527", "Symbol17copy64_2567", "Symbol17copy78_2595", "Symbol17copy65_2569",
-    "Symbol17copy66_2571", "Symbol17copy67_2573", "Symbol17copy68_2575", "Symbol17copy69_2577",
-    "Symbol17copy70_2579", "Symbol17copy71_2581", "Symbol17copy72_2583", "Symbol17copy73_2585",
-    "Symbol17copy74_2587", "Symbol17copy75_2589", "Symbol17copy76_2591", "Symbol17copy77_2593",
-    "Symbol17copy79_2633", "Symbol17copy84_2643", "Symbol17copy80_2635", "Symbol17copy81_2637",
-    "Symbol17copy82_2639", "Symbol17copy83_2641",
+LESSON_BUTTONS = tuple(  # lesson 1..50 ("Scene 3".."Scene 52")
+    next(j["symbol"] for j in _JUMPS if j["scene"] == f"Scene {lesson + 2}") for lesson in range(1, 51)
 )
 
 # Lessons listed on each index page.

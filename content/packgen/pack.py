@@ -1,10 +1,9 @@
-"""Runs the areas in order and checks what they made."""
+"""Runs the areas in order; the app's own loader checks the result (`huruf --check`)."""
 
 from __future__ import annotations
 
 from .areas import AREAS
 from .builder import Pack
-from .check import check_document
 from .layout import BACKGROUND, FPS, STAGE_HEIGHT, STAGE_WIDTH
 
 
@@ -17,7 +16,6 @@ def build_document() -> tuple[dict, dict[str, bytes]]:
         if hasattr(area, "finish"):
             area.finish(pack)
     doc = pack.to_json()
-    check_document(doc, pack.files)
     for area in AREAS:
         if hasattr(area, "verify"):
             area.verify(doc)

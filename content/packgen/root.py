@@ -8,7 +8,7 @@ frames each: one lesson per scene, "Scene 3" being lesson 1).
 import math
 
 from .builder import Pack, bilingual, circle, polygon, rect, star_points, text
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import (INDEX_COLOUR, INK, INTRO_COLOUR, LESSON_COLOUR,
                      ROOT_LAYERS, STAGE_HEIGHT, STAGE_WIDTH, WHITE, back_hint, title_bar)
 

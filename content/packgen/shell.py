@@ -7,7 +7,7 @@ the drawing around them is free.
 
 from .builder import (Pack, bilingual, circle, label_button, label_card, polygon, rect, shade,
                       star_points, text)
-from .check import instances_on, require
+from .verify import instances_on, require
 from .layout import (CONTENT_BOTTOM, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
                      STAGE_HEIGHT, STAGE_WIDTH, WHITE, back_hint, title_bar)
 

@@ -10,7 +10,9 @@ const char* boolText(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-enum class InterstitialPhase { Idle, Loading, Loaded, Failed, Showing };
+// Where the latest load stands; an advert on screen is apart from it, since a load may
+// be requested, and end, while one is showing.
+enum class InterstitialPhase { Idle, Loading, Loaded, Failed };
 
 struct SimulatedAdSdk::State {
     SimulatedAdOptions options;
@@ -56,8 +58,6 @@ public:
 
     void load(const AdRequest&) override {
         m_state->print("ad interstitial load unit=" + m_unitId + m_state->tags());
-        // The advert on screen stays there; a request made meanwhile is not served.
-        if (m_phase == InterstitialPhase::Showing) return;
         m_phase = InterstitialPhase::Loading;
         const auto outcome = m_state->options.loads;
         if (outcome == LoadOutcome::Hold) {
@@ -77,6 +77,7 @@ public:
 
     void show() override {
         if (m_phase != InterstitialPhase::Loaded) throw std::runtime_error("interstitial not loaded");
+        if (m_onScreen) throw std::runtime_error("an interstitial is already on screen");
         std::weak_ptr<SimInterstitial> self = shared_from_this();
         if (m_state->showFails) {
             m_phase = InterstitialPhase::Idle;
@@ -86,7 +87,9 @@ public:
             });
             return;
         }
-        m_phase = InterstitialPhase::Showing;
+        // The loaded advert is used up; the next one needs a load of its own.
+        m_phase = InterstitialPhase::Idle;
+        m_onScreen = true;
         m_state->print("ad interstitial shown");
         m_state->post([self] {
             if (auto ad = self.lock()) ad->emitEvent(EventType::Shown);
@@ -107,14 +110,15 @@ public:
     }
 
     bool dismiss() {
-        if (m_phase != InterstitialPhase::Showing) return false;
-        m_phase = InterstitialPhase::Idle;
+        if (!m_onScreen) return false;
+        m_onScreen = false;
         m_state->print("ad interstitial dismissed");
         emitEvent(EventType::Dismissed);
         return true;
     }
 
     InterstitialPhase phase() const { return m_phase; }
+    bool onScreen() const { return m_onScreen; }
 
 private:
     void emitEvent(EventType type) {
@@ -125,8 +129,16 @@ private:
     std::shared_ptr<SimulatedAdSdk::State> m_state;
     std::string m_unitId;
     InterstitialPhase m_phase = InterstitialPhase::Idle;
+    bool m_onScreen = false;
     std::uint64_t m_attempts = 0;
 };
+
+std::optional<LoadOutcome> loadOutcomeNamed(std::string_view name) {
+    if (name == "ok") return LoadOutcome::Ok;
+    if (name == "fail") return LoadOutcome::Fail;
+    if (name == "hold") return LoadOutcome::Hold;
+    return std::nullopt;
+}
 
 SimulatedAdSdk::SimulatedAdSdk(SimulatedAdOptions options, Post post, Dispatch dispatch, Print print)
     : m_state(std::make_shared<State>()) {
@@ -214,12 +226,12 @@ std::string SimulatedAdSdk::bannerState() const {
 std::string SimulatedAdSdk::interstitialState() const {
     auto ad = m_state->interstitial.lock();
     if (!ad) return "absent";
+    if (ad->onScreen()) return "showing";
     switch (ad->phase()) {
         case InterstitialPhase::Idle: return "absent";
         case InterstitialPhase::Loading: return "loading";
         case InterstitialPhase::Loaded: return "loaded";
         case InterstitialPhase::Failed: return "failed";
-        case InterstitialPhase::Showing: return "showing";
     }
     return "absent";
 }

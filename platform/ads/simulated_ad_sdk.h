@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ads/ad_sdk.h"
 
@@ -13,6 +15,8 @@ namespace huruf {
 enum class AdSupport { Full, Unsupported, NoInterstitial, SetupError };
 enum class BannerHandover { Immediate, Deferred };
 enum class LoadOutcome { Ok, Fail, Hold };
+// The outcome named `ok`, `fail` or `hold`, as the driver's flags and commands write it.
+std::optional<LoadOutcome> loadOutcomeNamed(std::string_view name);
 
 struct SimulatedAdOptions {
     AdSupport support = AdSupport::Full;

@@ -23,6 +23,12 @@ struct Span {
     bool covers(int frame) const { return from <= frame && frame <= to; }
 };
 
+// The half-open box test every box-shaped thing shares: left and top edges inside, right
+// and bottom edges outside, so boxes that touch never both take a point.
+inline bool boxContains(double x, double y, double width, double height, double px, double py) {
+    return px >= x && px < x + width && py >= y && py < y + height;
+}
+
 struct Point {
     double x = 0, y = 0;
 };
@@ -45,9 +51,7 @@ struct Shape {
     Colour color;                // text
     Align align = Align::Left;   // text
     std::string image;           // image id
-    // Bounding box in the owner's pixels (polygons: of their points).
-    double left() const;
-    double top() const;
+    // Whether a point in the owner's pixels falls inside; rounded corners count as the box.
     bool contains(double px, double py) const;
 };
 

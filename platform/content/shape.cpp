@@ -1,20 +1,6 @@
-#include <algorithm>
-
 #include "platform/content/content_pack.h"
 
 namespace huruf {
-
-double Shape::left() const {
-    if (kind != ShapeKind::Polygon) return x;
-    if (points.empty()) return 0;
-    return std::min_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; })->x;
-}
-
-double Shape::top() const {
-    if (kind != ShapeKind::Polygon) return y;
-    if (points.empty()) return 0;
-    return std::min_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; })->y;
-}
 
 bool Shape::contains(double px, double py) const {
     switch (kind) {
@@ -36,7 +22,7 @@ bool Shape::contains(double px, double py) const {
         case ShapeKind::Rect:  // rounded corners are hit as the full box
         case ShapeKind::Text:
         case ShapeKind::Image:
-            return px >= x && px < x + width && py >= y && py < y + height;
+            return boxContains(x, y, width, height, px, py);
     }
     return false;
 }

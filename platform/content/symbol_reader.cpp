@@ -54,82 +54,83 @@ void readOutline(const JsonObject& o, Shape& s) {
     if (auto v = o.find("strokeWidth")) s.strokeWidth = v->numberAtLeast(0);
 }
 
+void readRect(const JsonObject& o, const ContentPack&, Shape& s) {
+    readBox(o, s);
+    readOutline(o, s);
+    if (auto v = o.find("radius")) s.radius = v->numberAtLeast(0);
+}
+
+void readEllipse(const JsonObject& o, const ContentPack&, Shape& s) {
+    readBox(o, s);
+    readOutline(o, s);
+}
+
+void readPolygon(const JsonObject& o, const ContentPack&, Shape& s) {
+    JsonView points = o.get("points");
+    points.requireArray();
+    if (points.size() < 3) points.fail("a polygon needs at least 3 points");
+    s.points.reserve(points.size());
+    points.forEachElement([&](const JsonView& point, std::size_t) {
+        auto [px, py] = point.numberPair();
+        s.points.push_back(Point{px, py});
+    });
+    readOutline(o, s);
+}
+
+void readTextShape(const JsonObject& o, const ContentPack&, Shape& s) {
+    readBox(o, s);
+    s.text = o.get("text").string();
+    s.size = o.get("size").numberAbove(0);
+    s.color = o.get("color").colour();
+    s.align = readAlign(o.get("align"));
+}
+
+void readImage(const JsonObject& o, const ContentPack& pack, Shape& s) {
+    JsonView id = o.get("image");
+    s.image = id.string();
+    if (!pack.images.count(s.image)) id.fail("image \"" + s.image + "\" does not exist");
+    readBox(o, s);
+}
+
+// Each kind of shape: its name, the keys it allows ("frames" only inside a clip) and how
+// its own keys are read.
+struct ShapeKindRow {
+    std::string_view name;
+    ShapeKind kind;
+    std::vector<std::string_view> keys;
+    void (*read)(const JsonObject&, const ContentPack&, Shape&);
+};
+
+const std::vector<ShapeKindRow>& shapeKinds() {
+    static const std::vector<ShapeKindRow> kKinds = {
+        {"rect", ShapeKind::Rect,
+         {"shape", "frames", "x", "y", "width", "height", "fill", "stroke", "strokeWidth", "radius"}, readRect},
+        {"ellipse", ShapeKind::Ellipse,
+         {"shape", "frames", "x", "y", "width", "height", "fill", "stroke", "strokeWidth"}, readEllipse},
+        {"polygon", ShapeKind::Polygon, {"shape", "frames", "points", "fill", "stroke", "strokeWidth"}, readPolygon},
+        {"text", ShapeKind::Text,
+         {"shape", "frames", "x", "y", "width", "height", "text", "size", "color", "align"}, readTextShape},
+        {"image", ShapeKind::Image, {"shape", "frames", "image", "x", "y", "width", "height"}, readImage},
+    };
+    return kKinds;
+}
+
 // A shape; `frames` > 0 for items of a clip (which take a span), 0 for button drawings.
 Shape readShape(const JsonView& view, const ContentPack& pack, int frames) {
     std::optional<JsonView> kindView = view.member("shape");
     if (!kindView) view.fail("missing key \"shape\"");
-    std::string kind = kindView->string();
-    // Each kind allows its own keys, and "frames" only inside a clip.
-    static const std::vector<std::string_view> kRect = {"shape", "frames", "x", "y", "width", "height",
-                                                        "fill", "stroke", "strokeWidth", "radius"};
-    static const std::vector<std::string_view> kEllipse = {"shape", "frames", "x", "y", "width", "height",
-                                                           "fill", "stroke", "strokeWidth"};
-    static const std::vector<std::string_view> kPolygon = {"shape", "frames", "points", "fill", "stroke", "strokeWidth"};
-    static const std::vector<std::string_view> kText = {"shape", "frames", "x", "y", "width", "height",
-                                                        "text", "size", "color", "align"};
-    static const std::vector<std::string_view> kImage = {"shape", "frames", "image", "x", "y", "width", "height"};
-    Shape s;
-    const std::vector<std::string_view>* allowed = nullptr;
-    if (kind == "rect") {
-        s.kind = ShapeKind::Rect;
-        allowed = &kRect;
-    } else if (kind == "ellipse") {
-        s.kind = ShapeKind::Ellipse;
-        allowed = &kEllipse;
-    } else if (kind == "polygon") {
-        s.kind = ShapeKind::Polygon;
-        allowed = &kPolygon;
-    } else if (kind == "text") {
-        s.kind = ShapeKind::Text;
-        allowed = &kText;
-    } else if (kind == "image") {
-        s.kind = ShapeKind::Image;
-        allowed = &kImage;
-    } else {
-        kindView->fail("unknown shape \"" + kind + "\"; expected rect, ellipse, polygon, text or image");
-    }
+    const std::string name = kindView->string();
+    const auto& kinds = shapeKinds();
+    const auto row = std::find_if(kinds.begin(), kinds.end(), [&](const ShapeKindRow& r) { return r.name == name; });
+    if (row == kinds.end()) kindView->fail("unknown shape \"" + name + "\"; expected rect, ellipse, polygon, text or image");
     if (frames == 0) {
         if (auto spanView = view.member("frames")) spanView->fail("a button's shape has no frames");
     }
-    JsonObject o(view, *allowed);
+    JsonObject o(view, row->keys);
+    Shape s;
+    s.kind = row->kind;
     if (frames > 0) s.frames = readSpan(o, frames);
-    switch (s.kind) {
-        case ShapeKind::Rect:
-            readBox(o, s);
-            readOutline(o, s);
-            if (auto v = o.find("radius")) s.radius = v->numberAtLeast(0);
-            break;
-        case ShapeKind::Ellipse:
-            readBox(o, s);
-            readOutline(o, s);
-            break;
-        case ShapeKind::Polygon: {
-            JsonView points = o.get("points");
-            points.requireArray();
-            if (points.size() < 3) points.fail("a polygon needs at least 3 points");
-            s.points.reserve(points.size());
-            points.forEachElement([&](const JsonView& point, std::size_t) {
-                auto [px, py] = point.numberPair();
-                s.points.push_back(Point{px, py});
-            });
-            readOutline(o, s);
-            break;
-        }
-        case ShapeKind::Text:
-            readBox(o, s);
-            s.text = o.get("text").string();
-            s.size = o.get("size").numberAbove(0);
-            s.color = o.get("color").colour();
-            s.align = readAlign(o.get("align"));
-            break;
-        case ShapeKind::Image: {
-            JsonView id = o.get("image");
-            s.image = id.string();
-            if (!pack.images.count(s.image)) id.fail("image \"" + s.image + "\" does not exist");
-            readBox(o, s);
-            break;
-        }
-    }
+    row->read(o, pack, s);
     return s;
 }
 

@@ -18,6 +18,10 @@ bool EventSource::isBound(EventType type, std::string_view key) const {
                        [&](const Binding& b) { return b.type == type && b.key == key; });
 }
 
+std::size_t EventSource::bindingCount(EventType type) const {
+    return std::size_t(std::count_if(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.type == type; }));
+}
+
 void EventSource::emit(Event& event, const bool* halted) {
     // A handler may bind or unbind while the event runs; the list it started with holds.
     std::vector<std::shared_ptr<Handler>> handlers;

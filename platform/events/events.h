@@ -51,6 +51,8 @@ public:
     void bind(EventType type, std::string_view key, Handler handler);
     void unbind(EventType type, std::string_view key);
     bool isBound(EventType type, std::string_view key) const;
+    // How many handlers an event of `type` runs here.
+    std::size_t bindingCount(EventType type) const;
     // Runs the handlers bound to event.type when the dispatch began, in binding order,
     // until one stops the event or `halted` (when given) turns true: the app quit.
     void emit(Event& event, const bool* halted = nullptr);

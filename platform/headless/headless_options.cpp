@@ -46,8 +46,6 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
                                                            {"setup-error", AdSupport::SetupError}};
     static const std::map<std::string, BannerHandover> kHandover{{"immediate", BannerHandover::Immediate},
                                                                  {"deferred", BannerHandover::Deferred}};
-    static const std::map<std::string, LoadOutcome> kLoads{
-        {"ok", LoadOutcome::Ok}, {"fail", LoadOutcome::Fail}, {"hold", LoadOutcome::Hold}};
 
     HeadlessOptions options;
     bool scriptGiven = false, seedGiven = false;
@@ -70,9 +68,12 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
             ok = pick(kSupport, flag, value, options.ads.support, error);
         else if (flag == "--banner-handover")
             ok = pick(kHandover, flag, value, options.ads.handover, error);
-        else if (flag == "--interstitial")
-            ok = pick(kLoads, flag, value, options.ads.loads, error);
-        else if (flag == "--monkey")
+        else if (flag == "--interstitial") {
+            const auto outcome = loadOutcomeNamed(value);
+            if (outcome) options.ads.loads = *outcome;
+            else error = "bad value \"" + value + "\" for " + flag;
+            ok = outcome.has_value();
+        } else if (flag == "--monkey")
             ok = wholeNumber<std::int64_t>(flag, value, 0, kMaxMonkeyEvents, options.monkeyEvents.emplace(), error);
         else if (flag == "--seed")
             ok = wholeNumber<std::uint64_t>(flag, value, 0, UINT64_MAX, options.seed, error), seedGiven = true;

@@ -99,24 +99,6 @@ bool HeadlessSession::error(const std::string& text) {
 
 void HeadlessSession::start() { m_runtime.start(); }
 
-void HeadlessSession::runUntil(std::int64_t targetUs) {
-    // Ticks and timers in time order; a timer due exactly at a tick goes with that tick.
-    while (!m_runtime.hasQuit()) {
-        const std::int64_t nextTick = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
-        const auto nextTimer = m_runtime.timers().nextDueUs();
-        if (nextTimer && *nextTimer < nextTick && *nextTimer <= targetUs) {
-            m_clock.set(std::max(*nextTimer, m_clock.nowUs()));
-            m_runtime.deliverDueTimers();
-        } else if (nextTick <= targetUs) {
-            m_clock.set(nextTick);
-            m_runtime.tick();
-        } else {
-            break;
-        }
-    }
-    if (!m_runtime.hasQuit()) m_clock.set(std::max(targetUs, m_clock.nowUs()));
-}
-
 bool HeadlessSession::runLine(std::string_view line) {
     std::string_view rest = trim(line);
     if (rest.empty() || rest.starts_with('#') || m_runtime.hasQuit()) return true;
@@ -131,49 +113,84 @@ bool HeadlessSession::runLine(std::string_view line) {
 }
 
 bool HeadlessSession::command(std::string_view name, std::string_view rest) {
-    if (name == "tick") {
-        long long n = 1;
-        if (!rest.empty() && (!parseCount(rest, n) || n < 0 || n > kMaxTicks))
-            return error("bad frame count \"" + std::string(rest) + "\"");
-        runUntil(m_runtime.tickTimeUs(m_runtime.ticks() + n));
-        return true;
-    }
-    if (name == "wait" || name == "settle") {
-        double seconds = name == "settle" ? 10 : 0;
-        if ((name == "wait" || !rest.empty()) && (!parseNumber(rest, seconds) || seconds < 0 || seconds > kMaxWaitSeconds))
-            return error("bad seconds \"" + std::string(rest) + "\"");
-        const auto targetUs = m_clock.nowUs() + std::int64_t(std::llround(seconds * 1e6));
-        if (name == "wait") {
-            runUntil(targetUs);
-        } else {
-            // Nothing runs in the background here but posted completions: run frames until
-            // they are delivered.
-            while (m_runtime.hasPendingCallbacks() && !m_runtime.hasQuit() &&
-                   m_runtime.tickTimeUs(m_runtime.ticks() + 1) <= targetUs)
-                runUntil(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
-        }
-        return true;
-    }
-    if (name == "click" || name == "press" || name == "release") return pointerOn(name, rest);
-    if (name == "clickat" || name == "down" || name == "move" || name == "up") return pointerAt(name, rest);
-    if (name == "key") {
-        if (rest.empty()) return error("key needs a name");
-        const Key key = rest == "back" ? Key::Back : rest == "menu" ? Key::Menu : Key::Other;
-        m_runtime.keyDown(key, rest);
-        return true;
-    }
-    if (name == "ads") return adsCommand(rest);
-    if (name == "state") {
-        printState();
-        return true;
-    }
-    if (name == "get" || name == "tree") {
-        DisplayObject* object = findByPath(m_runtime.root(), rest);
-        if (!object) return error("no object at " + std::string(rest));
-        print(std::string(name == "get" ? "object " : "tree ") + dumpJson(objectJson(*object, name == "tree")));
-        return true;
-    }
+    using Run = bool (HeadlessSession::*)(std::string_view name, std::string_view rest);
+    static constexpr struct {
+        std::string_view name;
+        Run run;
+    } kCommands[] = {
+        {"tick", &HeadlessSession::tickCommand},     {"wait", &HeadlessSession::waitCommand},
+        {"settle", &HeadlessSession::settleCommand}, {"click", &HeadlessSession::pointerOn},
+        {"press", &HeadlessSession::pointerOn},      {"release", &HeadlessSession::pointerOn},
+        {"clickat", &HeadlessSession::pointerAt},    {"down", &HeadlessSession::pointerAt},
+        {"move", &HeadlessSession::pointerAt},       {"up", &HeadlessSession::pointerAt},
+        {"key", &HeadlessSession::keyCommand},       {"ads", &HeadlessSession::adsCommand},
+        {"state", &HeadlessSession::stateCommand},   {"get", &HeadlessSession::objectCommand},
+        {"tree", &HeadlessSession::objectCommand},
+    };
+    for (const auto& command : kCommands)
+        if (command.name == name) return (this->*command.run)(name, rest);
     return error("unknown command \"" + std::string(name) + "\"");
+}
+
+bool HeadlessSession::tickCommand(std::string_view, std::string_view rest) {
+    long long n = 1;
+    if (!rest.empty() && (!parseCount(rest, n) || n < 0 || n > kMaxTicks))
+        return error("bad frame count \"" + std::string(rest) + "\"");
+    m_runtime.advanceTo(m_runtime.tickTimeUs(m_runtime.ticks() + n));
+    return true;
+}
+
+// Seconds after a wait or settle command, or a negative number when they are bad.
+double HeadlessSession::secondsOf(std::string_view rest, double byDefault) {
+    double seconds = byDefault;
+    if (rest.empty() && byDefault >= 0) return seconds;
+    if (!parseNumber(rest, seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
+        error("bad seconds \"" + std::string(rest) + "\"");
+        return -1;
+    }
+    return seconds;
+}
+
+std::int64_t HeadlessSession::afterSeconds(double seconds) const {
+    return m_clock.nowUs() + std::int64_t(std::llround(seconds * 1e6));
+}
+
+bool HeadlessSession::waitCommand(std::string_view, std::string_view rest) {
+    const double seconds = secondsOf(rest, -1);
+    if (seconds < 0) return false;
+    m_runtime.advanceTo(afterSeconds(seconds));
+    return true;
+}
+
+bool HeadlessSession::settleCommand(std::string_view, std::string_view rest) {
+    const double seconds = secondsOf(rest, 10);
+    if (seconds < 0) return false;
+    // Nothing runs in the background here but posted completions: run frames until they
+    // are delivered.
+    const std::int64_t targetUs = afterSeconds(seconds);
+    while (m_runtime.hasPendingCallbacks() && !m_runtime.hasQuit() &&
+           m_runtime.tickTimeUs(m_runtime.ticks() + 1) <= targetUs)
+        m_runtime.advanceTo(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
+    return true;
+}
+
+bool HeadlessSession::keyCommand(std::string_view, std::string_view rest) {
+    if (rest.empty()) return error("key needs a name");
+    const Key key = rest == "back" ? Key::Back : rest == "menu" ? Key::Menu : Key::Other;
+    m_runtime.keyDown(key, rest);
+    return true;
+}
+
+bool HeadlessSession::stateCommand(std::string_view, std::string_view) {
+    printState();
+    return true;
+}
+
+bool HeadlessSession::objectCommand(std::string_view name, std::string_view path) {
+    DisplayObject* object = findByPath(m_runtime.root(), path);
+    if (!object) return error("no object at " + std::string(path));
+    print(std::string(name == "get" ? "object " : "tree ") + dumpJson(objectJson(*object, name == "tree")));
+    return true;
 }
 
 bool HeadlessSession::pointerOn(std::string_view name, std::string_view path) {
@@ -207,16 +224,15 @@ bool HeadlessSession::pointerAt(std::string_view name, std::string_view rest) {
     return true;
 }
 
-bool HeadlessSession::adsCommand(std::string_view rest) {
+bool HeadlessSession::adsCommand(std::string_view, std::string_view rest) {
     const std::string_view verb = firstWord(rest);
     if (verb == "handover") return m_ads.handOverBanner() || error("ads handover: no banner is waiting");
     if (verb == "complete-load") return m_ads.completeHeldLoad() || error("ads complete-load: no load is held");
     if (verb == "dismiss") return m_ads.dismiss() || error("ads dismiss: no interstitial is showing");
     if (verb == "loads") {
-        if (rest == "ok") m_ads.setLoadOutcome(LoadOutcome::Ok);
-        else if (rest == "fail") m_ads.setLoadOutcome(LoadOutcome::Fail);
-        else if (rest == "hold") m_ads.setLoadOutcome(LoadOutcome::Hold);
-        else return error("ads loads: expected ok, fail or hold");
+        const auto outcome = loadOutcomeNamed(rest);
+        if (!outcome) return error("ads loads: expected ok, fail or hold");
+        m_ads.setLoadOutcome(*outcome);
         return true;
     }
     if (verb == "show-fails") {

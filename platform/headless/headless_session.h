@@ -33,10 +33,18 @@ private:
     class Output;
     bool command(std::string_view name, std::string_view rest);
     bool error(const std::string& text);
-    void runUntil(std::int64_t targetUs);
+    // Commands: each takes its name and the rest of its line.
+    bool tickCommand(std::string_view name, std::string_view rest);
+    bool waitCommand(std::string_view name, std::string_view rest);
+    bool settleCommand(std::string_view name, std::string_view rest);
     bool pointerAt(std::string_view name, std::string_view rest);
     bool pointerOn(std::string_view name, std::string_view path);
-    bool adsCommand(std::string_view rest);
+    bool keyCommand(std::string_view name, std::string_view rest);
+    bool adsCommand(std::string_view name, std::string_view rest);
+    bool stateCommand(std::string_view name, std::string_view rest);
+    bool objectCommand(std::string_view name, std::string_view path);
+    double secondsOf(std::string_view rest, double byDefault);
+    std::int64_t afterSeconds(double seconds) const;
     void printState();
     void print(const std::string& line);
 

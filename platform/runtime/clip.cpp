@@ -14,7 +14,7 @@ Clip::Clip(Runtime& runtime, const Symbol* symbol, std::unique_ptr<ClipBehaviour
 
 Clip::~Clip() = default;
 
-Clip& Clip::root() const { return runtime().root(); }
+Clip& Clip::root() const { return m_runtime.root(); }
 
 int Clip::clamp(int frame) const { return std::clamp(frame, 1, totalFrames()); }
 
@@ -45,14 +45,14 @@ std::optional<int> Clip::resolve(int frame, const Scene* scene) const {
 std::optional<int> Clip::resolveScene(int frame, std::string_view name) const {
     for (const Scene& scene : m_symbol->scenes)
         if (scene.name == name) return resolve(frame, &scene);
-    runtime().warn("unknown scene \"" + std::string(name) + "\" on " + m_symbol->name);
+    m_runtime.warn("unknown scene \"" + std::string(name) + "\" on " + m_symbol->name);
     return std::nullopt;
 }
 
 std::optional<int> Clip::resolveLabel(std::string_view label) const {
     auto it = m_symbol->labels.find(std::string(label));
     if (it != m_symbol->labels.end()) return it->second;
-    runtime().warn("unknown label \"" + std::string(label) + "\" on " + m_symbol->name);
+    m_runtime.warn("unknown label \"" + std::string(label) + "\" on " + m_symbol->name);
     return std::nullopt;
 }
 
@@ -66,7 +66,7 @@ void Clip::playFrom(std::string_view label) { goTo(resolveLabel(label), true); }
 void Clip::goTo(std::optional<int> frame, bool play) {
     // A go-to to the frame already showing changes nothing, not even the play state.
     if (!frame || *frame == m_frame || m_discarded) return;
-    Runtime::Scope dispatch(runtime());
+    Runtime::Scope dispatch(m_runtime);
     m_playing = play;
     arrive(*frame);
 }
@@ -75,12 +75,12 @@ void Clip::arrive(int frame) {
     const std::uint64_t arrival = ++m_arrivals;
     m_frame = frame;
     // Marks the clip as moved in the tick under way, so the advance does not move it again.
-    m_movedInTick = runtime().tickInProgress();
+    m_movedInTick = m_runtime.tickInProgress();
 
     removeChildrenNotCovering(frame);
     if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
     for (const FrameSound& sound : m_symbol->sounds)
-        if (sound.frame == frame) runtime().queueSound(*this, frame, sound.sound);
+        if (sound.frame == frame) m_runtime.queueSound(*this, frame, sound.sound);
     if (m_behaviour) m_behaviour->frameAction(*this, frame);
 }
 
@@ -94,7 +94,7 @@ void Clip::removeChildrenNotCovering(int frame) {
     kept.reserve(m_children.size());
     for (Child& c : m_children) {
         if (leaving(c))
-            runtime().discard(std::move(c.object));
+            m_runtime.discard(std::move(c.object));
         else
             kept.push_back(std::move(c));
     }
@@ -111,7 +111,7 @@ bool Clip::createChildrenCovering(int frame) {
         while (cursor < m_children.size() && m_children[cursor].item < i) ++cursor;
         if (cursor < m_children.size() && m_children[cursor].item == i) continue;
 
-        std::unique_ptr<DisplayObject> object = runtime().instantiate(*item.placement);
+        std::unique_ptr<DisplayObject> object = m_runtime.instantiate(*item.placement);
         DisplayObject* created = object.get();
         created->m_parent = this;
         created->m_onStage = m_onStage;
@@ -139,12 +139,6 @@ DisplayObject& Clip::addChild(std::unique_ptr<DisplayObject> object) {
     added.m_onStage = m_onStage;
     m_children.push_back(Child{m_nextScriptedItem++, std::move(object)});
     return added;
-}
-
-bool Clip::hitsOwnDrawing(double lx, double ly) const {
-    for (const Item& item : m_symbol->items)
-        if (item.shape && item.shape->frames.covers(m_frame) && item.shape->contains(lx, ly)) return true;
-    return false;
 }
 
 }  // namespace huruf

@@ -60,7 +60,6 @@ public:
     ClipBehaviour* behaviour() const { return m_behaviour.get(); }
     Clip& root() const;
 
-    bool hitsOwnDrawing(double lx, double ly) const override;
 
 private:
     friend class Runtime;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace huruf {
 
@@ -18,6 +19,10 @@ struct ColourTransform {
         t.multiplier = {0, 0, 0, 1};
         t.offset = {double(r), double(g), double(b), 0};
         return t;
+    }
+    // The same from a colour written 0xRRGGBB.
+    static ColourTransform tint(std::uint32_t rgb) {
+        return tint(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
     }
 
     double apply(int channel, double value) const {

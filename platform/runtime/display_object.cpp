@@ -20,6 +20,8 @@ DisplayObject::DisplayObject(ObjectKind kind, Runtime& runtime, const Symbol* sy
 
 DisplayObject::~DisplayObject() = default;
 
+BehaviourServices& DisplayObject::runtime() const { return m_runtime; }
+
 bool DisplayObject::visibleOnStage() const {
     for (const DisplayObject* o = this; o; o = o->m_parent)
         if (!o->m_visible) return false;
@@ -50,14 +52,6 @@ const Clip* DisplayObject::asClip() const {
     return m_kind == ObjectKind::Clip ? static_cast<const Clip*>(this) : nullptr;
 }
 
-static bool anyShapeContains(const std::vector<Shape>& shapes, double lx, double ly) {
-    for (const Shape& s : shapes)
-        if (s.contains(lx, ly)) return true;
-    return false;
-}
-
-bool Button::hitsOwnDrawing(double lx, double ly) const { return anyShapeContains(symbol()->hit, lx, ly); }
-
 TextField::TextField(Runtime& runtime, const Symbol* symbol)
     : DisplayObject(ObjectKind::Text, runtime, symbol), m_text(symbol ? symbol->text : std::string()) {}
 
@@ -71,10 +65,6 @@ void TextField::setHtmlText(std::string html) {
     m_html = std::move(html);
 }
 
-bool TextField::hitsOwnDrawing(double lx, double ly) const {
-    return symbol() && lx >= 0 && ly >= 0 && lx < symbol()->width && ly < symbol()->height;
-}
-
 Bitmap::Bitmap(Runtime& runtime, int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba)
     : DisplayObject(ObjectKind::Bitmap, runtime, nullptr),
       m_pixelWidth(pixelWidth),
@@ -82,10 +72,6 @@ Bitmap::Bitmap(Runtime& runtime, int pixelWidth, int pixelHeight, std::vector<st
       m_rgba(std::move(rgba)),
       m_width(pixelWidth),
       m_height(pixelHeight) {}
-
-bool Bitmap::hitsOwnDrawing(double lx, double ly) const {
-    return lx >= 0 && ly >= 0 && lx < m_width && ly < m_height;
-}
 
 std::string plainTextOfHtml(const std::string& html) {
     static constexpr struct {

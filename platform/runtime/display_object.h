@@ -13,6 +13,7 @@
 
 namespace huruf {
 
+class BehaviourServices;
 class Clip;
 class Runtime;
 
@@ -27,7 +28,8 @@ public:
 
     ObjectKind kind() const { return m_kind; }
     const Symbol* symbol() const { return m_symbol; }
-    Runtime& runtime() const { return m_runtime; }
+    // What the object's behaviours may reach of the runtime.
+    BehaviourServices& runtime() const;
     std::uint64_t serial() const { return m_serial; }
 
     const std::optional<std::string>& name() const { return m_name; }
@@ -64,8 +66,6 @@ public:
     bool parentToLocal(double px, double py, double& lx, double& ly) const;
     // Converts a stage point to this object's own coordinates; false when a scale is 0.
     bool stageToLocal(double sx, double sy, double& lx, double& ly) const;
-    // Whether the point (own coordinates) hits this object's own drawing, not its children.
-    virtual bool hitsOwnDrawing(double lx, double ly) const = 0;
 
     Clip* asClip();
     const Clip* asClip() const;
@@ -90,7 +90,6 @@ private:
 class Button : public DisplayObject {
 public:
     Button(Runtime& runtime, const Symbol* symbol) : DisplayObject(ObjectKind::Button, runtime, symbol) {}
-    bool hitsOwnDrawing(double lx, double ly) const override;
 };
 
 class TextField : public DisplayObject {
@@ -101,7 +100,6 @@ public:
     void setText(std::string text);
     // Sets the HTML text; the plain text becomes its content without markup.
     void setHtmlText(std::string html);
-    bool hitsOwnDrawing(double lx, double ly) const override;
 
 private:
     std::string m_text;
@@ -119,7 +117,6 @@ public:
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }
     const std::vector<std::uint8_t>& rgba() const { return m_rgba; }
-    bool hitsOwnDrawing(double lx, double ly) const override;
 
 private:
     int m_pixelWidth, m_pixelHeight;

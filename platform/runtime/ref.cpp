@@ -34,6 +34,14 @@ const Ref& Ref::setVisible(bool visible) const {
     if (m_object) m_object->setVisible(visible);
     return *this;
 }
+const Ref& Ref::setHandCursor(bool hand) const {
+    if (m_object) m_object->setHandCursor(hand);
+    return *this;
+}
+const Ref& Ref::setColourTransform(const ColourTransform& transform) const {
+    if (m_object) m_object->setColourTransform(transform);
+    return *this;
+}
 const Ref& Ref::bind(EventType type, std::string_view key, Handler handler) const {
     if (m_object) m_object->bind(type, key, std::move(handler));
     return *this;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/events/events.h"
+#include "platform/runtime/colour_transform.h"
 
 namespace huruf {
 
@@ -28,6 +29,8 @@ public:
     const Ref& play() const;
     // Steps on any display object.
     const Ref& setVisible(bool visible) const;
+    const Ref& setHandCursor(bool hand) const;
+    const Ref& setColourTransform(const ColourTransform& transform) const;
     const Ref& bind(EventType type, std::string_view key, Handler handler) const;
     const Ref& unbind(EventType type, std::string_view key) const;
     // A child of this clip by instance name.

@@ -81,6 +81,24 @@ void Runtime::deliverDueTimers() {
     }
 }
 
+void Runtime::advanceTo(std::int64_t targetUs) {
+    Clock& clock = *m_services.clock;
+    while (!m_quit) {
+        const std::int64_t nextTick = tickTimeUs(m_ticks + 1);
+        const auto nextTimer = m_timers.nextDueUs();
+        if (nextTimer && *nextTimer < nextTick && *nextTimer <= targetUs) {
+            clock.moveTo(std::max(*nextTimer, clock.nowUs()));
+            deliverDueTimers();
+        } else if (nextTick <= targetUs) {
+            clock.moveTo(nextTick);
+            tick();
+        } else {
+            break;
+        }
+    }
+    if (!m_quit) clock.moveTo(std::max(targetUs, clock.nowUs()));
+}
+
 void Runtime::tick() {
     if (m_quit || !m_root) return;
     m_tickInProgress = ++m_ticks;
@@ -257,39 +275,10 @@ void Runtime::quit(QuitReason reason) {
     if (m_services.onQuit) m_services.onQuit(reason);
 }
 
-namespace {
-
-// The innermost visible object under a point given in `object`'s parent's coordinates.
-DisplayObject* hitObject(DisplayObject& object, double px, double py) {
-    if (!object.visible()) return nullptr;
-    double lx = 0, ly = 0;
-    if (!object.parentToLocal(px, py, lx, ly)) return nullptr;
-    Clip* clip = object.asClip();
-    if (!clip) return object.hitsOwnDrawing(lx, ly) ? &object : nullptr;
-
-    const auto& items = clip->symbol()->items;
-    const auto& children = clip->children();
-    std::size_t next = children.size();  // children are sorted by item; walk them top down
-    while (next > 0 && children[next - 1].item >= int(items.size())) {
-        if (DisplayObject* hit = hitObject(*children[next - 1].object, lx, ly)) return hit;
-        --next;
-    }
-    for (int i = int(items.size()) - 1; i >= 0; --i) {
-        const Item& item = items[std::size_t(i)];
-        if (!item.frames().covers(clip->currentFrame())) continue;
-        if (item.shape) {
-            if (item.shape->contains(lx, ly)) return clip;
-            continue;
-        }
-        while (next > 0 && children[next - 1].item > i) --next;
-        if (next > 0 && children[next - 1].item == i)
-            if (DisplayObject* hit = hitObject(*children[next - 1].object, lx, ly)) return hit;
-    }
-    return nullptr;
+DisplayObject* Runtime::hitTest(double x, double y) const {
+    if (!m_root) return nullptr;
+    m_hitList.build(*m_root);
+    return m_hitList.topmostAt(x, y);
 }
-
-}  // namespace
-
-DisplayObject* Runtime::hitTest(double x, double y) const { return m_root ? hitObject(*m_root, x, y) : nullptr; }
 
 }  // namespace huruf

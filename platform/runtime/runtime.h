@@ -9,10 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/browser/browser_opener.h"
 #include "platform/content/content_pack.h"
+#include "platform/http/http_client.h"
 #include "platform/log/debug_log.h"
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
+#include "platform/runtime/display_list.h"
 #include "platform/events/events.h"
 #include "platform/sound/sound_mixer.h"
 #include "platform/timer/clock.h"
@@ -22,19 +26,19 @@ namespace huruf {
 
 class AdSdk;
 
-enum class QuitReason { Confirm, BackKey };
-
 // What the runtime reaches outside itself. Pointers are not owned and must outlive it.
 struct Services {
-    const Clock* clock = nullptr;
+    Clock* clock = nullptr;
     DebugLog* log = nullptr;
     SoundOutput* sound = nullptr;          // optional
     AdSdk* ads = nullptr;                  // optional: no advertising on this device
+    HttpClient* http = nullptr;            // optional: no network
+    BrowserOpener* browser = nullptr;      // optional: links are not opened
     std::function<void(QuitReason)> onQuit;  // optional
     std::function<void(std::string_view)> onWarning;  // runtime warnings; default: stderr
 };
 
-class Runtime {
+class Runtime final : public BehaviourServices {
 public:
     Runtime(const ContentPack& pack, const BehaviourRegistry& registry, Services services);
     ~Runtime();
@@ -46,6 +50,11 @@ public:
     Clip& root() { return *m_root; }
     const ContentPack& pack() const { return m_pack; }
 
+    // Runs, in time order, every tick and timer due up to `targetUs` on the one grid where
+    // tick k is due at k/fps seconds, and leaves the clock there. A timer due exactly at a
+    // tick goes with that tick. Both hosts drive the app through this; only their clocks
+    // differ (the driver's moves when told, the player's is the wall).
+    void advanceTo(std::int64_t targetUs);
     // One pass of the frame loop: due timers, platform callbacks, advance, start sounds.
     void tick();
     std::int64_t ticks() const { return m_ticks; }
@@ -62,27 +71,33 @@ public:
     void pointerUp(double x, double y);
     // Runs the application-wide key handlers; the back key's default action quits.
     void keyDown(Key key, std::string_view name);
-    // The innermost visible object under a stage point, or null.
-    DisplayObject* hitTest(double x, double y) const;
-
     // Platform callbacks (HTTP, advertising SDK) run at the next tick's second step.
     void post(std::function<void()> callback) { m_callbacks.push_back(std::move(callback)); }
     bool hasPendingCallbacks() const { return !m_callbacks.empty(); }
 
     // Services for behaviour classes.
-    void stopAllSounds();
+    void stopAllSounds() override;
+    DebugLog& log() override { return *m_services.log; }
+    AdSdk* ads() const override { return m_services.ads; }
+    std::shared_ptr<Timer> createTimer(int intervalMs, int repeatCount) override {
+        return m_timers.create(intervalMs, repeatCount);
+    }
+    EventSource& keys() override { return m_keys; }
+    const Clock& clock() const override { return *m_services.clock; }
+    DisplayObject* hitTest(double x, double y) const override;
+    void startDrag(Clip& clip) override;
+    void stopDrag() override;
+    void quit(QuitReason reason) override;
+    void warn(std::string_view message) const override;
+    std::unique_ptr<HttpRequest> fetchText(const std::string& url, TextRequestHandlers handlers) override;
+    std::unique_ptr<HttpRequest> fetchPicture(const std::string& url, PictureRequestHandlers handlers) override;
+    bool openInBrowser(const std::string& url) override;
+    std::unique_ptr<Bitmap> createBitmap(Picture picture) override;
+
+    // For hosts and tools.
     SoundMixer& sounds() { return m_mixer; }
-    DebugLog& log() { return *m_services.log; }
-    AdSdk* ads() const { return m_services.ads; }
-    std::shared_ptr<Timer> createTimer(int intervalMs, int repeatCount) { return m_timers.create(intervalMs, repeatCount); }
     TimerScheduler& timers() { return m_timers; }
-    EventSource& keys() { return m_keys; }
-    const Clock& clock() const { return *m_services.clock; }
-    void startDrag(Clip& clip);
-    void stopDrag();
-    void quit(QuitReason reason);
     bool hasQuit() const { return m_quit; }
-    void warn(std::string_view message) const;
 
     // Holds a dispatch open for its lifetime; the outermost one ends the dispatch.
     class Scope {
@@ -134,6 +149,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Clip*> m_walk;
+    mutable DisplayList m_hitList;
 
     std::int64_t m_ticks = 0;
     std::int64_t m_tickInProgress = -1;

@@ -10,13 +10,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual std::int64_t nowUs() const = 0;
+    // Brings a clock that its host moves to `us`; a wall clock moves by itself and ignores it.
+    virtual void moveTo(std::int64_t us) { (void)us; }
 };
 
 // Moved only by its owner: the headless driver and tests.
 class VirtualClock : public Clock {
 public:
     std::int64_t nowUs() const override { return m_now; }
-    void set(std::int64_t us) { m_now = us; }
+    void moveTo(std::int64_t us) override { m_now = us; }
 
 private:
     std::int64_t m_now = 0;

@@ -22,8 +22,6 @@ public:
     void stop();
     bool running() const { return m_running; }
     int currentCount() const { return m_count; }
-    int intervalMs() const { return m_intervalMs; }
-    int repeatCount() const { return m_repeatCount; }
 
 private:
     friend class TimerScheduler;
@@ -45,7 +43,8 @@ public:
     std::optional<std::int64_t> nextDueUs() const;
     // The running timer that is due first at or before now; null when none.
     std::shared_ptr<Timer> takeDue();
-    // Emits the events of one repeat of a due timer (the caller wraps each in a dispatch).
+    // Counts one repeat of a due timer and stops it after its last; `completed` tells the
+    // caller, which emits Timer (and then TimerComplete) each in a dispatch of its own.
     static void fire(Timer& timer, bool& completed);
     std::int64_t nowUs() const { return m_clock.nowUs(); }
 

@@ -1,15 +1,23 @@
-// The default pack: every drill, the yes-no board and every board stands on a screen that
-// the main menu reaches, with each of its buttons placed where it is bound.
+// The default pack: every drill, board and activity clip stands on a screen that the main
+// menu reaches, with each of its buttons and tap targets placed where it is bound, and the
+// activities answer taps on their drawings.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/board_catalogue.h"
+#include "activities/colouring_page.h"
+#include "activities/drag_piece.h"
+#include "activities/letter_clip.h"
+#include "activities/replay_clip.h"
 #include "drills/drill_clip.h"
 #include "drills/yes_no_board.h"
+#include "support/script_session.h"
 #include "support/test_pack.h"
 
 namespace huruf::test {
@@ -101,6 +109,110 @@ TEST(DrillsAndBoardsInDefaultPack, EveryButtonStandsWhereItIsBound) {
         }
         expectPlacedThrough(*board, buttons, row.idleFrame);
     }
+}
+
+const Item* placementOn(const Symbol& symbol, const std::string& name, int frame) {
+    for (const Item& item : symbol.items)
+        if (item.placement && item.placement->name == name && item.frames().covers(frame)) return &item;
+    return nullptr;
+}
+
+TEST(ActivitiesInDefaultPack, EveryActivityClipStandsOnAScreenTheMenuReaches) {
+    const auto pack = defaultPack();
+    const auto reached = symbolsReachedFromTheMenu(*pack);
+    std::vector<std::string> ours = {std::string(ColouringPage::kSymbol), std::string(DragPiece::kSymbol)};
+    for (const LetterRow& row : letterRows()) ours.emplace_back(row.symbol);
+    for (const ReplayRow& row : replayRows()) ours.emplace_back(row.symbol);
+    ASSERT_EQ(ours.size(), 46u);
+    for (const std::string& symbol : ours) EXPECT_TRUE(reached.count(symbol)) << symbol;
+}
+
+TEST(ActivitiesInDefaultPack, EveryTapTargetStandsOnEveryFrameAsTheKindItIs) {
+    const auto pack = defaultPack();
+    struct Expected {
+        std::string symbol;
+        std::string target;
+        SymbolKind kind;
+        int endFrame;
+    };
+    std::vector<Expected> clips;
+    for (const LetterRow& row : letterRows()) clips.push_back({std::string(row.symbol), "tn", SymbolKind::Button, row.endFrame});
+    for (const ReplayRow& row : replayRows()) {
+        const bool button = row.kind == ReplayKind::WB || row.kind == ReplayKind::S;
+        clips.push_back({std::string(row.symbol), std::string(replayKind(row.kind).tapTarget),
+                         button ? SymbolKind::Button : SymbolKind::Clip, row.endFrame});
+    }
+    for (const Expected& e : clips) {
+        SCOPED_TRACE(e.symbol);
+        const Symbol* clip = pack->symbol(e.symbol);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GE(clip->frames, std::max(e.endFrame, 2));
+        for (int frame = 1; frame <= clip->frames; ++frame) {
+            const Item* target = placementOn(*clip, e.target, frame);
+            ASSERT_NE(target, nullptr) << "frame " << frame;
+            EXPECT_EQ(target->placement->symbol->kind, e.kind);
+        }
+    }
+    const Symbol* piece = pack->symbol(std::string(DragPiece::kSymbol));
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(placementOn(*piece, "a", 1), nullptr);
+    EXPECT_EQ(placementOn(*piece, "a", 1)->placement->symbol->kind, SymbolKind::Clip);
+
+    const Symbol* page = pack->symbol(std::string(ColouringPage::kSymbol));
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"pallet_mc", "currentColor_mc", "color_mc"}) EXPECT_NE(placementOn(*page, name, 1), nullptr) << name;
+    const Symbol& palette = *placementOn(*page, "pallet_mc", 1)->placement->symbol;
+    EXPECT_EQ(palette.name, "ColorPaint");
+    for (const PaletteRow& row : paletteRows()) {
+        const Item* button = placementOn(palette, std::string(row.button), 1);
+        ASSERT_NE(button, nullptr) << row.button;
+        EXPECT_EQ(button->placement->symbol->kind, SymbolKind::Button) << row.button;
+    }
+}
+
+// Taps at stage points, on the drawings a learner sees, reach the clips' targets.
+TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
+    ScriptSession s(defaultPack(), appRegistry());
+    s.toMenu();
+    const auto centre = [&](const std::string& path, double w, double h) {
+        const auto j = s.get(path);
+        return std::to_string(j["x"].get<double>() + w / 2) + " " + std::to_string(j["y"].get<double>() + h / 2);
+    };
+
+    // Each picture card, tapped in its middle, plays from its replay frame.
+    const struct {
+        std::string frameButton;
+        int first, last;
+    } screens[] = {{"frameButton24", 1, 8}, {"frameButton27", 9, 17}, {"frameButton28", 18, 22}};
+    for (const auto& screen : screens) {
+        s.run("click a001\nclick " + screen.frameButton + "/a\ntick 200");
+        for (int n = screen.first; n <= screen.last; ++n) {
+            const std::string name = (n < 10 ? "picture0" : "picture") + std::to_string(n);
+            SCOPED_TRACE(name);
+            const ReplayRow& row = replayRows()[std::size_t(n - 1)];
+            s.run("clickat " + centre(name, 220, 230));
+            EXPECT_EQ(s.get(name)["frame"], replayKind(row.kind).replayFrame);
+        }
+        s.run("key back");
+    }
+
+    // A letter's clip on the letter names board, tapped anywhere on its card, replays from 20.
+    s.run("click b003\nclick @menue20_103/aa03\ntick 80");
+    const auto board = s.get("@menue20_103");
+    const double x = board["x"].get<double>() + 830 + 60, y = board["y"].get<double>() + 20 + 100;
+    s.run("clickat " + std::to_string(x) + " " + std::to_string(y));
+    EXPECT_EQ(s.get("@menue20_103/@ت_194")["frame"], LetterClip::kReplayFrame);
+    s.run("key back");
+
+    // The door of the house on the colouring page, painted red.
+    s.run("click b001\ntick 30\nclick colouringPage/pallet_mc/red_btn\nclickat 440 560");
+    EXPECT_EQ(s.get("colouringPage/color_mc/house/door")["color"], nlohmann::json::parse("[0,0,0,1,255,0,0,0]"));
+    s.run("key back");
+
+    // An apple pressed, moved into the basket and released there stays in it.
+    s.run("click a001\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
+    EXPECT_EQ(s.get("apple1/a")["x"], 835);
+    EXPECT_EQ(s.get("apple1/a")["y"], 90);
 }
 
 }  // namespace

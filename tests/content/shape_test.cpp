@@ -21,8 +21,6 @@ TEST(Shape, BoxesHitInsideOnly) {
     for (ShapeKind kind : {ShapeKind::Rect, ShapeKind::Text, ShapeKind::Image}) {
         SCOPED_TRACE(static_cast<int>(kind));
         Shape s = box(kind);
-        EXPECT_EQ(s.left(), 10);
-        EXPECT_EQ(s.top(), 20);
         EXPECT_TRUE(s.contains(10, 20));
         EXPECT_TRUE(s.contains(49.9, 39.9));
         EXPECT_FALSE(s.contains(50, 30));
@@ -45,8 +43,6 @@ TEST(Shape, PolygonUsesEvenOddRule) {
     s.kind = ShapeKind::Polygon;
     // A square of 0..10 with a square hole of 3..7, drawn as one outline crossing itself.
     s.points = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 3}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {0, 3}};
-    EXPECT_EQ(s.left(), 0);
-    EXPECT_EQ(s.top(), 0);
     EXPECT_TRUE(s.contains(1, 1));
     EXPECT_TRUE(s.contains(8, 5));
     EXPECT_FALSE(s.contains(5, 5));  // the hole
@@ -55,8 +51,6 @@ TEST(Shape, PolygonUsesEvenOddRule) {
     Shape triangle;
     triangle.kind = ShapeKind::Polygon;
     triangle.points = {{5, 2}, {9, 8}, {1, 8}};
-    EXPECT_EQ(triangle.left(), 1);
-    EXPECT_EQ(triangle.top(), 2);
     EXPECT_TRUE(triangle.contains(5, 6));
     EXPECT_FALSE(triangle.contains(1.5, 3));
 }

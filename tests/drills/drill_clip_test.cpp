@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "host_pack.h"
+#include "support/host_pack.h"
 #include "platform/runtime/behaviour.h"
 
 namespace huruf::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host_pack.h"
+#include "support/host_pack.h"
 #include "platform/runtime/behaviour.h"
 
 namespace huruf::test {

@@ -112,8 +112,7 @@ TEST(Monkey, AViolationIsReportedAndItsScriptReplaysIt) {
     EXPECT_TRUE(std::regex_match(r.lines[0], std::regex("monkey violation at event [0-9]+: the back key quit the app "
                                                          "after the menu was shown")))
         << r.lines[0];
-    EXPECT_EQ(r.lines[1].rfind("monkey replay: huruf --headless --content ", 0), 0u) << r.lines[1];
-    EXPECT_TRUE(r.lines[1].ends_with(" --script " + replay.string())) << r.lines[1];
+    EXPECT_EQ(r.lines[1], "monkey replay: huruf --headless --script " + replay.string());
     EXPECT_TRUE(r.lines[2].ends_with(" violations=1")) << r.lines[2];
 
     std::ifstream file(replay);

@@ -42,7 +42,7 @@ public:
     void frameAction(Clip& self, int frame) override {
         if (frame != 1) return;
         self.stop();
-        auto bitmap = std::make_unique<Bitmap>(self.runtime(), 2, 3, std::vector<std::uint8_t>(2 * 3 * 4, 255));
+        auto bitmap = self.runtime().createBitmap({2, 3, std::vector<std::uint8_t>(2 * 3 * 4, 255)});
         bitmap->setName("pic");
         bitmap->setX(7);
         self.addChild(std::move(bitmap));

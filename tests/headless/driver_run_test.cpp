@@ -163,6 +163,35 @@ state
     EXPECT_EQ(got, expected);
 }
 
+TEST(HeadlessRun, ALoadRequestedWhileAnInterstitialShowsEndsByItsOwnRule) {
+    struct Case {
+        const char* loads;
+        const char* endLine;     // what the load prints when it ends while the advert shows
+        const char* afterwards;  // the state once the advert is dismissed
+    };
+    const Case cases[] = {
+        {"ok", "ad interstitial loaded", "loaded"},
+        {"fail", "ad interstitial load-failed", "failed"},
+        {"hold", nullptr, "loading"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.loads);
+        const std::string script = std::string("key setup\ntick\nkey show\ntick\nads loads ") + row.loads +
+                                   "\nkey load\nsettle\nstate\nads dismiss\nstate\n";
+        const RunResult r = runHeadless(packText(R"("RootClip": {"frames": 1})"), script, {}, adsRegistry());
+        EXPECT_EQ(r.status, 0);
+        Lines states, ends;
+        for (const std::string& line : r.lines) {
+            if (line.rfind("state ", 0) == 0) states.push_back(nlohmann::json::parse(line.substr(6))["interstitial"]);
+            if (line == "ad interstitial loaded" || line == "ad interstitial load-failed") ends.push_back(line);
+        }
+        EXPECT_EQ(states, (Lines{"showing", row.afterwards}));
+        Lines expectedEnds{"ad interstitial loaded"};  // the first load, before the show
+        if (row.endLine) expectedEnds.push_back(row.endLine);
+        EXPECT_EQ(ends, expectedEnds);
+    }
+}
+
 TEST(HeadlessRun, ExitStatuses) {
     const std::string badPack = R"({"format": 2, "stage": {"width": 10, "height": 10, "fps": 10, "background": "#000000"},
                                     "symbols": {"RootClip": {}}})";

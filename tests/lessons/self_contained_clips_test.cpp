@@ -70,7 +70,7 @@ TEST(StopAtEndClip, OncePlayedItStopsAndSilencesOnFrame105) {
     EXPECT_EQ(s.get("kicker/j")["playing"], false);
 }
 
-TEST(ReplayClip, RunsOnceWhenPlacedAndReplaysFrames5To80OnATap) {
+TEST(LessonReplayClip, RunsOnceWhenPlacedAndReplaysFrames5To80OnATap) {
     LessonSession s(packWith(R"("Symbol17copy114_2119": {"frames": 80, "layers": [[{"symbol": "Face", "name": "tn"}]]})",
                              R"({"symbol": "Symbol17copy114_2119", "name": "star"})"));
     s.run("tick 78");

@@ -41,6 +41,8 @@ Runtime& RuntimeHarness::start() {
                  .log = this,
                  .sound = this,
                  .ads = nullptr,
+                 .http = m_http,
+                 .browser = m_browser,
                  .onQuit = [this](QuitReason r) { m_lines.push_back(r == QuitReason::Confirm ? "quit confirm" : "quit back-key"); },
                  .onWarning = [this](std::string_view w) { m_warnings.emplace_back(w); }});
     m_runtime->start();
@@ -49,7 +51,7 @@ Runtime& RuntimeHarness::start() {
 
 void RuntimeHarness::tick(int n) {
     for (int i = 0; i < n; ++i) {
-        m_clock.set(m_runtime->tickTimeUs(m_runtime->ticks() + 1));
+        m_clock.moveTo(m_runtime->tickTimeUs(m_runtime->ticks() + 1));
         m_runtime->tick();
     }
 }

@@ -34,6 +34,9 @@ void bindKeySteps(Clip& root, KeySteps steps);
 // The value of `key` in the last `object` line, as JSON text.
 std::string lastObject(const RunResult& result, const std::string& key);
 
+// The runtime behind an object, with its hosts' side, for tests that look at the loop.
+inline Runtime& hostOf(const DisplayObject& object) { return static_cast<Runtime&>(object.runtime()); }
+
 // The runtime itself on a virtual clock; log lines, sounds and warnings are recorded.
 class RuntimeHarness : public DebugLog, public SoundOutput {
 public:
@@ -41,6 +44,9 @@ public:
     ~RuntimeHarness() override;
 
     BehaviourRegistry& registry() { return m_registry; }
+    // Platform parts for the runtime to reach; set before start().
+    void setHttp(HttpClient* http) { m_http = http; }
+    void setBrowser(BrowserOpener* browser) { m_browser = browser; }
     // Creates the runtime (after the registry is filled) and starts it.
     Runtime& start();
     Runtime& runtime() { return *m_runtime; }
@@ -62,6 +68,8 @@ private:
     VirtualClock m_clock;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_warnings;
+    HttpClient* m_http = nullptr;
+    BrowserOpener* m_browser = nullptr;
     std::unique_ptr<Runtime> m_runtime;
 };
 

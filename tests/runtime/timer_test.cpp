@@ -34,7 +34,7 @@ BehaviourRegistry timerRegistry(std::vector<TimerSetup> setups) {
                          auto report = [root, t, name](const std::string& what) {
                              say(*root, name + " " + what + " " + std::to_string(t->currentCount()) + " at " +
                                             std::to_string(root->runtime().clock().nowUs() / 1000) + " tick " +
-                                            std::to_string(root->runtime().ticks()));
+                                            std::to_string(hostOf(*root).ticks()));
                          };
                          timer->bind(EventType::Timer, "t", [report](Event&) { report("timer"); });
                          timer->bind(EventType::TimerComplete, "c", [report](Event&) { report("complete"); });

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
@@ -16,10 +12,18 @@
 
 namespace huruf::test {
 
+namespace {
+
+// A pack of inline JSON alone: it names no other files.
+std::unique_ptr<ContentPack> loadInlinePack(const std::string& json) {
+    return loadContentPackFromText(json, "test/content.json", [](const std::string&) { return std::optional<std::string>(); });
+}
+
+}  // namespace
+
 std::unique_ptr<ContentPack> packFromJson(const std::string& json) {
     try {
-        return loadContentPackFromText(json, "test/content.json",
-                                       [](const std::string&) { return std::optional<std::string>(); });
+        return loadInlinePack(json);
     } catch (const ContentError& e) {
         ADD_FAILURE() << e.what();
         throw;
@@ -59,26 +63,17 @@ std::string RunResult::lastState(const std::string& key) const {
 
 RunResult runHeadless(const std::string& packJson, const std::string& script, const std::vector<std::string>& flags,
                       const BehaviourRegistry& registry) {
-    static std::atomic<int> counter{0};
+    // The test's pack stands in for the embedded one, so nothing is written to disk.
     std::vector<std::string> args{"--headless"};
-    std::filesystem::path folder;
-    if (!packJson.empty()) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("huruf-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "content.json") << packJson;
-        args.push_back("--content");
-        args.push_back(folder.string());
-    }
     args.insert(args.end(), flags.begin(), flags.end());
+    const DefaultPackLoader load = [&packJson] { return packJson.empty() ? loadDefaultPack() : loadInlinePack(packJson); };
     std::istringstream in(script);
     std::ostringstream out, err;
     RunResult result;
-    result.status = huruf::runHeadless(args, registry, loadDefaultPack, in, out, err);
+    result.status = huruf::runHeadless(args, registry, load, in, out, err);
     result.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
-    if (!folder.empty()) std::filesystem::remove_all(folder);
     return result;
 }
 

@@ -1,10 +1,10 @@
-#include "lessons/replay_clip.h"
+#include "lessons/lesson_replay_clip.h"
 
 #include "platform/runtime/clip.h"
 
 namespace huruf {
 
-void ReplayClip::frameAction(Clip& self, int frame) {
+void LessonReplayClip::frameAction(Clip& self, int frame) {
     if (frame == 1) {
         // No stop: the clip runs as soon as it is placed.
         Clip* clip = &self;

@@ -1,4 +1,4 @@
-#include "host_pack.h"
+#include "support/host_pack.h"
 
 #include <gtest/gtest.h>
 

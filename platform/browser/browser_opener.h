@@ -1,0 +1,15 @@
+#pragma once
+// Opening a link outside the app, in the system's web browser or store.
+
+#include <string>
+
+namespace huruf {
+
+class BrowserOpener {
+public:
+    virtual ~BrowserOpener() = default;
+    // Hands the link to the system; false when it could not be opened (or was refused).
+    virtual bool open(const std::string& url) = 0;
+};
+
+}  // namespace huruf
