@@ -8,10 +8,17 @@ namespace huruf {
 ScriptReader::ScriptReader(Read read) : m_read(std::move(read)), m_buffer(16 * 1024) {}
 
 ScriptReader ScriptReader::fromStream(std::istream& in) {
+    // Up to the next newline at most, so that lines typed at a terminal run as they come.
     return ScriptReader([&in](char* buffer, std::size_t size) -> long {
-        in.read(buffer, static_cast<std::streamsize>(size));
-        if (in.bad()) return -1;
-        return static_cast<long>(in.gcount());
+        std::streambuf* source = in.rdbuf();
+        std::size_t got = 0;
+        while (got < size) {
+            const int c = source->sbumpc();
+            if (c == std::char_traits<char>::eof()) break;
+            buffer[got++] = static_cast<char>(c);
+            if (c == '\n') break;
+        }
+        return static_cast<long>(got);
     });
 }
 
