@@ -98,7 +98,7 @@ public:
                 << '\n';
         }
         out << "monkey events=" << done << " screens=" << m_screens.size() << " classes=" << m_classes.size()
-            << " quits=" << m_quits << " violations=" << (violation ? 1 : 0) << '\n';
+            << " interstitials=" << m_interstitials << " quits=" << m_quits << " violations=" << (violation ? 1 : 0) << '\n';
         return violation ? 1 : 0;
     }
 
@@ -251,6 +251,7 @@ private:
                            " ms after the last";
                 m_interstitialOnScreen = true;
                 m_lastShownUs = line.us;
+                ++m_interstitials;
             } else if (text == "ad interstitial dismissed") {
                 m_interstitialOnScreen = false;
             }
@@ -279,6 +280,7 @@ private:
     bool m_interstitialOnScreen = false;
     std::optional<std::int64_t> m_lastShownUs;
     int m_quits = 0;  // the app quit and started again
+    int m_interstitials = 0;
     std::set<int> m_screens;
     std::set<std::string> m_classes;
 };

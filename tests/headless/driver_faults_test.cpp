@@ -93,7 +93,7 @@ TEST(Monkey, SameSeedSameRunOnTheDefaultPack) {
     EXPECT_EQ(first.status, 0);
     ASSERT_EQ(first.lines.size(), 1u);
     EXPECT_TRUE(std::regex_match(first.lines[0],
-                                 std::regex("monkey events=400 screens=[1-9][0-9]* classes=[1-9][0-9]* quits=[0-9]+ "
+                                 std::regex("monkey events=400 screens=[1-9][0-9]* classes=[1-9][0-9]* interstitials=[0-9]+ quits=[0-9]+ "
                                             "violations=0")))
         << first.lines[0];
     EXPECT_EQ(first.lines, second.lines);
