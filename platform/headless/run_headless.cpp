@@ -63,7 +63,8 @@ int runScript(HeadlessSession& session, ScriptReader& reader, const std::string&
             return 2;
         }
         if (result == ScriptReader::Result::TooLong) {
-            out << "error line " << reader.lineNumber() << " is longer than " << kMaxScriptLineBytes << " bytes\n";
+            out << "error line " << reader.lineNumber() << " is longer than " << kMaxScriptLineBytes << " bytes"
+                << std::endl;  // shown at once, even if no newline ever comes
             failed = true;
             continue;
         }
