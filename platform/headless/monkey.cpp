@@ -179,7 +179,7 @@ private:
         return kAds[below(std::size(kAds))];
     }
 
-    Before before(const std::string& event) {
+    Before snapshot(const std::string& event) {
         Before b;
         Runtime& runtime = m_session->runtime();
         b.menuShown = m_menuShown;
@@ -200,7 +200,7 @@ private:
     }
 
     std::optional<std::string> play(const std::string& event) {
-        const Before b = before(event);
+        const Before b = snapshot(event);
         m_events.push_back(event);
         m_session->runLine(event);
         std::optional<std::string> violation = checkLines(m_capture.take(), event, b);
