@@ -1,6 +1,7 @@
 #include "platform/headless/monkey.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -91,11 +92,16 @@ public:
             violation = play(event);
             ++done;
         }
+        m_replay.close();
         if (violation) {
-            writeReplay();
             out << "monkey violation at event " << done << ": " << *violation << '\n';
-            out << "monkey replay: huruf --headless" << m_options.replayFlags << " --script " << m_options.replayPath
-                << '\n';
+            if (m_replay.fail()) out << "monkey replay: could not write " << m_options.replayPath << '\n';
+            else
+                out << "monkey replay: huruf --headless" << m_options.replayFlags << " --script "
+                    << m_options.replayPath << '\n';
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(m_options.replayPath, ignored);
         }
         out << "monkey events=" << done << " screens=" << m_screens.size() << " classes=" << m_classes.size()
             << " interstitials=" << m_interstitials << " quits=" << m_quits << " violations=" << (violation ? 1 : 0) << '\n';
@@ -104,11 +110,17 @@ public:
 
 private:
     // A fresh app, after start-up or after an allowed quit. The replay holds the events
-    // from the last start on.
+    // from the last start on; each is written before it plays, so that a run a sanitizer
+    // or a crash ends leaves its replay too. A run without a violation removes it.
     std::optional<std::string> startSession() {
         m_session.reset();
-        m_events.clear();
         m_pending.clear();
+        m_replay.close();
+        m_replay.clear();
+        m_replay.open(m_options.replayPath, std::ios::trunc);
+        m_replay << "# huruf --headless --monkey " << m_options.events << " --seed " << m_options.seed
+                 << ": the events since the app last started\n"
+                 << std::flush;
         m_capture.setClock(nullptr);
         m_capture.take();
         m_menuShown = false;
@@ -201,7 +213,7 @@ private:
 
     std::optional<std::string> play(const std::string& event) {
         const Before b = snapshot(event);
-        m_events.push_back(event);
+        m_replay << event << '\n' << std::flush;
         m_session->runLine(event);
         std::optional<std::string> violation = checkLines(m_capture.take(), event, b);
         observe();
@@ -260,13 +272,6 @@ private:
         return std::nullopt;
     }
 
-    void writeReplay() const {
-        std::ofstream file(m_options.replayPath);
-        file << "# huruf --headless --monkey " << m_options.events << " --seed " << m_options.seed
-             << ": the events since the app last started\n";
-        for (const std::string& event : m_events) file << event << '\n';
-    }
-
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
     const MonkeyOptions& m_options;
@@ -274,7 +279,7 @@ private:
     LineCapture m_capture;
     std::ostream m_captured;
     std::unique_ptr<HeadlessSession> m_session;
-    std::vector<std::string> m_events;   // since the app last started
+    std::ofstream m_replay;              // the events since the app last started
     std::vector<std::string> m_pending;  // the rest of a drag
     bool m_menuShown = false;
     bool m_interstitialOnScreen = false;

@@ -87,8 +87,10 @@ TEST(HeadlessFaultsDeathTest, OutOfMemoryIsOneLineAndExitTwo) {
 }
 
 TEST(Monkey, SameSeedSameRunOnTheDefaultPack) {
-    const std::vector<std::string> flags{"--monkey", "400", "--seed", "7"};
+    const fs::path replay = fs::temp_directory_path() / ("huruf-clean-" + std::to_string(::getpid()) + ".script");
+    const std::vector<std::string> flags{"--monkey", "400", "--seed", "7", "--replay", replay.string()};
     const RunResult first = runHeadless("", "", flags);
+    EXPECT_FALSE(fs::exists(replay));  // a run without a violation leaves no replay
     const RunResult second = runHeadless("", "", flags);
     EXPECT_EQ(first.status, 0);
     ASSERT_EQ(first.lines.size(), 1u);
@@ -97,7 +99,7 @@ TEST(Monkey, SameSeedSameRunOnTheDefaultPack) {
                                             "violations=0")))
         << first.lines[0];
     EXPECT_EQ(first.lines, second.lines);
-    const RunResult other = runHeadless("", "", {"--monkey", "400", "--seed", "8"});
+    const RunResult other = runHeadless("", "", {"--monkey", "400", "--seed", "8", "--replay", replay.string()});
     EXPECT_NE(first.lines, other.lines);
 }
 
