@@ -82,8 +82,10 @@ def _menu(pack: Pack) -> None:
                    y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP))
 
     root.place("overlay", _close_button(pack), name="button_x", frames=on_menu, x=1186, y=20)
-    # Hidden from the start, so that it is not seen for a moment before its own frame 2 hides it.
-    root.place("overlay", "Symbol3copy40_59", name="ExitClipe", frames=on_menu, visible=False)
+    # On every frame from the first, so one panel lives for the whole run and fetches its
+    # tiles once. Hidden from the start, so that it is not seen for a moment before its own
+    # frame 2 hides it.
+    root.place("overlay", "Symbol3copy40_59", name="ExitClipe", frames=(1, root.frames), visible=False)
 
 
 def _menu_label(pack: Pack, target) -> tuple[str, str]:
@@ -188,13 +190,15 @@ def _ad_break(pack: Pack) -> None:
 # ---------------------------------------------------------------------------------------
 # Exit panel
 
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 170, 70, 940, 640
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 170, 50, 940, 670
+PROMO_X, PROMO_Y, PROMO_W, PROMO_H = 230, 150, 820, 350
 TILE_LEFTS = (250, 530, 810)
-TILE_TOP, TILE_W, TILE_H = 190, 220, 150
-TILE_TEXT_TOP, TILE_TEXT_H = 348, 56
-RELOAD_TOP, RELOAD_SIZE = 412, 60
-INFO_X, INFO_Y, INFO_W, INFO_H = 240, 484, 800, 34
-CHOICE_TOP, CHOICE_W, CHOICE_H = 548, 220, 100
+TILE_TOP, TILE_W, TILE_H = 208, 220, 150
+TILE_TEXT_TOP, TILE_TEXT_H = 362, 56
+RELOAD_TOP, RELOAD_SIZE = 424, 60
+INFO_X, INFO_Y, INFO_W, INFO_H = 240, 508, 800, 34
+CHOICE_TOP, CHOICE_W, CHOICE_H = 556, 220, 100
+# What a tile shows and opens until its text arrives from the content server.
 TILE_ADDRESS = "https://example.org/apps/{}"
 
 
@@ -205,8 +209,13 @@ def _exit_panel(pack: Pack) -> None:
     # and not the menu under it.
     panel.add_shape("back", rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#3B2A1A99"), every)
     panel.add_shape("back", rect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, CREAM, "#E07A5F", 5, radius=28), every)
-    panel.add_shapes("back", bilingual(PANEL_X, PANEL_Y + 14, PANEL_W, "هل تريد الخروج؟", "Do you want to leave?",
-                                       INK, 40, 24), every)
+    panel.add_shapes("back", bilingual(PANEL_X, PANEL_Y + 12, PANEL_W, "هل تريد الخروج؟", "Do you want to leave?",
+                                       INK, 34, 20), every)
+    # The tiles are promotions of the maker's other apps: framed and labelled as such, apart
+    # from the lessons.
+    panel.add_shape("back", rect(PROMO_X, PROMO_Y, PROMO_W, PROMO_H, "#FFFDF6", "#4D7CC4", 2, radius=16), every)
+    panel.add_shapes("back", bilingual(PROMO_X, PROMO_Y + 4, PROMO_W, "تطبيقاتنا الأخرى", "Our other apps",
+                                       "#4D7CC4", 20, 13, gap=2), every)
 
     placeholder = pack.clip("ExitTilePlaceholder")
     placeholder.add_shape("art", rect(0, 0, TILE_W, TILE_H, "#E8F1F2", "#8FB8C9", 3, radius=10))

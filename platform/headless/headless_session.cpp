@@ -1,14 +1,18 @@
 #include "platform/headless/headless_session.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/browser/link_check.h"
 #include "platform/content/printable.h"
 #include "platform/headless/object_json.h"
+#include "platform/http/curl_http_client.h"
 #include "platform/headless/object_path.h"
 
 namespace huruf {
@@ -50,13 +54,36 @@ bool parseCount(std::string_view text, long long& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A link as one line of output: control characters percent-encoded, so a link with a line
+// break in it cannot pass for two lines.
+std::string printableLink(const std::string& url) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-// Prints the debug log, sounds and quitting as driver lines.
-class HeadlessSession::Output : public DebugLog, public SoundOutput {
+// Prints the debug log, sounds, links and quitting as driver lines.
+class HeadlessSession::Output : public DebugLog, public SoundOutput, public BrowserOpener {
 public:
     explicit Output(HeadlessSession& session) : m_session(session) {}
     void write(std::string_view message) override { m_session.print("log " + std::string(message)); }
+    bool open(const std::string& url) override {
+        const bool openable = isOpenableLink(url);
+        m_session.print((openable ? "open " : "open-refused ") + printableLink(url));
+        return openable;
+    }
     void started(const SoundAsset& sound, const SoundKey&) override { m_session.print("sound start " + sound.id); }
     void stoppedAll(int playing) override { m_session.print("sound stop-all " + std::to_string(playing)); }
 
@@ -65,9 +92,12 @@ private:
 };
 
 HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry,
-                                 const SimulatedAdOptions& ads, std::ostream& out)
+                                 const SimulatedAdOptions& ads, std::ostream& out, PolledHttpClient* http,
+                                 std::function<void(std::string_view)> onWarning)
     : m_out(out),
       m_output(std::make_unique<Output>(*this)),
+      m_ownHttp(http ? nullptr : std::make_unique<CurlHttpClient>()),
+      m_http(http ? http : m_ownHttp.get()),
       m_ads(
           ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
           [this](std::function<void()> work) { m_runtime.dispatch(work); },
@@ -77,11 +107,13 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
                          .log = m_output.get(),
                          .sound = m_output.get(),
                          .ads = &m_ads,
+                         .http = m_http,
+                         .browser = m_output.get(),
                          .onQuit =
                              [this](QuitReason reason) {
                                  print(reason == QuitReason::Confirm ? "quit confirm" : "quit back-key");
                              },
-                         .onWarning = {}}) {}
+                         .onWarning = std::move(onWarning)}) {}
 
 HeadlessSession::~HeadlessSession() = default;
 
@@ -165,12 +197,30 @@ bool HeadlessSession::waitCommand(std::string_view, std::string_view rest) {
 bool HeadlessSession::settleCommand(std::string_view, std::string_view rest) {
     const double seconds = secondsOf(rest, 10);
     if (seconds < 0) return false;
-    // Nothing runs in the background here but posted completions: run frames until they
-    // are delivered.
-    const std::int64_t targetUs = afterSeconds(seconds);
-    while (m_runtime.hasPendingCallbacks() && !m_runtime.hasQuit() &&
-           m_runtime.tickTimeUs(m_runtime.ticks() + 1) <= targetUs)
-        m_runtime.advanceTo(m_runtime.tickTimeUs(m_runtime.ticks() + 1));
+    using Wall = std::chrono::steady_clock;
+    const auto started = Wall::now();
+    const std::int64_t startUs = m_clock.nowUs();
+    const std::int64_t limitUs = afterSeconds(seconds);
+    auto wallUs = [&] {
+        return startUs + std::chrono::duration_cast<std::chrono::microseconds>(Wall::now() - started).count();
+    };
+    while (!m_runtime.hasQuit()) {
+        m_http->poll();
+        const std::int64_t nextTickUs = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
+        if (m_runtime.hasPendingCallbacks()) {
+            // Delivered events wait for the next tick: run it now, ahead of the wall if need be.
+            if (nextTickUs > limitUs) break;
+            m_runtime.advanceTo(nextTickUs);
+            continue;
+        }
+        if (!m_http->transfersUnderWay() || wallUs() >= limitUs) break;
+        // While transfers are under way the loop runs in real time: the clock follows the
+        // wall, and the time between frames is spent waiting for the network.
+        const std::int64_t waitUs = std::clamp<std::int64_t>(std::min(nextTickUs, limitUs) - wallUs(), 1000, 1'000'000);
+        m_http->waitForActivity(int(waitUs / 1000));
+        const std::int64_t nowUs = std::min(wallUs(), limitUs);
+        if (nowUs > m_clock.nowUs()) m_runtime.advanceTo(nowUs);
+    }
     return true;
 }
 

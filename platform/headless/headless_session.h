@@ -1,7 +1,10 @@
 #pragma once
-// One headless run: the runtime on a virtual clock with the simulated advertising SDK,
-// carrying out script lines and printing what happens.
+// One headless run: the runtime on a virtual clock with the simulated advertising SDK and
+// real HTTP, carrying out script lines and printing what happens. Links are printed, not
+// opened. Transfers move only while a `settle` runs, so the rest of a script stays on the
+// virtual clock.
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/content/content_pack.h"
+#include "platform/http/polled_http_client.h"
 #include "platform/log/debug_log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/timer/clock.h"
@@ -17,8 +21,11 @@ namespace huruf {
 
 class HeadlessSession {
 public:
+    // `http`: the client to fetch with (not owned); null: a client on libcurl of the session's own.
+    // `onWarning`: where runtime warnings go; empty: standard error.
     HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
-                    std::ostream& out);
+                    std::ostream& out, PolledHttpClient* http = nullptr,
+                    std::function<void(std::string_view)> onWarning = {});
     ~HeadlessSession();
 
     // Starts the app: the root shows its frame 1 at virtual time 0.
@@ -52,6 +59,8 @@ private:
     bool m_quitPrinted = false;
     VirtualClock m_clock;
     std::unique_ptr<Output> m_output;
+    std::unique_ptr<PolledHttpClient> m_ownHttp;
+    PolledHttpClient* m_http;
     SimulatedAdSdk m_ads;
     Runtime m_runtime;
 };

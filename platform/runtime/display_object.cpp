@@ -58,10 +58,13 @@ TextField::TextField(Runtime& runtime, const Symbol* symbol)
 void TextField::setText(std::string text) {
     m_text = std::move(text);
     m_html.reset();
+    m_runs.clear();
 }
 
 void TextField::setHtmlText(std::string html) {
-    m_text = plainTextOfHtml(html);
+    HtmlText parsed = parseHtmlText(html);
+    m_text = std::move(parsed.plain);
+    m_runs = std::move(parsed.runs);
     m_html = std::move(html);
 }
 
@@ -72,40 +75,5 @@ Bitmap::Bitmap(Runtime& runtime, int pixelWidth, int pixelHeight, std::vector<st
       m_rgba(std::move(rgba)),
       m_width(pixelWidth),
       m_height(pixelHeight) {}
-
-std::string plainTextOfHtml(const std::string& html) {
-    static constexpr struct {
-        std::string_view entity, text;
-    } kEntities[] = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"},
-                     {"&nbsp;", " "}};
-    std::string out;
-    out.reserve(html.size());
-    bool inTag = false;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        const char c = html[i];
-        if (inTag) {
-            inTag = c != '>';
-            continue;
-        }
-        if (c == '<') {
-            inTag = true;
-            continue;
-        }
-        if (c == '&') {
-            bool decoded = false;
-            for (const auto& e : kEntities) {
-                if (html.compare(i, e.entity.size(), e.entity) == 0) {
-                    out += e.text;
-                    i += e.entity.size() - 1;
-                    decoded = true;
-                    break;
-                }
-            }
-            if (decoded) continue;
-        }
-        out += c;
-    }
-    return out;
-}
 
 }  // namespace huruf

@@ -9,6 +9,7 @@
 
 #include "platform/content/content_pack.h"
 #include "platform/runtime/colour_transform.h"
+#include "platform/runtime/html_text.h"
 #include "platform/events/events.h"
 
 namespace huruf {
@@ -97,6 +98,8 @@ public:
     TextField(Runtime& runtime, const Symbol* symbol);
     const std::string& text() const { return m_text; }
     const std::optional<std::string>& htmlText() const { return m_html; }
+    // The styled runs of the HTML text, for drawing; empty unless HTML text was set.
+    const std::vector<TextRun>& htmlRuns() const { return m_runs; }
     void setText(std::string text);
     // Sets the HTML text; the plain text becomes its content without markup.
     void setHtmlText(std::string html);
@@ -104,6 +107,7 @@ public:
 private:
     std::string m_text;
     std::optional<std::string> m_html;
+    std::vector<TextRun> m_runs;
 };
 
 // Decoded RGBA pixels drawn into a box of the given size.
@@ -123,8 +127,5 @@ private:
     std::vector<std::uint8_t> m_rgba;
     double m_width, m_height;
 };
-
-// The plain text of an HTML fragment: tags removed, common entities decoded.
-std::string plainTextOfHtml(const std::string& html);
 
 }  // namespace huruf

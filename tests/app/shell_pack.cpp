@@ -1,5 +1,7 @@
 #include "shell_pack.h"
 
+#include "support/test_pack.h"
+
 #include <nlohmann/json.hpp>
 
 namespace huruf::test {
@@ -57,13 +59,8 @@ std::string shellPackJson(const ShellPackOptions& options) {
     if (options.adBreakWaitLabelFrame > 0) adBreak["labels"] = {{"EXitPanelWait", options.adBreakWaitLabelFrame}};
 
     const ordered_json oneButton{{"frames", 1}, {"layers", {{place("Button", "a", 1, 1)}}}};
-    ordered_json pack{
-        {"format", 1},
-        {"stage", {{"width", 1280}, {"height", 800}, {"fps", 24}, {"background", "#FFFFFF"}}},
-        {"root", "RootClip"},
-        {"sounds", {{"narration", {{"tone", {{"hz", 440}, {"seconds", 20}}}}}}},
-        {"symbols",
-         {{"RootClip", {{"frames", 196}, {"scenes", scenes}, {"layers", {items}}}},
+    const ordered_json sounds{{"narration", {{"tone", {{"hz", 440}, {"seconds", 20}}}}}};
+    const ordered_json symbols{{"RootClip", {{"frames", 196}, {"scenes", scenes}, {"layers", {items}}}},
           {"Intro", {{"frames", 30}, {"layers", {{box(10, 10)}}}}},
           {"MenuButton", {{"kind", "button"}, {"up", {box(40, 40)}}}},
           {"Button", {{"kind", "button"}, {"up", {box(40, 40)}}}},
@@ -76,8 +73,8 @@ std::string shellPackJson(const ShellPackOptions& options) {
           {"Symbol118_49", {{"frames", 23}, {"layers", {{place("Button", "a", 1, 1)}}}}},
           {"SymbolWitePcopy4_69", adBreak},
           {"Narration",
-           {{"frames", 40}, {"sounds", {{{"frame", 2}, {"sound", "narration"}}}}, {"layers", {{box(10, 10)}}}}}}}};
-    return pack.dump();
+           {{"frames", 40}, {"sounds", {{{"frame", 2}, {"sound", "narration"}}}}, {"layers", {{box(10, 10)}}}}}};
+    return packDocument(symbols, sounds);
 }
 
 }  // namespace huruf::test

@@ -13,7 +13,7 @@
 #include "platform/headless/out_of_memory.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/runtime.h"
-#include "runtime/runtime_harness.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/display_object.h"
 #include "platform/runtime/runtime.h"
-#include "runtime/runtime_harness.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ads/ad_sdk.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/runtime.h"
-#include "runtime/runtime_harness.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "lessons/narration_clip.h"
 #include "lessons/scene_jump_button.h"
 #include "lessons/tap_item_clip.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 
@@ -93,15 +94,8 @@ std::string lessonPackJson(const LessonPackOptions& options) {
     for (const auto& item : options.rootItems) root.push_back(item);
     for (const auto& [name, symbol] : options.symbols.items()) symbols[name] = symbol;
 
-    ordered_json pack{
-        {"format", 1},
-        {"stage", {{"width", 1280}, {"height", 800}, {"fps", 24}, {"background", "#FFFFFF"}}},
-        {"root", "RootClip"},
-        {"sounds", sounds},
-        {"symbols", symbols},
-    };
-    pack["symbols"]["RootClip"] = {{"frames", kLastFrame}, {"scenes", scenes}, {"layers", {root}}};
-    return pack.dump();
+    symbols["RootClip"] = {{"frames", kLastFrame}, {"scenes", scenes}, {"layers", {root}}};
+    return packDocument(symbols, sounds);
 }
 
 }  // namespace huruf::test

@@ -7,7 +7,8 @@
 
 #include "platform/runtime/clip.h"
 #include "platform/runtime/colour_transform.h"
-#include "runtime_harness.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {
@@ -56,11 +57,10 @@ TEST(RuntimeColourTransform, ChildFirstThenParent) {
 }
 
 TEST(RuntimeColourTransform, ConcatenatedOverTheDisplayTreeAndAlphaFromThePlacement) {
-    RuntimeHarness h(packText(R"(
+    ScriptSession h(packText(R"(
         "RootClip": {"frames": 1, "layers": [[{"symbol": "Outer", "name": "outer", "alpha": 0.5}]]},
         "Outer": {"frames": 1, "layers": [[{"symbol": "Inner", "name": "inner"}]]},
         "Inner": {"frames": 1})"));
-    h.start();
     DisplayObject& outer = *h.root().child("outer");
     DisplayObject& inner = *outer.asClip()->child("inner");
     EXPECT_EQ(outer.colourTransform(), make({1, 1, 1, 0.5}, {0, 0, 0, 0}));

@@ -9,7 +9,8 @@
 
 #include "platform/runtime/clip.h"
 #include "platform/runtime/display_list.h"
-#include "runtime_harness.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {
@@ -38,8 +39,8 @@ const std::string kPack = packText(std::string(R"(
 std::string nameOf(const DisplayObject* o) { return !o ? "" : o->name() ? *o->name() : "root"; }
 
 TEST(DisplayList, WalksBottomFirstWithStagePlacementTweensAndColour) {
-    RuntimeHarness h(kPack);
-    Runtime& rt = h.start();
+    ScriptSession h(kPack);
+    Runtime& rt = h.runtime();
     rt.root().stop();
     rt.root().showFrame(3);
 
@@ -100,8 +101,8 @@ TEST(DisplayList, HitTestTakesTheTopmostTargetOnHalfOpenBoxes) {
         // A button takes the pointer on its hit drawing only, with the same edges.
         {105, 155, ""}, {120, 150, "btn"}, {129.9, 159.9, "btn"}, {130, 155, ""}, {125, 160, ""},
     };
-    RuntimeHarness h(kPack);
-    Runtime& rt = h.start();
+    ScriptSession h(kPack);
+    Runtime& rt = h.runtime();
     rt.root().stop();
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << row.x << "," << row.y);
@@ -110,8 +111,8 @@ TEST(DisplayList, HitTestTakesTheTopmostTargetOnHalfOpenBoxes) {
 }
 
 TEST(DisplayList, PointerPassesThroughABitmapToWhatLiesBeneath) {
-    RuntimeHarness h(kPack);
-    Runtime& rt = h.start();
+    ScriptSession h(kPack);
+    Runtime& rt = h.runtime();
     auto bitmap = std::make_unique<Bitmap>(rt, 2, 2, std::vector<std::uint8_t>(16, 255));
     bitmap->setWidth(50);
     bitmap->setHeight(50);

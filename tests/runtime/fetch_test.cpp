@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "platform/runtime/clip.h"
-#include "runtime_harness.h"
+#include "platform/http/polled_http_client.h"
+#include "platform/timer/clock.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {
 
 // Keeps the handlers it is given, for the test to call as a client's transfer would.
-class FakeHttp final : public HttpClient {
+class FakeHttp final : public PolledHttpClient {
 public:
+    void poll() override {}
+    bool transfersUnderWay() const override { return false; }
+    void waitForActivity(int) override {}
     std::unique_ptr<HttpRequest> getText(const std::string& url, TextRequestHandlers handlers) override {
         urls.push_back(url);
         text = std::move(handlers);
@@ -38,24 +44,26 @@ private:
     };
 };
 
-class FakeBrowser final : public BrowserOpener {
-public:
-    bool open(const std::string& url) override {
-        opened.push_back(url);
-        return answer;
-    }
-    std::vector<std::string> opened;
-    bool answer = true;
+// A runtime on a device without network or browser: no host but the test.
+struct BareRuntime {
+    explicit BareRuntime(const std::string& pack) : pack(packFromJson(pack)) {}
+    std::unique_ptr<ContentPack> pack;
+    VirtualClock clock;
+    std::vector<std::string> lines;
+    struct Log final : DebugLog {
+        explicit Log(std::vector<std::string>& lines) : lines(lines) {}
+        void write(std::string_view m) override { lines.push_back("log " + std::string(m)); }
+        std::vector<std::string>& lines;
+    } log{lines};
+    Runtime runtime{*pack, noBehaviours(), Services{.clock = &clock, .log = &log}};
 };
 
 const std::string kPack = packText(R"("RootClip": {"frames": 1})");
 
 TEST(Fetch, EventsArriveAsDispatchesAtTheNextTickUntilTheRequestIsDropped) {
     FakeHttp http;
-    RuntimeHarness h(kPack);
-    h.setHttp(&http);
-    Runtime& rt = h.start();
-    Clip& root = rt.root();
+    ScriptSession h(kPack, noBehaviours(), {}, &http);
+    Clip& root = h.root();
 
     std::unique_ptr<HttpRequest> request = root.runtime().fetchPicture(
         "http://127.0.0.1/a.jpg",
@@ -66,40 +74,37 @@ TEST(Fetch, EventsArriveAsDispatchesAtTheNextTickUntilTheRequestIsDropped) {
 
     http.picture.onProgress(10, 40);
     http.picture.onComplete(Picture{2, 3, std::vector<std::uint8_t>(24)});
-    EXPECT_TRUE(h.lines().empty());  // nothing runs inside the client's call
+    EXPECT_TRUE(h.takeLines().empty());  // nothing runs inside the client's call
     h.tick();
-    EXPECT_EQ(h.lines(), (std::vector<std::string>{"log 10/40", "log picture 2x3"}));
+    EXPECT_EQ(h.takeLines(), (std::vector<std::string>{"log 10/40", "log picture 2x3"}));
 
-    h.clearLines();
     http.picture.onError("late");
     request.reset();  // dropped before the next tick: the posted event is silenced
     EXPECT_EQ(http.cancelled, 1);
     h.tick();
-    EXPECT_TRUE(h.lines().empty());
+    EXPECT_TRUE(h.takeLines().empty());
 }
 
 TEST(Fetch, WithoutANetworkARequestFailsAtTheNextTick) {
-    RuntimeHarness h(kPack);
-    Runtime& rt = h.start();
-    Clip& root = rt.root();
+    BareRuntime bare(kPack);
+    bare.runtime.start();
+    Clip& root = bare.runtime.root();
     auto request = root.runtime().fetchText("http://127.0.0.1/t.txt", {.onComplete = [&](std::string) { say(root, "text"); },
                                                                         .onError = [&](std::string) { say(root, "failed"); }});
-    EXPECT_TRUE(h.lines().empty());
-    h.tick();
-    EXPECT_EQ(h.lines(), std::vector<std::string>{"log failed"});
+    EXPECT_TRUE(bare.lines.empty());
+    bare.runtime.tick();
+    EXPECT_EQ(bare.lines, std::vector<std::string>{"log failed"});
 }
 
-TEST(Fetch, BrowserOpensOrSaysItCouldNot) {
-    FakeBrowser browser;
-    RuntimeHarness with(kPack);
-    with.setBrowser(&browser);
-    EXPECT_TRUE(with.start().root().runtime().openInBrowser("https://example.org/"));
-    browser.answer = false;
-    EXPECT_FALSE(with.root().runtime().openInBrowser("https://example.org/b"));
-    EXPECT_EQ(browser.opened.size(), 2u);
+TEST(Fetch, BrowserOpensWhatTheHostOpensAndNothingWithoutOne) {
+    ScriptSession h(kPack);
+    EXPECT_TRUE(h.root().runtime().openInBrowser("https://example.org/"));
+    EXPECT_FALSE(h.root().runtime().openInBrowser("javascript:alert(1)"));
+    EXPECT_EQ(h.takeLines(), (std::vector<std::string>{"open https://example.org/", "open-refused javascript:alert(1)"}));
 
-    RuntimeHarness without(kPack);
-    EXPECT_FALSE(without.start().root().runtime().openInBrowser("https://example.org/"));
+    BareRuntime bare(kPack);
+    bare.runtime.start();
+    EXPECT_FALSE(bare.runtime.root().runtime().openInBrowser("https://example.org/"));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/runtime/clip.h"
-#include "runtime_harness.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {
@@ -67,14 +68,14 @@ TEST(RuntimeGoTo, LandsWhereTheNumberingRuleSays) {
     };
     for (const GoToCase& row : cases) {
         SCOPED_TRACE(row.name);
-        RuntimeHarness h(kScenesPack);
-        addLambdas(h.registry(), "RootClip", logEveryFrame("root", 8));
-        addLambdas(h.registry(), "Sub", logEveryFrame("sub", 5));
-        h.start();
+        BehaviourRegistry registry;
+        addLambdas(registry, "RootClip", logEveryFrame("root", 8));
+        addLambdas(registry, "Sub", logEveryFrame("sub", 5));
+        ScriptSession h(kScenesPack, registry);
         const std::string who = *row.clip ? row.clip : "root";
         Clip* clip = *row.clip ? h.root().child(row.clip)->asClip() : &h.root();
         clip->playFrom(row.from);
-        h.clearLines();
+        h.takeLines();
 
         row.go(*clip);
 
@@ -84,10 +85,10 @@ TEST(RuntimeGoTo, LandsWhereTheNumberingRuleSays) {
         EXPECT_EQ(clip->isPlaying(), row.playing);
         if (row.warns) {
             EXPECT_EQ(h.warnings().size(), 1u);
-            EXPECT_EQ(h.lines(), Lines{});
+            EXPECT_EQ(h.takeLines(), Lines{});
         } else {
             EXPECT_EQ(h.warnings(), Lines{});
-            EXPECT_EQ(h.lines(), Lines{"log " + who + " " + std::to_string(row.frame)});
+            EXPECT_EQ(h.takeLines(), Lines{"log " + who + " " + std::to_string(row.frame)});
         }
     }
 }

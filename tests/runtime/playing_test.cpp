@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/runtime/clip.h"
-#include "runtime_harness.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {
@@ -80,10 +81,10 @@ TEST(RuntimePlaying, AdvanceMovesOnlyClipsThatDidNotMoveInTheTick) {
 
 TEST(RuntimePlaying, StoppedAndInvisibleClips) {
     // A stopped clip stays; an invisible one plays on; play() resumes at the next tick.
-    RuntimeHarness h(packText(R"(
+    ScriptSession h(packText(R"(
         "RootClip": {"frames": 1, "layers": [[{"symbol": "Late", "name": "a"}, {"symbol": "Late", "name": "b", "visible": false}]]},
         "Late": {"frames": 3})"));
-    Runtime& rt = h.start();
+    Runtime& rt = h.runtime();
     Clip& a = *h.root().child("a")->asClip();
     Clip& b = *h.root().child("b")->asClip();
     a.stop();

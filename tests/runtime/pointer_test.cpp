@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/runtime/clip.h"
-#include "runtime_harness.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {
@@ -95,8 +96,8 @@ TEST(RuntimePointer, InnermostVisibleTargetUnderThePointer) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << row.x << "," << row.y);
-        RuntimeHarness h(kNestedPack);
-        Runtime& rt = h.start();
+        ScriptSession h(kNestedPack);
+        Runtime& rt = h.runtime();
         EXPECT_EQ(rt.hitTest(row.x, row.y) ? nameOf(rt.hitTest(row.x, row.y)) : "", row.target);
 
         // The same point through the driver: the handlers read the target while bubbling.

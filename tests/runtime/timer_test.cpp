@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/runtime/clip.h"
-#include "runtime_harness.h"
+#include "support/script_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 namespace {

@@ -44,16 +44,12 @@ std::string HostPack::text() const {
     if (!m_sounds.empty()) clip["sounds"] = m_sounds;
     json root = {{"frames", 1}, {"layers", json::array({json::array({{{"symbol", m_symbol}, {"name", "d"}}})})}};
     if (!m_rootSounds.empty()) root["sounds"] = m_rootSounds;
-    json pack = {{"format", 1},
-                 {"stage", {{"width", 1280}, {"height", 800}, {"fps", 24}, {"background", "#FFFFFF"}}},
-                 {"root", "TestRoot"},
-                 {"symbols",
-                  {{"TestRoot", root},
-                   {m_symbol, clip},
-                   {"TestButton", {{"kind", "button"}, {"up", square}}},
-                   {"Spark", {{"frames", 20}}}}}};
-    if (!m_tones.empty()) pack["sounds"] = m_tones;
-    return pack.dump();
+    const json symbols = {{"TestRoot", root},
+                          {m_symbol, clip},
+                          {"TestButton", {{"kind", "button"}, {"up", square}}},
+                          {"Spark", {{"frames", 20}}}};
+    return packDocument(nlohmann::ordered_json::parse(symbols.dump()), nlohmann::ordered_json::parse(m_tones.dump()),
+                        "TestRoot");
 }
 
 std::vector<json> objectLines(const RunResult& run) {

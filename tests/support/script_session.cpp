@@ -7,12 +7,14 @@
 namespace huruf::test {
 
 ScriptSession::ScriptSession(const std::string& packJson, const BehaviourRegistry& registry,
-                             const SimulatedAdOptions& ads)
-    : ScriptSession(packFromJson(packJson), registry, ads) {}
+                             const SimulatedAdOptions& ads, PolledHttpClient* http)
+    : ScriptSession(packFromJson(packJson), registry, ads, http) {}
 
 ScriptSession::ScriptSession(std::unique_ptr<ContentPack> pack, const BehaviourRegistry& registry,
-                             const SimulatedAdOptions& ads)
-    : m_pack(std::move(pack)), m_session(std::make_unique<HeadlessSession>(*m_pack, registry, ads, m_out)) {
+                             const SimulatedAdOptions& ads, PolledHttpClient* http)
+    : m_pack(std::move(pack)),
+      m_session(std::make_unique<HeadlessSession>(*m_pack, registry, ads, m_out, http,
+                                                  [this](std::string_view w) { m_warnings.emplace_back(w); })) {
     m_session->start();
 }
 

@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "platform/headless/headless_session.h"
+#include "support/test_pack.h"
 
 namespace huruf::test {
 
+// The one in-process session tests run the app in: the driver's session on a pack of the
+// test's own, driven by script lines or by calls on its runtime, its output read back.
 class ScriptSession {
 public:
-    ScriptSession(const std::string& packJson, const BehaviourRegistry& registry,
-                  const SimulatedAdOptions& ads = {});
+    // `http`: the client the session fetches with; null: a libcurl client of its own.
+    ScriptSession(const std::string& packJson, const BehaviourRegistry& registry = noBehaviours(),
+                  const SimulatedAdOptions& ads = {}, PolledHttpClient* http = nullptr);
     ScriptSession(std::unique_ptr<ContentPack> pack, const BehaviourRegistry& registry,
-                  const SimulatedAdOptions& ads = {});
+                  const SimulatedAdOptions& ads = {}, PolledHttpClient* http = nullptr);
     ~ScriptSession();
     // Runs script lines; a line that prints an error fails the test.
     void run(const std::string& script);
@@ -29,9 +33,14 @@ public:
     // The state line and an object line now; neither counts as printed.
     nlohmann::json state();
     nlohmann::json get(const std::string& path);
+    // Runs the next `n` frames of the loop.
+    void tick(int n = 1) { run("tick " + std::to_string(n)); }
+    // The runtime's warnings so far (they go nowhere else).
+    const std::vector<std::string>& warnings() const { return m_warnings; }
     // Plays the intro up to the menu frame.
     void toMenu() { run("tick 63"); }
     Clip& root() { return m_session->runtime().root(); }
+    Runtime& runtime() { return m_session->runtime(); }
     HeadlessSession& session() { return *m_session; }
 
 private:
@@ -40,6 +49,7 @@ private:
     std::unique_ptr<ContentPack> m_pack;
     std::ostringstream m_out;
     std::size_t m_read = 0;
+    std::vector<std::string> m_warnings;
     std::unique_ptr<HeadlessSession> m_session;
 };
 

@@ -9,6 +9,7 @@
 #include "app/register_all.h"
 #include "platform/content/content_loader.h"
 #include "platform/headless/run_headless.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf::test {
 
@@ -28,6 +29,59 @@ std::unique_ptr<ContentPack> packFromJson(const std::string& json) {
         ADD_FAILURE() << e.what();
         throw;
     }
+}
+
+namespace {
+
+// content.json around the members of its symbols and sounds objects, given as JSON text
+// (kept as text, so a test may write what a JSON library would not, such as a repeated key).
+std::string documentText(std::string_view symbols, std::string_view sounds, const std::string& root, TestStage stage) {
+    std::string text = "{\"format\": 1, \"stage\": {\"width\": " + std::to_string(stage.width) +
+                       ", \"height\": " + std::to_string(stage.height) + ", \"fps\": " + std::to_string(stage.fps) +
+                       ", \"background\": \"#FFFFFF\"}, \"root\": " + nlohmann::json(root).dump() + ", ";
+    if (!sounds.empty()) text += "\"sounds\": {" + std::string(sounds) + "}, ";
+    return text + "\"symbols\": {" + std::string(symbols) + "}}";
+}
+
+std::string members(const nlohmann::ordered_json& object) {
+    const std::string text = object.dump();
+    return object.empty() ? std::string() : text.substr(1, text.size() - 2);
+}
+
+}  // namespace
+
+std::string packDocument(const nlohmann::ordered_json& symbols, const nlohmann::ordered_json& sounds,
+                         const std::string& root, TestStage stage) {
+    return documentText(members(symbols), members(sounds), root, stage);
+}
+
+std::string packText(std::string_view symbols, std::string_view sounds) {
+    return documentText(symbols, sounds, "RootClip", kSmallStage);
+}
+
+void say(const Clip& clip, const std::string& message) { clip.runtime().log().write(message); }
+
+void bindKeySteps(Clip& root, KeySteps steps) {
+    Clip* self = &root;  // the root is never discarded
+    root.runtime().keys().bind(EventType::KeyDown, "keySteps", [self, steps](Event& event) {
+        if (auto it = steps.find(event.keyName); it != steps.end()) it->second(*self);
+    });
+}
+
+std::string lastObject(const RunResult& result, const std::string& key) {
+    for (auto it = result.lines.rbegin(); it != result.lines.rend(); ++it) {
+        if (it->rfind("object ", 0) != 0) continue;
+        const auto j = nlohmann::json::parse(it->substr(7));
+        return j.contains(key) ? j[key].dump() : std::string("<missing>");
+    }
+    return "<no object line>";
+}
+
+Runtime& hostOf(const DisplayObject& object) { return static_cast<Runtime&>(object.runtime()); }
+
+const BehaviourRegistry& noBehaviours() {
+    static const BehaviourRegistry registry;
+    return registry;
 }
 
 std::unique_ptr<ContentPack> defaultPack() { return loadDefaultPack(); }

@@ -1,0 +1,206 @@
+// The exit panel on the default pack against a real content server on 127.0.0.1 that
+// answers well or badly: the tiles fill or the info box says why not, and the panel's
+// buttons work whatever the server does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "exit_panel_session.h"
+
+namespace huruf::test {
+namespace {
+
+class ExitPanelServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_server = new FaultServer(); }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+    }
+    static std::string url(const std::string& path) { return s_server->url(path); }
+    static std::string echo(const std::string& body) { return url("/echo?body=" + percentEncoded(body)); }
+
+    static FaultServer* s_server;
+};
+
+FaultServer* ExitPanelServer::s_server = nullptr;
+
+std::vector<nlohmann::json> bitmapsOf(ScriptSession& s) {
+    std::vector<nlohmann::json> out;
+    s.takeLines();
+    s.run("tree ExitClipe");
+    for (const auto& line : s.takeLines("tree ")) {
+        const nlohmann::json tree = nlohmann::json::parse(line.substr(5));
+        for (const auto& child : tree["children"])
+            if (child["kind"] == "bitmap") out.push_back(child);
+    }
+    return out;
+}
+
+TEST_F(ExitPanelServer, EachFaultOfThePicturesEndsInTheErrorTextAndAReloadButton) {
+    struct Row {
+        const char* label;
+        std::string picture;
+    };
+    const std::vector<Row> rows{
+        {"status 404", url("/status/404")},
+        {"status 500", url("/status/500")},
+        {"a truncated picture", url("/truncated")},
+        {"over the cap", url("/big/300000")},
+        {"an endless body", url("/endless")},
+        {"a text, not a JPEG", url("/not-jpeg")},
+        {"a 20000 x 20000 header", url("/huge-header")},
+        {"accepts and never answers", url("/silent")},
+        {"a slow drip", url("/drip")},
+        {"a redirect to file:", url("/redirect?to=file:///etc/passwd")},
+        {"nobody listening", unreachableUrl("/drive/1.jpg")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ExitPanelSession s(allTiles(url("/text/1"), row.picture));
+        s->run("tick 63\nsettle 10");
+        EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+        EXPECT_EQ(s->get("ExitClipe/infoBox")["visible"], true);
+        EXPECT_TRUE(bitmapsOf(*s).empty());
+        for (const char* button : {"ExitClipe/btnLoad1Ax", "ExitClipe/btnLoad2Ax", "ExitClipe/btnLoad3Ax"})
+            EXPECT_EQ(s->get(button)["visible"], true);
+        EXPECT_EQ(s->get("ExitClipe/textA2")["text"], "https://example.org/apps/letters");
+    }
+}
+
+TEST_F(ExitPanelServer, AllSixFetchesFillTheTilesAndHideTheInfoBox) {
+    ExitPanelSession s({{url("/text/1"), url("/text/2"), url("/text/3")}, {url("/picture"), url("/picture"), url("/picture-50k")}});
+    s->run("tick 63");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kClickToLoad);
+    s->run("settle 10");
+    EXPECT_EQ(s->get("ExitClipe/textA1")["text"], "https://example.org/apps/letters");
+    EXPECT_EQ(s->get("ExitClipe/textA2")["text"], "https://example.org/apps/counting");
+    EXPECT_EQ(s->get("ExitClipe/textA3")["text"], "https://example.org/apps/blocks");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], "");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["visible"], false);
+
+    // Each picture stretched over its placeholder's box, above everything else.
+    const auto bitmaps = bitmapsOf(*s);
+    ASSERT_EQ(bitmaps.size(), 3u);
+    std::vector<double> xs;
+    for (const auto& b : bitmaps) {
+        xs.push_back(b["x"]);
+        EXPECT_EQ(b["width"], 220);
+        EXPECT_EQ(b["height"], 150);
+    }
+    std::sort(xs.begin(), xs.end());
+    for (int n = 1; n <= 3; ++n) {
+        const auto placeholder = s->get("ExitClipe/demo" + std::to_string(n) + "Ax");
+        EXPECT_EQ(xs[std::size_t(n - 1)], placeholder["x"]);
+        EXPECT_EQ(bitmaps[0]["y"], placeholder["y"]);
+    }
+
+    // A press on a picture passes through to the placeholder beneath and opens its link.
+    s->takeLines();
+    s->run("key back\nclickat 360 283\nclickat 640 283");
+    EXPECT_EQ(s->takeLines("open"), (std::vector<std::string>{"open https://example.org/apps/letters",
+                                                              "open https://example.org/apps/counting"}));
+
+    // A reload after the picture arrived does nothing, and the button stays.
+    s->run("click ExitClipe/btnLoad1Ax\nsettle 2");
+    EXPECT_EQ(s->get("ExitClipe/btnLoad1Ax")["visible"], true);
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], "");
+    EXPECT_EQ(bitmapsOf(*s).size(), 3u);
+}
+
+TEST_F(ExitPanelServer, TheInfoBoxStaysHiddenAfterTheFirstPicture) {
+    // Tile 2's drip fails a second after tile 1's picture has arrived.
+    ExitPanelSession s({{url("/text/1"), url("/text/2"), url("/text/3")}, {url("/picture"), url("/drip"), url("/drip")}});
+    s->run("tick 63\nsettle 10");
+    EXPECT_EQ(bitmapsOf(*s).size(), 1u);
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["visible"], false);
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);  // written into the hidden box
+    s->run("key back\nclick ExitClipe/btnLoad2Ax");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], "Loading starts...");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["visible"], false);
+}
+
+TEST_F(ExitPanelServer, WithTheServerUnreachableThePanelStillWorks) {
+    const std::string nowhere = unreachableUrl("/drive/1.jpg");
+    ExitPanelSession s(allTiles(nowhere, nowhere));
+    s->run("tick 63\nsettle 10");
+    // The tiles keep the texts of the editor, and open them.
+    EXPECT_EQ(s->get("ExitClipe/textA1")["text"], "https://example.org/apps/1");
+    EXPECT_EQ(s->get("ExitClipe/textA1")["html"], nullptr);
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+
+    s->takeLines();
+    s->run("key back\npress ExitClipe/demo3Ax");
+    EXPECT_EQ(s->takeLines("open"), std::vector<std::string>{"open https://example.org/apps/3"});
+
+    // Each reload works once: it starts again, says so, and goes.
+    for (const char* n : {"1", "2", "3"}) {
+        SCOPED_TRACE(n);
+        const std::string button = std::string("ExitClipe/btnLoad") + n + "Ax";
+        s->run("click " + button);
+        EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], "Loading starts...");
+        EXPECT_EQ(s->get(button)["visible"], false);
+        s->run("settle 10");
+        EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+        EXPECT_FALSE(s->tryRun("click " + button));  // hidden now
+    }
+
+    // No: the panel hides and the banner comes back, the menu stays.
+    s->run("click ExitClipe/button_No");
+    EXPECT_EQ(s->get("ExitClipe")["visible"], false);
+    EXPECT_EQ(s->state()["banner"], "shown");
+    EXPECT_EQ(s->state()["global"], 64);
+    // Yes: the app ends.
+    s->takeLines();
+    s->run("key back\npress ExitClipe/button_yes\nstate");
+    const auto lines = s->takeLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "quit confirm");
+}
+
+TEST_F(ExitPanelServer, ASilentServerLeavesThePanelUsableUntilItGivesUp) {
+    ExitPanelSession s(allTiles(url("/silent"), url("/silent")));
+    s->run("tick 63\nsettle 0.2");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kClickToLoad);
+    s->run("key back");
+    EXPECT_EQ(s->get("ExitClipe")["visible"], true);
+    s->run("press ExitClipe/button_No");
+    EXPECT_EQ(s->get("ExitClipe")["visible"], false);
+    s->run("settle 10");
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+    EXPECT_EQ(s->get("ExitClipe/textA1")["text"], "https://example.org/apps/1");
+}
+
+TEST_F(ExitPanelServer, TileTextsAreHtmlAndTheirPlainTextIsTheLinkOpened) {
+    struct Row {
+        const char* label;
+        std::string text;
+        const char* line;
+    };
+    const std::vector<Row> rows{
+        {"markup around the link", "<p><b><font color=\"#FF0000\">https://example.org/a?x=1&amp;y=2</font></b></p>",
+         "open https://example.org/a?x=1&y=2"},
+        {"white space around it", "  <b>https://example.org/padded</b>\n", "open https://example.org/padded"},
+        {"javascript:", "javascript:alert(1)", "open-refused javascript:alert(1)"},
+        {"file:", "file:///etc/passwd", "open-refused file:///etc/passwd"},
+        {"intent:", "intent://x#Intent;end", "open-refused intent://x#Intent;end"},
+        {"spaces", "https://example.org/a b", "open-refused https://example.org/a b"},
+        {"shell characters", "https://example.org/`reboot`|sh", "open-refused https://example.org/`reboot`|sh"},
+        {"a line break", "https://example.org/\nhttps://x.org/", "open-refused https://example.org/%0Ahttps://x.org/"},
+        {"empty", "<b></b>", "open-refused "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string nowhere = unreachableUrl("/x.jpg");
+        ExitPanelSession s({{echo(row.text), nowhere, nowhere}, {nowhere, nowhere, nowhere}});
+        s->run("tick 63\nsettle 10");
+        EXPECT_EQ(s->get("ExitClipe/textA1")["html"], row.text);
+        s->takeLines();
+        s->run("key back\npress ExitClipe/demo1Ax");
+        EXPECT_EQ(s->takeLines("open"), std::vector<std::string>{row.line});
+    }
+}
+
+}  // namespace
+}  // namespace huruf::test

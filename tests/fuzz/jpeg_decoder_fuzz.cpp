@@ -1,0 +1,18 @@
+// Feeds arbitrary bytes to the JPEG decoder as a fetched picture: it must decode or refuse,
+// never crash, hang or allocate past the size limit.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "platform/http/jpeg_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    // A small limit keeps each run quick; the checks are the same at any limit.
+    const auto picture = huruf::decodeJpeg(std::span(data, size), 512, error);
+    if (picture && picture->rgba.size() != std::size_t(picture->width) * std::size_t(picture->height) * 4) std::abort();
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Which links are handed to the system browser: http and https addresses with a host, and
+// nothing that could be read as anything else.
+
+#include <gtest/gtest.h>
+
+#include "platform/browser/link_check.h"
+
+namespace huruf::test {
+namespace {
+
+TEST(LinkCheck, OpensOnlyHttpAndHttpsAddressesWithAHost) {
+    struct Row {
+        const char* url;
+        bool openable;
+    } rows[] = {
+        {"https://example.org/apps/1", true},
+        {"http://example.org", true},
+        {"HTTPS://Example.org/a?b=c&d=e#f", true},
+        {"https://play.google.com/store/apps/developer?id=Huruf%20Apps", true},
+        {"http://127.0.0.1:8750/drive/1.txt", true},
+        {"", false},
+        {"example.org", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"ftp://example.org/", false},
+        {"mailto:a@example.org", false},
+        {"https://", false},
+        {"https:example.org", false},
+        {"https:/example.org", false},
+        {"https://example.org/a b", false},
+        {" https://example.org/", false},
+        {"https://example.org/\nrm -rf /", false},
+        {"https://example.org/`reboot`", false},
+        {"https://example.org/|cat", false},
+        {"https://example.org/\"x", false},
+        {"https://example.org/<x>", false},
+        {"https://example.org/a\\b", false},
+        {"https://example.org/{x}", false},
+        {"https://exämple.org/", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        EXPECT_EQ(isOpenableLink(row.url), row.openable);
+    }
+    EXPECT_FALSE(isOpenableLink("https://example.org/" + std::string(3000, 'a')));
+}
+
+}  // namespace
+}  // namespace huruf::test
