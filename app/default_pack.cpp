@@ -6,7 +6,7 @@
 namespace huruf {
 
 std::unique_ptr<ContentPack> loadDefaultPack() {
-    return loadContentPackFromText(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile);
+    return loadContentPackFromMemory(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile);
 }
 
 }  // namespace huruf

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Builds the default content pack: content.json and the C++ source that embeds it.
+"""Builds the default content pack: its folder (content.json and the files it names) and the
+blob that the app carries built in.
 
-    build_pack.py --out-json FILE --out-cpp FILE
+    build_pack.py --out-folder DIR --out-blob FILE [--voice-cache DIR]
 """
 
 import argparse
@@ -10,8 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from packgen import PackError, build_document  # noqa: E402
-from packgen.emit import cpp_source, json_bytes  # noqa: E402
+from packgen import PackError, build_document, voices  # noqa: E402
+from packgen.emit import blob_bytes, compact_json_bytes, json_bytes  # noqa: E402
 
 
 def write_if_changed(path: str, data: bytes) -> None:
@@ -31,19 +32,32 @@ def write_if_changed(path: str, data: bytes) -> None:
     os.replace(temporary, path)
 
 
+def write_folder(folder: str, json_data: bytes, files: dict[str, bytes]) -> None:
+    """The pack as a folder; files that an earlier build wrote and the pack no longer names go."""
+    wanted = {"content.json": json_data, **files}
+    for path, data in wanted.items():
+        write_if_changed(os.path.join(folder, path), data)
+    for base, _, names in os.walk(folder):
+        for name in names:
+            relative = os.path.relpath(os.path.join(base, name), folder).replace(os.sep, "/")
+            if relative not in wanted:
+                os.remove(os.path.join(base, name))
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out-json", required=True, help="where to write content.json")
-    parser.add_argument("--out-cpp", required=True, help="where to write the embedding C++ source")
+    parser.add_argument("--out-folder", required=True, help="the pack's folder: content.json and its files")
+    parser.add_argument("--out-blob", required=True, help="where to write the blob built into the app")
+    parser.add_argument("--voice-cache", help="where voices made by earlier builds are kept")
     args = parser.parse_args()
+    voices.configure(args.voice_cache)
     try:
         doc, files = build_document()
     except PackError as error:
         print(f"build_pack.py: content error: {error}", file=sys.stderr)
         return 1
-    data = json_bytes(doc)
-    write_if_changed(args.out_json, data)
-    write_if_changed(args.out_cpp, cpp_source(data, files).encode("utf-8"))
+    write_folder(args.out_folder, json_bytes(doc), files)
+    write_if_changed(args.out_blob, blob_bytes(compact_json_bytes(doc), files))
     return 0
 
 

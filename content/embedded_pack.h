@@ -1,6 +1,6 @@
 #pragma once
-// The default content pack, generated at build time by content/build_pack.py and compiled
-// into the app, so that it runs without a pack folder beside it.
+// The default content pack, generated at build time by content/build_pack.py and carried in
+// the program's read-only data, so that it runs without a pack folder beside it.
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ namespace huruf {
 std::string_view embeddedContentJson();
 
 // Another file of the default pack by its path relative to the pack's folder, or nothing
-// when the pack has no such file.
-std::optional<std::string> readEmbeddedFile(const std::string& relativePath);
+// when the pack has no such file. The bytes stay valid for the whole run.
+std::optional<std::string_view> readEmbeddedFile(const std::string& relativePath);
 
 }  // namespace huruf

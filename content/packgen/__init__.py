@@ -2,5 +2,6 @@
 
 from .builder import Pack, PackError
 from .pack import build_document
+from . import voices
 
-__all__ = ["Pack", "PackError", "build_document"]
+__all__ = ["Pack", "PackError", "build_document", "voices"]

@@ -1,13 +1,16 @@
 """Drawings shared by the drills and the boards: the sparkle that plays on an answer or an
-entry, the entry card, the tones for right and wrong answers, and once-only symbols."""
+entry, the entry card, the sounds of right and wrong answers, and once-only symbols."""
 
 from .alphabet import pitch
 from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, polygon, rect, shade, star_points,
                       text)
 from .layout import INK
+from .voices import chord, say_label
 
 RIGHT_TONE = "answerRight"
 WRONG_TONE = "answerWrong"
+RIGHT_CHORD = (523.25, 659.25, 783.99, 1046.5)  # bright and major
+WRONG_CHORD = (196.0, 233.08, 293.66)           # soft, low and minor
 CLOSING_TONES = (("closingNote1", 523.25), ("closingNote2", 659.25), ("closingNote3", 783.99),
                  ("closingNote4", 1046.5))
 SPARK = "ActivitySpark"
@@ -15,13 +18,25 @@ SPARK_SIZE = 80
 
 
 def answer_tones(pack: Pack) -> None:
-    pack.tone(RIGHT_TONE, 880, 0.5)
-    pack.tone(WRONG_TONE, 196, 0.6)
+    """The chords alone, for answers that have nothing to say."""
+    chord(pack, RIGHT_TONE, RIGHT_CHORD, 0.6)
+    chord(pack, WRONG_TONE, WRONG_CHORD, 0.5)
 
 
-def entry_tone(pack: Pack, index: int, hz: float | None = None) -> str:
-    """The tone of an entry: a rising note for each entry of a list."""
+def answer_sound(pack: Pack, right: bool, answer: str) -> str:
+    """What an answer frame sounds: the chord of right or wrong, then the answer said aloud.
+    Without voices it is the tone of right or wrong."""
+    if right:
+        return say_label(pack, answer, 880, 0.5, lead=RIGHT_CHORD)
+    return say_label(pack, answer, 196, 0.6, lead=WRONG_CHORD)
+
+
+def entry_tone(pack: Pack, index: int, hz: float | None = None, say: str | None = None) -> str:
+    """The sound of an entry: its label said aloud, or else a rising note for each entry of a list
+    (also what a spoken entry falls back to when the build cannot make voices)."""
     value = hz if hz is not None else pitch(index)
+    if say is not None:
+        return say_label(pack, say, value)
     return pack.tone(f"entryTone{int(round(value * 100))}", value, 0.7)
 
 

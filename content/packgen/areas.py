@@ -10,6 +10,7 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
+from . import voices
 
 AREAS = (
     root,
@@ -18,4 +19,5 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    voices,  # last: its finish makes the sounds every other area asked for
 )

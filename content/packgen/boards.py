@@ -2,8 +2,8 @@
 three sub-menus that host smaller boards and the drills on their entry frames.
 
 Every button of a board is bound on its frame 1, so every button stands from frame 1 on.
-Each entry frame shows its letter, number or word on a card, sounds its tone and starts a
-sparkle, so a board that shows an entry again via frame 1 visibly starts it over.
+Each entry frame shows its letter, number or word on a card, says it (the music board plays
+its note) and starts a sparkle, so a board that shows an entry again via frame 1 visibly starts it over.
 """
 
 from __future__ import annotations
@@ -112,8 +112,8 @@ def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=
         arabic, english = words[frame - 2]
         face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=26, en_size=15)
         clip.place("buttons", face, name=name, x=x, y=y)
-        _entry(pack, clip, frame, area, arabic, arabic, english, colour, entry_tone(pack, first_tone + frame - 2),
-               big_size=90)
+        _entry(pack, clip, frame, area, arabic, arabic, english, colour,
+               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=90)
         if extra:
             extra(clip, frame, frame - 2, area)
     return clip
@@ -188,7 +188,7 @@ def clock_board(pack: Pack) -> ClipSymbol:
         clip.add_shape("entry", rect(*area, "#FFFDF6", colour, 5, radius=24), (frame, frame))
         clip.add_shape("entry", text(area[0] + 10, area[1] + 30, area[2] - 20, 80, arabic, 54, colour), (frame, frame))
         clip.add_shape("entry", text(area[0] + 10, area[1] + 120, area[2] - 20, 40, english, 28, INK), (frame, frame))
-        clip.sound(frame, entry_tone(pack, hour - 1))
+        clip.sound(frame, entry_tone(pack, hour - 1, say=arabic))
         sparkle_on(pack, clip, frame, area[0] + 10, area[1] + 10)
     return clip
 
@@ -222,7 +222,8 @@ def digits_board(pack: Pack, height: int) -> ClipSymbol:
         digit, word, english = NUMBERS[frame - 12]
         face = word_button(pack, f"DigitFace_{name}", 110, 90, digit, english, colour, ar_size=34, en_size=15)
         clip.place("buttons", face, name=name, x=x, y=y)
-        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, frame - 12), big_size=100)
+        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, frame - 12, say=word),
+               big_size=100)
     return clip
 
 
@@ -247,7 +248,8 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
             clip.place("buttons", drawn, name="أ1", x=x, y=y + 58)
         else:
             clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y + 58)
-        _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index), big_size=130)
+        _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
+               big_size=130)
     return clip
 
 
@@ -268,7 +270,7 @@ def letter_names_board(pack: Pack) -> ClipSymbol:
         if letter_clip is not None:
             clip.place("entry", letter_clip, frames=(index + 3, index + 3), x=area[0], y=area[1])
         else:
-            _entry(pack, clip, index + 3, area, letter, name, name_en, colour, entry_tone(pack, index),
+            _entry(pack, clip, index + 3, area, letter, name, name_en, colour, entry_tone(pack, index, say=name),
                    big_size=130)
     return clip
 
@@ -290,7 +292,8 @@ def numbers_board(pack: Pack) -> ClipSymbol:
                                 en_size=14)
         clip.place("buttons", word_face, name=f"na{n:02d}", x=x, y=102)
         frame = words[f"na{n:02d}"]
-        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, n - 1), big_size=100)
+        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, n - 1, say=word),
+               big_size=100)
     return clip
 
 
@@ -339,7 +342,8 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
         strip = word_button(pack, f"LetterStripFace{number:02d}", 40, 44, letter, "", colour, ar_size=18)
         clip.place("buttons", strip, name=f"aaa{number:02d}", x=10 + (27 - index) * 44, y=436)
         word, word_en = LETTERS[index][3:5]
-        _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index), big_size=120)
+        _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
+               big_size=120)
     return clip
 
 

@@ -14,7 +14,7 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 from typing import Optional
 
-from .activity_art import (RIGHT_TONE, WRONG_TONE, answer_tones, closing_run, spark, sparkle_on, word_button)
+from .activity_art import answer_sound, answer_tones, closing_run, spark, sparkle_on, word_button
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
@@ -171,7 +171,7 @@ OWN_SCREENS = {
 # Drawing
 
 def contribute(pack: Pack) -> None:
-    answer_tones(pack)
+    answer_tones(pack)  # the chords alone stay in the pack for answers with nothing to say
     pack.tone("questionChime", 587.33, 0.25)
     for member in MEMBERS:
         _drill(pack, member)
@@ -219,7 +219,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
         clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
         clip.sound(question, "questionChime")
         for answer in range(1, 4):
-            _response(pack, clip, question + answer, answer == item.right)
+            _response(pack, clip, question + answer, answer == item.right, item.options[answer - 1][0])
 
     # Later items first, so that on each item's frames its own buttons lie on top.
     wiring = answer_buttons(member)
@@ -254,14 +254,15 @@ def _shared_faces(pack: Pack) -> _Faces:
     return faces
 
 
-def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool) -> None:
+def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool, answer: str) -> None:
     span = (frame, frame)
     colour, fill = ("#2A9D8F", "#E3F4EA") if right else ("#E76F51", "#FDE8E4")
     words = ("أحسنت! إجابة صحيحة", "Well done! That is right") if right else \
         ("ليست هذه، حاول مرة أخرى", "Not this one, try again")
     clip.add_shape("response", rect(300, 272, 640, 82, fill, colour, 3, radius=18), span)
     clip.add_shapes("response", bilingual(300, 278, 640, *words, INK, 28, 18), span)
-    clip.sound(frame, RIGHT_TONE if right else WRONG_TONE)
+    # The chord tells right from wrong at once; the voice then says the answer chosen.
+    clip.sound(frame, answer_sound(pack, right, answer))
     if right:
         sparkle_on(pack, clip, frame, 205, 272)
         sparkle_on(pack, clip, frame, 955, 272)
@@ -331,7 +332,7 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
             reason = (f"«{word}» تبدأ بحرف {word[0]}", f"{word_en} begins with {word[0]}")
             clip.add_shapes("response", bilingual(40, STRIP_Y + 6, 860, f"{verdict[0]} {reason[0]}",
                                                   f"{verdict[1]} — {reason[1]}", INK, 28, 18), (frame, frame))
-            clip.sound(frame, RIGHT_TONE if right else WRONG_TONE)
+            clip.sound(frame, answer_sound(pack, right, word))
             if right:
                 sparkle_on(pack, clip, frame, 910, STRIP_Y - 4)
 

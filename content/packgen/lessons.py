@@ -14,10 +14,11 @@ from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
+from .speech_text import LESSON_OPENING, LESSON_WORD, letter_name, letter_word
 from .tables import item_classes, narrations, scene_jumps
+from .voices import narrate, say
 
 FPS = 24
-PHRASE_FRAMES = 2 * FPS  # a narration sounds as a chain of phrases this long
 
 NARRATIONS = narrations()
 NARRATION_TAIL = 12  # frames after the end frame, before the narration wraps to its idle frame 1
@@ -210,18 +211,19 @@ def _narration(pack: Pack, lesson: int) -> str:
     clip.place("bar", bar, frames=running, x=100, y=70, scale_x=0.01, tween={"scaleX": (0.01, 1)})
     clip.place("bar", bar, frames=after, x=100, y=70)
 
-    # The narration sounds from frame 2 to the end frame as a chain of two-second phrases
-    # and a shorter last one, so the pack keeps a few seconds of tone per lesson rather
-    # than the whole narration's length.
-    hz = 180 + 6 * lesson
-    sounding = end - 1
-    phrase = pack.tone(f"narration{lesson:02d}", hz, PHRASE_FRAMES / FPS)
-    for start in range(2, 2 + sounding - sounding % PHRASE_FRAMES, PHRASE_FRAMES):
-        clip.sound(start, phrase)
-    if sounding % PHRASE_FRAMES:
-        last = pack.tone(f"narration{lesson:02d}_end", hz, sounding % PHRASE_FRAMES / FPS)
-        clip.sound(end - sounding % PHRASE_FRAMES + 1, last)
+    # The narration speaks from frame 2 and is silent from the end of its speech to the end
+    # frame, which it must not pass: the end frame belongs to the logic.
+    clip.sound(2, narrate(pack, f"narration{lesson:02d}", narration_phrases(lesson), (end - 2) / FPS,
+                          180 + 6 * lesson))
     return symbol
+
+
+def narration_phrases(lesson: int) -> list[str]:
+    """What a lesson's narration says: the lesson, then each letter on its page with its name
+    and example word, in the order the items stand."""
+    letters = [ITEM_LETTERS[int(name[1:]) - 1] for name in lesson_items(lesson)]
+    return [f"{LESSON_WORD} {lesson}", LESSON_OPENING,
+            *(f"{letter_name(letter)}، {letter_word(letter)}" for letter in letters)]
 
 
 def _progress_bar(pack: Pack) -> str:
@@ -266,8 +268,8 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
     letter = ITEM_LETTERS[number - 1]
     colour = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5]
     face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
-            text(0, 12, ITEM_SIZE, 120, letter, 96, colour, "center"),
-            text(0, 128, ITEM_SIZE, 30, f"{number}", 20, INK, "center")]
+            text(0, 12, ITEM_SIZE, 110, letter, 90, colour, "center"),
+            text(0, 122, ITEM_SIZE, 40, letter_word(letter), 24, INK, "center")]
 
     clip = pack.clip(symbol, frames)
     clip.add_shape("glow", rect(-10, -10, ITEM_SIZE + 20, ITEM_SIZE + 20, "#FFD166", radius=30), (2, frames))
@@ -282,7 +284,9 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
     for step in range(3):
         clip.add_shape("waves", circle(ITEM_SIZE - 20, 20, 8 + 6 * step, "#FFFFFF00", colour, 3),
                        (2 + step * 4, frames))
-    clip.sound(2, pack.tone(f"item{number:02d}", 330 + 22 * number, (frames - 2) / FPS))
+    # The item says its letter's name and example word, the word drawn under the letter.
+    clip.sound(2, say(pack, f"{letter_name(letter)}، {letter_word(letter)}", 330 + 22 * number, (frames - 2) / FPS,
+                      sound_id=f"item{number:02d}"))
 
 
 def _item_button(pack: Pack, name: str, face: list[dict]):
@@ -310,7 +314,9 @@ def _play_reset_item(pack: Pack) -> str:
                          en_size=12)
     clip.place("buttons", play, name="a", x=8, y=54)
     clip.place("buttons", reset, name="b", x=104, y=54)
-    clip.sound(3, pack.tone("playResetSong", 392, 4))
+    # The song is the alphabet said through, as much of it as the run holds.
+    clip.sound(3, narrate(pack, "playResetSong", [letter_name(letter) for letter in ITEM_LETTERS[:28]],
+                          (641 - 3) / FPS, 392))
     return PLAY_RESET_ITEM
 
 
@@ -338,7 +344,7 @@ def _tap_to_play_clip(pack: Pack) -> str:
     clip.place("art", ball, name="a", frames=(1, 36), x=60, y=10)
     clip.add_shape("art", text(0, 100, 200, 24, "اضغط الكرة  Tap the ball", 16, INK), (1, 36))
     clip.add_shape("art", circle(100, 130, 6, "#E76F51"), (2, 36))
-    clip.sound(2, pack.tone("tapToPlayChime", 880, 0.5))
+    clip.sound(2, say(pack, letter_name("ب"), 880, 0.5, sound_id="tapToPlayChime"))
     return TAP_TO_PLAY_CLIP
 
 

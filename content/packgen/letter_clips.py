@@ -1,5 +1,5 @@
 """The 22 letter clips: each draws its letter large, grows it in over frames 1 to 19, then
-bounces it with the letter's name under it and sounds it from frame 20 (the frame a tap
+bounces it with the letter's name under it and says the name from frame 20 (the frame a tap
 replays from) until its end frame, where the logic stops it.
 
 They stand on the entry frames of the letter names board (boards.py), so tapping a letter's
@@ -12,6 +12,8 @@ from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .tables import letter_clips
 from .verify import instances_on, require
 from .layout import CREAM, INK
+from .speech_text import spoken
+from .voices import say
 
 # (class, letter, end frame)
 LETTER_CLIPS = letter_clips()
@@ -66,7 +68,7 @@ def _make(pack: Pack, index: int, symbol: str, letter: str, end: int) -> ClipSym
     last_spark = min(end, REPLAY_FRAME + 15)
     clip.place("sparks", star, frames=(REPLAY_FRAME, last_spark), x=20, y=20)
     clip.place("sparks", star, frames=(REPLAY_FRAME, last_spark), x=WIDTH - 100, y=20)
-    clip.sound(REPLAY_FRAME, pack.tone(f"letterName{index + 1:02d}", pitch(index), 0.8))
+    clip.sound(REPLAY_FRAME, say(pack, spoken(letter), pitch(index), 0.8, sound_id=f"letterName{index + 1:02d}"))
 
     # `tn` covers the whole card, so a tap anywhere on it replays; its badge shows where.
     badge = [circle(WIDTH - 42, HEIGHT - 42, 28, colour, "#FFFFFF", 3),

@@ -20,6 +20,8 @@ from .builder import ClipSymbol, Pack, bilingual, circle, ellipse, polygon, rect
 from .tables import replay_clips
 from .verify import instances_on, require
 from .layout import CREAM, INK
+from .speech_text import spoken
+from .voices import say
 
 # (class, kind, end frame); kind WB has no end frame: its play ends at its last frame.
 REPLAY_CLIPS = replay_clips()
@@ -275,7 +277,8 @@ def replay_clip(pack: Pack, index: int) -> ClipSymbol:
     _move(clip, picture, (middle + 1, last_move), motion, False, extra)
     if end is not None:
         _rest(clip, picture, (end, end), extra)
-    clip.sound(replay, pack.tone(f"replayTone{index + 1:02d}", pitch(index + 3), 0.6))
+    # Each replay says the picture's word.
+    clip.sound(replay, say(pack, spoken(arabic), pitch(index + 3), 0.6, sound_id=f"replayTone{index + 1:02d}"))
     clip.place("touch", _touch(pack, kind, colour), name=kind.target)
     return clip
 

@@ -41,4 +41,9 @@ std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, cons
     return content::readPack(json, displayName, content::readerSource(readFile));
 }
 
+std::unique_ptr<ContentPack> loadContentPackFromMemory(std::string_view json, const std::string& displayName,
+                                                       const LastingFileReader& readFile) {
+    return content::readPack(json, displayName, content::lastingSource(readFile));
+}
+
 }  // namespace huruf

@@ -29,6 +29,10 @@ private:
 // returns nothing when the file is missing or unreadable.
 using PackFileReader = std::function<std::optional<std::string>(const std::string& relativePath)>;
 
+// Reads a file of a pack whose bytes stay in memory for the whole run (a pack built into the
+// program), so that the loaded pack can keep views of them instead of copies.
+using LastingFileReader = std::function<std::optional<std::string_view>(const std::string& relativePath)>;
+
 // Loads a pack from a folder or from the path of its content.json. Throws ContentError.
 std::unique_ptr<ContentPack> loadContentPack(const std::string& path);
 
@@ -36,5 +40,9 @@ std::unique_ptr<ContentPack> loadContentPack(const std::string& path);
 // displayName names content.json in messages. Throws ContentError.
 std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, const std::string& displayName,
                                                      const PackFileReader& readFile);
+
+// Loads a pack whose content.json and files stay in memory for the whole run. Throws ContentError.
+std::unique_ptr<ContentPack> loadContentPackFromMemory(std::string_view json, const std::string& displayName,
+                                                       const LastingFileReader& readFile);
 
 }  // namespace huruf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,7 @@ public:
 
     JsonDocumentBuilder(JsonDocument& document, std::string_view text) : m_doc(document), m_text(text) {
         m_doc.m_nodes.reserve(std::min<std::size_t>(text.size() / 8 + 16, kMaxJsonValues));
-        m_doc.m_chars.reserve(text.size() / 2 + 16);
+        m_doc.m_chars.reserve(text.size() / 16 + 16);
     }
 
     bool null() { return add(JsonDocument::Type::Null) != JsonDocument::kNone; }
@@ -51,7 +52,7 @@ public:
         if (v.size() > kMaxJsonStringBytes) return fail(pointer(true), tooLong("string"));
         const std::uint32_t index = add(JsonDocument::Type::String);
         if (index == JsonDocument::kNone) return false;
-        std::uint32_t offset = store(v);
+        std::uint32_t offset = m_doc.m_keys[intern(v)].offset;
         JsonDocument::Node& n = m_doc.m_nodes[index];
         n.text = offset;
         n.count = static_cast<std::uint32_t>(v.size());
@@ -74,8 +75,7 @@ public:
     bool key(string_t& k) {
         if (k.size() > kMaxJsonStringBytes) return fail(pointer(false), tooLong("key"));
         Frame& top = m_frames.back();
-        top.keyOffset = store(k);
-        top.keyLength = static_cast<std::uint32_t>(k.size());
+        top.key = intern(k);
         top.haveKey = true;
         return true;
     }
@@ -95,14 +95,19 @@ private:
     struct Frame {
         std::uint32_t node;
         std::uint32_t last = JsonDocument::kNone;  // last child so far
-        std::uint32_t keyOffset = 0, keyLength = 0;
+        std::uint32_t key = 0;
         bool haveKey = false;
     };
 
-    std::uint32_t store(std::string_view s) {
-        auto offset = static_cast<std::uint32_t>(m_doc.m_chars.size());
-        m_doc.m_chars.append(s);
-        return offset;
+    // The index of a distinct string in the document's table, added on first sight: packs
+    // repeat the same keys, shape kinds and colours many thousands of times.
+    std::uint32_t intern(const std::string& s) {
+        auto [it, added] = m_interned.try_emplace(s, static_cast<std::uint32_t>(m_doc.m_keys.size()));
+        if (added) {
+            m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
+            m_doc.m_chars.append(s);
+        }
+        return it->second;
     }
 
     static std::string tooLong(const char* what) {
@@ -130,8 +135,7 @@ private:
             Frame& top = m_frames.back();
             JsonDocument::Node& parent = m_doc.m_nodes[top.node];
             if (parent.type == JsonDocument::Type::Object) {
-                n.keyOffset = top.keyOffset;
-                n.keyLength = top.keyLength;
+                n.key = top.key;
                 top.haveKey = false;
             }
             if (top.last == JsonDocument::kNone) parent.first = index;
@@ -187,7 +191,10 @@ private:
     std::string childSegment(const Frame& frame, std::uint32_t child, bool next) const {
         const JsonDocument::Node& parent = m_doc.m_nodes[frame.node];
         if (parent.type == JsonDocument::Type::Object) {
-            if (next) return escapePointerSegment({m_doc.m_chars.data() + frame.keyOffset, frame.keyLength});
+            if (next) {
+                const JsonDocument::Text& key = m_doc.m_keys[frame.key];
+                return escapePointerSegment({m_doc.m_chars.data() + key.offset, key.length});
+            }
             return escapePointerSegment(m_doc.key(m_doc.m_nodes[child]));
         }
         return std::to_string(next ? parent.count : parent.count - 1);
@@ -238,6 +245,7 @@ private:
     JsonDocument& m_doc;
     std::string_view m_text;
     std::vector<Frame> m_frames;
+    std::unordered_map<std::string, std::uint32_t> m_interned;
     std::string m_errorPointer, m_errorProblem;
     std::size_t m_syntaxErrorAt = std::string::npos;
 };

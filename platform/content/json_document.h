@@ -16,15 +16,19 @@ public:
     enum class Type : std::uint8_t { Null, Boolean, Number, String, Array, Object };
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
+    // A large pack has hundreds of thousands of nodes, so a node is kept small: its key is
+    // an index into the document's few distinct keys, and its one value by type shares a place.
     struct Node {
         Type type = Type::Null;
         bool boolean = false;
         std::uint32_t next = kNone;   // next sibling in the parent
-        std::uint32_t first = kNone;  // containers: first child
         std::uint32_t count = 0;      // containers: number of children; strings: length
-        std::uint32_t text = 0;       // strings: offset into the character buffer
-        std::uint32_t keyOffset = 0, keyLength = 0;  // object members: their key
-        double number = 0;
+        std::uint32_t key = 0;        // object members: index of their key (0: none)
+        union {
+            std::uint32_t first = kNone;  // containers: first child
+            std::uint32_t text;           // strings: offset into the character buffer
+            double number;                // numbers
+        };
     };
 
     // Throws ContentError naming file.
@@ -32,12 +36,19 @@ public:
 
     const Node& node(std::uint32_t index) const { return m_nodes[index]; }
     std::string_view string(const Node& n) const { return {m_chars.data() + n.text, n.count}; }
-    std::string_view key(const Node& n) const { return {m_chars.data() + n.keyOffset, n.keyLength}; }
+    std::string_view key(const Node& n) const {
+        const Text& k = m_keys[n.key];
+        return {m_chars.data() + k.offset, k.length};
+    }
 
 private:
     friend class JsonDocumentBuilder;
+    struct Text {
+        std::uint32_t offset = 0, length = 0;
+    };
     std::vector<Node> m_nodes;  // the root is node 0
-    std::string m_chars;
+    std::vector<Text> m_keys{Text{}};
+    std::string m_chars;        // each distinct string and key once
 };
 
 // One JSON pointer segment, with "~" and "/" escaped.

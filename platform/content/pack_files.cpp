@@ -112,6 +112,23 @@ PackFileSource readerSource(const PackFileReader& reader) {
     };
 }
 
+PackFileSource lastingSource(const LastingFileReader& reader) {
+    return [&reader](const std::string& relativePath) {
+        PackFile result;
+        std::optional<std::string_view> bytes = reader(relativePath);
+        if (!bytes) {
+            result.status = PackFile::Status::Missing;
+        } else if (bytes->size() > kMaxFileBytes) {
+            result.status = PackFile::Status::TooLarge;
+        } else {
+            result.status = PackFile::Status::Ok;
+            // A view of an empty file still needs a non-null pointer to be told from no view.
+            result.lasting = bytes->data() ? *bytes : std::string_view("", 0);
+        }
+        return result;
+    };
+}
+
 std::string describeFailure(const PackFile& file, const std::string& path) {
     std::string quoted = "file \"" + path + "\"";
     switch (file.status) {

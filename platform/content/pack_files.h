@@ -16,7 +16,9 @@ struct PackFile {
     enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside, LinkLoop, BrokenLink };
     Status status = Status::Missing;
     std::string bytes;
+    std::string_view lasting;  // instead of bytes, when the source's bytes outlive the pack
     std::string resolvedPath;  // empty for embedded packs
+    std::string_view data() const { return lasting.data() ? lasting : std::string_view(bytes); }
 };
 
 using PackFileSource = std::function<PackFile(const std::string& relativePath)>;
@@ -30,6 +32,10 @@ PackFileSource folderSource(const std::filesystem::path& folder);
 
 // Adapts a caller's reader (embedded pack).
 PackFileSource readerSource(const PackFileReader& reader);
+
+// Adapts a reader of bytes that stay in memory for the whole run (a pack built into the
+// program); the pack keeps views of them.
+PackFileSource lastingSource(const LastingFileReader& reader);
 
 // Message for a failed read of `path`.
 std::string describeFailure(const PackFile& file, const std::string& path);

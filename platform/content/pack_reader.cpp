@@ -1,7 +1,11 @@
 #include "platform/content/pack_reader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
@@ -12,7 +16,7 @@
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
 #include "platform/content/tone_synth.h"
-#include "platform/content/wav_decoder.h"
+#include "platform/content/sound_facts.h"
 
 namespace huruf::content {
 
@@ -26,21 +30,6 @@ void readStage(const JsonView& view, StageConfig& stage) {
     stage.background = o.get("background").colour();
 }
 
-// What the assets read so far hold: the budget, and the sounds and images decoded from
-// each file, so that a file named by several ids is decoded once and counted once.
-struct AssetReading {
-    const PackFileSource& files;
-    LoadBudget budget;
-    std::map<std::string, const SoundAsset*> soundFiles;
-    std::map<std::string, const ImageAsset*> imageFiles;
-    // Each image file is decoded once every image's size has been counted.
-    struct PixelCheck {
-        const ImageAsset* image;
-        std::string pointer, path;
-    };
-    std::vector<PixelCheck> pixelChecks;
-};
-
 // Reads the file a `"file": PATH` value names, after checking the path.
 PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
     std::string path = pathView.string();
@@ -50,12 +39,36 @@ PackFile readNamedFile(const JsonView& pathView, const PackFileSource& files) {
     return file;
 }
 
+// A sound file whose facts are read once the JSON document has been let go, so that the
+// file's pages and the decoder's tables are not added to the document's memory at the
+// load's peak.
+struct PendingSoundFile {
+    SoundAsset* sound;
+    std::string pointer;
+    std::string path;
+};
+
+// The sounds in document order, for the sound budget: each tone, and each file once
+// (`sameFileAs` set for the other sounds that name it, which share its facts and samples).
+struct SoundCharge {
+    SoundAsset* sound;
+    std::string pointer;
+    const SoundAsset* sameFileAs = nullptr;
+};
+
+struct SoundReading {
+    const PackFileSource& files;
+    std::vector<PendingSoundFile> pending;
+    std::vector<SoundCharge> charges;
+    std::map<std::string, const SoundAsset*> byFile;  // by the path as written and where it really is
+};
+
 // The key of a file in the asset maps: where it really is when that is known.
 std::string fileKey(const PackFile& file, const std::string& path) {
     return file.resolvedPath.empty() ? path : file.resolvedPath;
 }
 
-void readSound(const JsonView& view, SoundAsset& sound, AssetReading& assets) {
+void readSound(const JsonView& view, SoundAsset& sound, SoundReading& reading) {
     JsonObject o(view, {"file", "tone"});
     bool hasFile = o.has("file"), hasTone = o.has("tone");
     if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
@@ -66,34 +79,94 @@ void readSound(const JsonView& view, SoundAsset& sound, AssetReading& assets) {
         JsonView secondsView = tone.get("seconds");
         double seconds = secondsView.numberAbove(0);
         if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
-        synthesiseTone(hz, seconds, sound);
+        describeTone(hz, seconds, sound);
+        reading.charges.push_back({&sound, o.get("tone").pointer()});
         return;
     }
     JsonView pathView = o.get("file");
-    auto shareFrom = [&sound](const SoundAsset& known) {
-        sound.sampleRate = known.sampleRate;
-        sound.channels = known.channels;
-        sound.seconds = known.seconds;
-        sound.pcm = known.pcm;
-    };
-    if (auto known = assets.soundFiles.find(pathView.string()); known != assets.soundFiles.end())
-        return shareFrom(*known->second);
-    PackFile file = readNamedFile(pathView, assets.files);
-    const std::string key = fileKey(file, pathView.string());
-    if (auto known = assets.soundFiles.find(key); known != assets.soundFiles.end()) {
-        assets.soundFiles[pathView.string()] = known->second;
-        return shareFrom(*known->second);
+    const std::string path = pathView.string();
+    if (auto known = reading.byFile.find(path); known != reading.byFile.end()) {
+        reading.charges.push_back({&sound, pathView.pointer(), known->second});
+        return;
     }
-    try {
-        decodeWav(readWavHeader(file.bytes), sound);
-    } catch (const AssetFormatError& e) {
-        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+    PackFile file = readNamedFile(pathView, reading.files);
+    if (auto known = reading.byFile.find(fileKey(file, path)); known != reading.byFile.end()) {
+        reading.byFile[path] = known->second;
+        reading.charges.push_back({&sound, pathView.pointer(), known->second});
+        return;
     }
-    assets.soundFiles[key] = &sound;
-    assets.soundFiles[pathView.string()] = &sound;
+    reading.byFile[path] = reading.byFile[fileKey(file, path)] = &sound;
+    if (file.lasting.data()) {
+        sound.file = file.lasting;
+    } else {
+        sound.ownedFile = std::make_shared<const std::string>(std::move(file.bytes));
+        sound.file = *sound.ownedFile;
+    }
+    reading.pending.push_back({&sound, pathView.pointer(), path});
+    reading.charges.push_back({&sound, pathView.pointer()});
 }
 
-void readImage(const JsonView& view, ImageAsset& image, AssetReading& assets) {
+// Once the files' facts are known: the sounds that name a file read before share its
+// facts and its samples, and the decoded size of every tone and file is counted once.
+void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
+    for (const SoundCharge& charge : charges) {
+        if (const SoundAsset* first = charge.sameFileAs) {
+            SoundAsset& sound = *charge.sound;
+            sound.encoding = first->encoding;
+            sound.seconds = first->seconds;
+            sound.sampleRate = first->sampleRate;
+            sound.channels = first->channels;
+            sound.frames = first->frames;
+            sound.file = first->file;
+            sound.ownedFile = first->ownedFile;
+            sound.shareSamplesWith(*first);
+            continue;
+        }
+        budget.chargeSound(decodedByteSize(*charge.sound), charge.pointer);
+    }
+}
+
+// Reading a Vorbis file's headers unpacks its codebooks, the largest part of loading a pack
+// of many voices, so the files are measured on a few threads. Each thread fills its own
+// sounds; the first refused file in document order is the one reported, as it would be
+// one by one.
+void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file) {
+    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 8;
+    std::vector<std::optional<std::string>> problems(pending.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            try {
+                readSoundFacts(pending[i].sound->file, *pending[i].sound);
+            } catch (const AssetFormatError& e) {
+                problems[i] = e.what();
+            }
+        }
+    };
+    const std::size_t wanted = std::min<std::size_t>({kMaxThreads, std::thread::hardware_concurrency(),
+                                                      pending.size() / kFilesPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (problems[i]) throw ContentError(file, pending[i].pointer, "file \"" + pending[i].path + "\" " + *problems[i]);
+}
+
+// The images read so far by file, so that a file named by several images is read, decoded
+// and counted once; each file is decoded once every image's size has been counted.
+struct ImageReading {
+    const PackFileSource& files;
+    LoadBudget& budget;
+    std::map<std::string, const ImageAsset*> byFile;
+    struct PixelCheck {
+        const ImageAsset* image;
+        std::string pointer, path;
+    };
+    std::vector<PixelCheck> pixelChecks;
+};
+
+void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     JsonObject o(view, {"file"});
     JsonView pathView = o.get("file");
     auto shareFrom = [&image](const ImageAsset& known) {
@@ -102,32 +175,31 @@ void readImage(const JsonView& view, ImageAsset& image, AssetReading& assets) {
         image.path = known.path;
         image.bytes = known.bytes;
     };
-    if (auto known = assets.imageFiles.find(pathView.string()); known != assets.imageFiles.end())
-        return shareFrom(*known->second);
-    PackFile file = readNamedFile(pathView, assets.files);
-    const std::string key = fileKey(file, pathView.string());
-    if (auto known = assets.imageFiles.find(key); known != assets.imageFiles.end()) {
-        assets.imageFiles[pathView.string()] = known->second;
+    const std::string path = pathView.string();
+    if (auto known = reading.byFile.find(path); known != reading.byFile.end()) return shareFrom(*known->second);
+    PackFile file = readNamedFile(pathView, reading.files);
+    if (auto known = reading.byFile.find(fileKey(file, path)); known != reading.byFile.end()) {
+        reading.byFile[path] = known->second;
         return shareFrom(*known->second);
     }
     try {
-        ImageSize size = readImageSize(file.bytes);
-        assets.budget.chargeImage(static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height),
-                                  pathView);
+        ImageSize size = readImageSize(file.data());
+        reading.budget.chargeImage(static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height),
+                                   pathView.pointer());
         image.width = size.width;
         image.height = size.height;
     } catch (const AssetFormatError& e) {
-        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+        pathView.fail("file \"" + path + "\" " + e.what());
     }
     image.path = file.resolvedPath;
-    image.bytes = std::make_shared<const std::vector<std::uint8_t>>(file.bytes.begin(), file.bytes.end());
-    assets.imageFiles[key] = &image;
-    assets.imageFiles[pathView.string()] = &image;
-    assets.pixelChecks.push_back({&image, pathView.pointer(), pathView.string()});
+    std::string_view bytes = file.data();
+    image.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    reading.byFile[path] = reading.byFile[fileKey(file, path)] = &image;
+    reading.pixelChecks.push_back({&image, pathView.pointer(), path});
 }
 
-void checkPixels(const AssetReading& assets, const std::string& file) {
-    for (const AssetReading::PixelCheck& check : assets.pixelChecks) {
+void checkPixels(const ImageReading& reading, const std::string& file) {
+    for (const ImageReading::PixelCheck& check : reading.pixelChecks) {
         try {
             checkImagePixels(std::string_view(reinterpret_cast<const char*>(check.image->bytes->data()),
                                               check.image->bytes->size()));
@@ -137,9 +209,8 @@ void checkPixels(const AssetReading& assets, const std::string& file) {
     }
 }
 
-}  // namespace
-
-std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, SoundReading& sounds,
+                                          ImageReading& images) {
     JsonDocument document = JsonDocument::parse(text, file);
     JsonView root(document, file);
     JsonObject top(root, {"format", "stage", "root", "sounds", "images", "symbols"});
@@ -152,22 +223,20 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
     std::optional<JsonView> rootName = top.find("root");
     if (rootName) pack->root = rootName->nonEmptyString();
 
-    AssetReading assets{files, {}, {}, {}, {}};
-    if (auto sounds = top.find("sounds")) {
-        chargeSounds(*sounds, files, assets.budget);
-        sounds->forEachMember([&](std::string_view id, const JsonView& value) {
+    if (auto soundsView = top.find("sounds")) {
+        soundsView->forEachMember([&](std::string_view id, const JsonView& value) {
             SoundAsset& sound = pack->sounds[std::string(id)];
             sound.id = id;
-            readSound(value, sound, assets);
+            readSound(value, sound, sounds);
         });
     }
-    if (auto images = top.find("images")) {
-        images->forEachMember([&](std::string_view id, const JsonView& value) {
+    if (auto imagesView = top.find("images")) {
+        imagesView->forEachMember([&](std::string_view id, const JsonView& value) {
             ImageAsset& image = pack->images[std::string(id)];
             image.id = id;
-            readImage(value, image, assets);
+            readImage(value, image, images);
         });
-        checkPixels(assets, file);
+        checkPixels(images, file);
     }
 
     // All symbols exist before any is read, so that placements resolve to stable pointers.
@@ -198,6 +267,18 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
         throw ContentError(file, symbols.pointerOf(pack->root), problem);
     }
     checkPlacementGraph(*pack, origins, file);
+    return pack;
+}
+
+}  // namespace
+
+std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
+    LoadBudget budget(file);
+    SoundReading sounds{files, {}, {}, {}};
+    ImageReading images{files, budget, {}, {}};
+    auto pack = readDocument(text, file, sounds, images);
+    readSoundFiles(sounds.pending, file);
+    chargeSounds(sounds.charges, budget);
     return pack;
 }
 

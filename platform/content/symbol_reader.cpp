@@ -243,6 +243,14 @@ void readClip(const JsonObject& o, Symbol& symbol, const ContentPack& pack, std:
         });
     }
     if (auto v = o.find("layers")) {
+        // Reserved up front: growing the root's thousands of items by doubling would hold
+        // two copies at once at the peak of the load.
+        std::size_t count = 0;
+        v->forEachElement([&](const JsonView& layer, std::size_t) {
+            if (layer.type() == JsonView::Type::Array) count += layer.size();
+        });
+        symbol.items.reserve(count);
+        origins.reserve(count);
         v->forEachElement([&](const JsonView& layer, std::size_t l) {
             layer.forEachElement([&](const JsonView& item, std::size_t i) {
                 readItem(item, symbol, pack);

@@ -2,20 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "platform/content/load_limits.h"
 
 namespace huruf::content {
 
-void synthesiseTone(double hz, double seconds, SoundAsset& sound) {
-    constexpr double kAmplitude = 0.5 * 32767;
+namespace {
+
+std::size_t toneFrames(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kToneSampleRate)); }
+
+}  // namespace
+
+void describeTone(double hz, double seconds, SoundAsset& sound) {
+    sound.encoding = SoundEncoding::Tone;
+    sound.toneHz = hz;
     sound.sampleRate = kToneSampleRate;
     sound.channels = 1;
     sound.seconds = seconds;
-    auto count = static_cast<std::size_t>(std::lround(seconds * kToneSampleRate));
-    auto pcm = std::make_shared<std::vector<std::int16_t>>(count);
+    sound.frames = toneFrames(seconds);
+}
+
+std::vector<std::int16_t> synthesiseTone(double hz, double seconds) {
+    constexpr double kAmplitude = 0.5 * 32767;
+    const std::size_t count = toneFrames(seconds);
+    std::vector<std::int16_t> pcm(count);
     // A rotating phasor gives each next sample with four multiplications; it restarts
     // from an exact sine every block so that rounding errors cannot build up.
     constexpr std::size_t kBlock = 4096;
@@ -26,13 +37,13 @@ void synthesiseTone(double hz, double seconds, SoundAsset& sound) {
         double re = std::cos(phase), im = std::sin(phase);
         const std::size_t end = std::min(count, start + kBlock);
         for (std::size_t i = start; i < end; ++i) {
-            (*pcm)[i] = static_cast<std::int16_t>(std::lrint(kAmplitude * im));
+            pcm[i] = static_cast<std::int16_t>(std::lrint(kAmplitude * im));
             const double nextRe = re * cosStep - im * sinStep;
             im = re * sinStep + im * cosStep;
             re = nextRe;
         }
     }
-    sound.pcm = std::move(pcm);
+    return pcm;
 }
 
 }  // namespace huruf::content

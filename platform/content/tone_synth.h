@@ -1,11 +1,18 @@
 #pragma once
-// Makes the sine tone a pack describes with `{ "tone": { "hz": H, "seconds": S } }`.
+// The sine tone a pack describes with `{ "tone": { "hz": H, "seconds": S } }`: its facts at
+// load time, its samples when it is first played.
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/content/content_pack.h"
 
 namespace huruf::content {
 
-// Mono 16-bit samples at the tone sample rate; fills rate, channels, seconds and pcm.
-void synthesiseTone(double hz, double seconds, SoundAsset& sound);
+// Fills encoding, toneHz, rate, channels, frames and seconds of `sound`.
+void describeTone(double hz, double seconds, SoundAsset& sound);
+
+// Mono 16-bit samples of the tone at the tone sample rate.
+std::vector<std::int16_t> synthesiseTone(double hz, double seconds);
 
 }  // namespace huruf::content

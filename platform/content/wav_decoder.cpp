@@ -1,7 +1,6 @@
 #include "platform/content/wav_decoder.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "platform/content/asset_format_error.h"
@@ -49,7 +48,15 @@ WavFormat readFormat(std::string_view chunk) {
 
 }  // namespace
 
-WavHeader readWavHeader(std::string_view bytes) {
+namespace {
+
+struct WavLayout {
+    WavFormat format;
+    std::string_view data;
+};
+
+// Finds the format and data chunks, checking everything the samples depend on.
+WavLayout readLayout(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         throw AssetFormatError("is not a WAV file");
     std::optional<WavFormat> format;
@@ -64,34 +71,39 @@ WavHeader readWavHeader(std::string_view bytes) {
             format = readFormat(body);
         } else if (id == "data") {
             if (!format) throw AssetFormatError("is not a WAV file: its data comes before its format");
-            WavHeader header;
-            header.channels = format->channels;
-            header.sampleRate = format->sampleRate;
-            header.bits = format->bits;
-            header.frames = body.size() / static_cast<std::size_t>(format->blockAlign);
-            header.data = body;
-            return header;
+            return {*format, body};
         }
         at += static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
     throw AssetFormatError(format ? "is not a WAV file: it has no data" : "is not a WAV file: it has no format");
 }
 
-void decodeWav(const WavHeader& header, SoundAsset& sound) {
-    const std::size_t samples = header.frames * static_cast<std::size_t>(header.channels);
-    sound.sampleRate = header.sampleRate;
-    sound.channels = header.channels;
-    sound.seconds = static_cast<double>(header.frames) / header.sampleRate;
-    auto pcm = std::make_shared<std::vector<std::int16_t>>(samples);
-    for (std::size_t i = 0; i < samples; ++i) {
-        if (header.bits == 8) {
-            int u = static_cast<unsigned char>(header.data[i]);
-            (*pcm)[i] = static_cast<std::int16_t>((u - 128) * 256);
+}  // namespace
+
+void readWavFacts(std::string_view bytes, SoundAsset& sound) {
+    WavLayout layout = readLayout(bytes);
+    const std::size_t frames = layout.data.size() / static_cast<std::size_t>(layout.format.blockAlign);
+    sound.encoding = SoundEncoding::Wav;
+    sound.sampleRate = layout.format.sampleRate;
+    sound.channels = layout.format.channels;
+    sound.frames = frames;
+    sound.seconds = static_cast<double>(frames) / layout.format.sampleRate;
+}
+
+std::vector<std::int16_t> decodeWav(std::string_view bytes) {
+    WavLayout layout = readLayout(bytes);
+    const WavFormat& format = layout.format;
+    const std::size_t frames = layout.data.size() / static_cast<std::size_t>(format.blockAlign);
+    std::vector<std::int16_t> pcm(frames * static_cast<std::size_t>(format.channels));
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        if (format.bits == 8) {
+            int u = static_cast<unsigned char>(layout.data[i]);
+            pcm[i] = static_cast<std::int16_t>((u - 128) * 256);
         } else {
-            (*pcm)[i] = static_cast<std::int16_t>(le16(header.data, i * 2));
+            pcm[i] = static_cast<std::int16_t>(le16(layout.data, i * 2));
         }
     }
-    sound.pcm = std::move(pcm);
+    return pcm;
 }
 
 }  // namespace huruf::content

@@ -1,26 +1,20 @@
 #pragma once
-// Decodes a RIFF/WAVE PCM file (8 or 16 bit, mono or stereo) into 16-bit samples.
+// Reads a RIFF/WAVE PCM file (8 or 16 bit, mono or stereo): its facts at load time, its
+// samples, as 16 bit, when the sound is first played.
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/content/content_pack.h"
 
 namespace huruf::content {
 
-// What the format and data chunks say; `data` points into the file's bytes.
-struct WavHeader {
-    int channels = 0;
-    int sampleRate = 0;
-    int bits = 0;
-    std::uint64_t frames = 0;  // samples per channel
-    std::string_view data;
-};
+// Checks the file and fills encoding, rate, channels, frames and seconds of `sound`.
+// Throws AssetFormatError.
+void readWavFacts(std::string_view bytes, SoundAsset& sound);
 
-// Reads and checks the chunks up to the data. Throws AssetFormatError.
-WavHeader readWavHeader(std::string_view bytes);
-
-// Fills rate, channels, seconds and pcm of `sound` from the header's data.
-void decodeWav(const WavHeader& header, SoundAsset& sound);
+// The interleaved 16-bit samples of a file that readWavFacts accepted. Throws AssetFormatError.
+std::vector<std::int16_t> decodeWav(std::string_view bytes);
 
 }  // namespace huruf::content

@@ -14,4 +14,11 @@ const BehaviourFactory* BehaviourRegistry::find(std::string_view symbol) const {
     return it == m_factories.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> BehaviourRegistry::symbols() const {
+    std::vector<std::string> names;
+    names.reserve(m_factories.size());
+    for (const auto& entry : m_factories) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace huruf

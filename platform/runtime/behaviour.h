@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace huruf {
 
@@ -35,6 +36,8 @@ public:
     void add(std::string symbol, BehaviourFactory factory);
     const BehaviourFactory* find(std::string_view symbol) const;
     std::size_t size() const { return m_factories.size(); }
+    // Every registered symbol name, in order.
+    std::vector<std::string> symbols() const;
 
     // Registers every row of a family: Row has a `symbol` member; Class is built from a row.
     template <class Class, class Row>

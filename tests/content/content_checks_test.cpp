@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/content/content_loader.h"
+#include "ogg_files.h"
 #include "test_files.h"
 
 namespace huruf {
@@ -69,6 +70,7 @@ std::vector<CheckCase> checkCases() {
     test::WavParams shortWav;
     shortWav.data = std::string(100, '\0');
     std::string truncatedWav = test::makeWav(shortWav).substr(0, 60);
+    const std::string vorbis = test::makeOgg(1, 8000, 800);
     std::string corruptPng = test::makePng(4, 4);
     corruptPng[20] = static_cast<char>(corruptPng[20] ^ 0x40);  // inside IHDR: its checksum no longer matches
 
@@ -237,8 +239,16 @@ std::vector<CheckCase> checkCases() {
          "path contains a backslash; use \"/\""},
         {"path with NUL", packWithSound(R"({"file": "x.wav\u0000.png"})"), "/sounds/s/file",
          "path contains a NUL character"},
-        {"not a WAV file", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file", "file \"a.wav\" is not a WAV file",
-         {{"a.wav", "just text"}}},
+        {"not a WAV file", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file",
+         "file \"a.wav\" is not a WAV or Ogg Vorbis file", {{"a.wav", "just text"}}},
+        {"RIFF but not WAVE", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file",
+         "file \"a.wav\" is not a WAV file", {{"a.wav", std::string("RIFF\x04\0\0\0AVI ", 12)}}},
+        {"Ogg that is not Vorbis", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
+         "file \"a.ogg\" is not an Ogg Vorbis file", {{"a.ogg", "OggS" + std::string(200, '\x01')}}},
+        {"Vorbis cut after its first page", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
+         "file \"a.ogg\" is not an Ogg Vorbis file", {{"a.ogg", vorbis.substr(0, 60)}}},
+        {"Vorbis of three channels", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
+         "file \"a.ogg\" has 3 channels; expected 1 or 2", {{"a.ogg", test::makeOgg(3, 8000, 100)}}},
         {"float WAV", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file", "file \"a.wav\" is not a PCM WAV file",
          {{"a.wav", test::makeWav(floatWav)}}},
         {"24-bit WAV", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file",

@@ -102,7 +102,7 @@ TEST(ContentFiles, NamedFilesMustBeSafeAndReadable) {
     }
 }
 
-// One large WAV named by many sounds, also through a link, is decoded once and counted
+// One large WAV named by many sounds, also through a link, is read, decoded and counted
 // once: seventeen copies of its 64 MiB of samples would be over the sound budget.
 TEST(ContentFiles, AFileNamedBySeveralSoundsIsDecodedAndCountedOnce) {
     test::TempFolder folder;
@@ -133,11 +133,12 @@ TEST(ContentFiles, AFileNamedBySeveralSoundsIsDecodedAndCountedOnce) {
                                      R"(}, "symbols": {"RootClip": {}}})");
     std::unique_ptr<ContentPack> pack = loadContentPack(folder.path().string());
     const SoundAsset& first = pack->sounds.at("s0");
-    EXPECT_EQ(first.pcm->size(), static_cast<std::size_t>(dataBytes / 2));
+    EXPECT_EQ(first.samples().size(), static_cast<std::size_t>(dataBytes / 2));
     for (const auto& [id, sound] : pack->sounds) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(sound.pcm, first.pcm);
-        EXPECT_DOUBLE_EQ(sound.seconds, first.seconds);
+        EXPECT_EQ(&sound.samples(), &first.samples());
+        EXPECT_EQ(sound.file.data(), first.file.data());  // the file is held once
+        EXPECT_EQ(sound.frames, first.frames);
     }
 }
 

@@ -17,6 +17,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Whether this build could make voices (espeak-ng and oggenc were found); without them the
+// default pack speaks in tones.
+constexpr bool kPackHasVoices = HURUF_PACK_HAS_VOICES;
+
 // Instance name -> symbol of the named placements of `symbol` on `frame`.
 std::map<std::string, std::string> instancesOn(const Symbol& symbol, int frame) {
     std::map<std::string, std::string> found;
@@ -44,6 +48,14 @@ TEST(DefaultPack, EveryLessonHoldsItsNarrationToggleAndItemsUnderTheirOwnNames) 
         const Symbol& narration = *pack->symbol(on["m01"]);
         EXPECT_GT(narration.frames, endFrames[on["m01"]]);
         EXPECT_FALSE(narration.sounds.empty());
+        // Speech, then silence: every sound of the narration ends by the end frame, never past it.
+        for (const FrameSound& cue : narration.sounds) {
+            const SoundAsset& sound = pack->sounds.at(cue.sound);
+            EXPECT_LE(cue.frame + sound.seconds * pack->stage.fps, endFrames[on["m01"]]) << cue.sound;
+            if (kPackHasVoices) {
+                EXPECT_EQ(sound.encoding, SoundEncoding::Vorbis) << cue.sound;
+            }
+        }
         narrations.insert(on["m01"]);
         EXPECT_EQ(on["x1"], "Symbol11_2659");
         int count = 0;
@@ -56,6 +68,11 @@ TEST(DefaultPack, EveryLessonHoldsItsNarrationToggleAndItemsUnderTheirOwnNames) 
             ASSERT_TRUE(target.count("a")) << symbol;
             const SymbolKind kind = items[symbol]->target == TouchTarget::Button ? SymbolKind::Button : SymbolKind::Clip;
             EXPECT_EQ(pack->symbol(target.at("a"))->kind, kind) << symbol;
+            for (const FrameSound& cue : pack->symbol(symbol)->sounds) {
+                if (kPackHasVoices) {
+                    EXPECT_EQ(pack->sounds.at(cue.sound).encoding, SoundEncoding::Vorbis) << symbol;
+                }
+            }
         }
         EXPECT_GE(count, 3);
     }
@@ -82,15 +99,15 @@ TEST(DefaultPack, ALearnerOpensALessonFromTheIndexAndFindsTheWayHome) {
     EXPECT_EQ(s.get("m01")["symbol"], "a01_2666");
     EXPECT_EQ(s.state()["sounds"], nlohmann::json::array({"narration01"}));
 
-    // Its narration sounds until its end frame 819, which switches x1 to replay.
-    s.run("tick 816");
+    // Its narration speaks and then is silent up to its end frame 819, which switches x1 to replay.
+    s.run("tick 48");
+    EXPECT_EQ(s.state()["sounds"], nlohmann::json::array({"narration01"}));
+    s.run("tick 768");
     EXPECT_EQ(s.get("m01")["frame"], 818);
-    EXPECT_FALSE(s.state()["sounds"].empty());
+    EXPECT_TRUE(s.state()["sounds"].empty());
     EXPECT_EQ(s.get("x1")["frame"], 1);
     s.run("tick 1");
     EXPECT_EQ(s.get("x1")["frame"], 2);
-    s.run("tick 1");
-    EXPECT_TRUE(s.state()["sounds"].empty());
 
     s.run("click x1/b\ntick 30\nclick x1/a");
     EXPECT_EQ(s.get("m01")["frame"], 1);

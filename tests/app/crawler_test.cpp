@@ -1,0 +1,209 @@
+// Every class reachable: a crawler that starts at the main menu of the default pack and,
+// breadth first, presses every visible button and clickable clip of each screen it reaches
+// (the back key too), recording which behaviour classes were instantiated on the way. A
+// registered class that no learner can reach is a class the default content forgot.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_session.h"
+#include "platform/runtime/clip.h"
+#include "support/test_pack.h"
+
+namespace huruf::test {
+namespace {
+
+// Registered classes the default pack does not place, each with the reason.
+//
+// The root jump clips and Symbol90copy2_8 only ever run as a lesson's m01: the root's lesson
+// frame 2 is the one step that plays a clip from its frame 2, and elsewhere they sit idle on
+// frame 1. Each of the fifty lesson scenes holds one of the fifty narration classes as m01,
+// each class once, so standing one of these there would take a lesson's narration away; a
+// root jump clip would even skip the lesson, sending the learner on to another one.
+const std::string kOnlyAsM01 = "runs only as a lesson's m01, where every lesson has its narration";
+const std::map<std::string, std::string> kUnplacedOnPurpose = {
+    {"Symbol90___2664", kOnlyAsM01},
+    {"Symbol90__2_3285", kOnlyAsM01},
+    {"Symbol90__3_3900", kOnlyAsM01},
+    {"Symbol90__4_4488", kOnlyAsM01},
+    {"Symbol90copy2_8", kOnlyAsM01},
+};
+
+// Frames run after each step, so that a jump lands (a lesson's frame 1 plays on to its
+// frame 2, a root jump clip reaches its frame 3) before the next step is taken.
+constexpr int kSettleFrames = 4;
+// A screen is expanded only this many steps from the menu: deeper steps walk through a
+// drill's questions or a board's entries, which place no classes of their own.
+constexpr std::size_t kMaxDepth = 5;
+
+class Crawler {
+public:
+    Crawler(const ContentPack& pack, const BehaviourRegistry& registry) : m_pack(pack) {
+        // The crawl's registry makes the same behaviours and notes each class's first use.
+        for (const std::string& symbol : registry.symbols()) {
+            m_registered.push_back(symbol);
+            const BehaviourFactory factory = *registry.find(symbol);
+            m_recording.add(symbol, [this, symbol, factory] {
+                m_reached.emplace(symbol, m_where);
+                return factory();
+            });
+        }
+    }
+
+    void crawl() {
+        std::deque<std::vector<std::string>> queue{{}};
+        {
+            auto session = replay({});
+            m_seen.insert(signature(*session));
+        }
+        while (!queue.empty()) {
+            const std::vector<std::string> steps = queue.front();
+            queue.pop_front();
+            if (steps.size() >= kMaxDepth) continue;
+            std::vector<std::string> actions;
+            {
+                auto session = replay(steps);
+                actions = actionsOn(session->runtime().root());
+            }
+            for (const std::string& action : actions) {
+                std::vector<std::string> next = steps;
+                next.push_back(action);
+                auto session = replay(next);
+                ++m_stepsTaken;
+                if (m_seen.insert(signature(*session)).second) queue.push_back(std::move(next));
+            }
+        }
+    }
+
+    const std::vector<std::string>& registered() const { return m_registered; }
+    const std::map<std::string, std::string>& reached() const { return m_reached; }
+    std::size_t screens() const { return m_seen.size(); }
+    std::size_t stepsTaken() const { return m_stepsTaken; }
+
+private:
+    // A fresh run from start-up to the menu, then the steps.
+    std::unique_ptr<HeadlessSession> replay(const std::vector<std::string>& steps) {
+        m_where = "start-up";
+        auto session = std::make_unique<HeadlessSession>(m_pack, m_recording, SimulatedAdOptions{}, m_discard);
+        session->start();
+        session->runLine("tick 63");
+        m_where = "menu";
+        for (const std::string& step : steps) {
+            m_where += " > " + step;
+            for (std::string line; const char c : step + "\n") {
+                if (c != '\n') {
+                    line += c;
+                    continue;
+                }
+                session->runLine(line);
+                line.clear();
+            }
+            session->runLine("tick " + std::to_string(kSettleFrames));
+            if (session->quit()) break;
+        }
+        m_discard.str("");
+        return session;
+    }
+
+    // What a screen is: where the root stands and which classes stand on stage.
+    static std::string signature(HeadlessSession& session) {
+        if (session.quit()) return "quit";
+        Clip& root = session.runtime().root();
+        std::set<std::string> classes;
+        collectClasses(root, classes);
+        std::string out = std::to_string(root.currentFrame());
+        for (const std::string& name : classes) out += " " + name;
+        return out;
+    }
+
+    static void collectClasses(const Clip& clip, std::set<std::string>& classes) {
+        if (clip.behaviour()) classes.insert(clip.symbol()->name);
+        for (const Clip::Child& child : clip.children())
+            if (const Clip* inner = child.object->asClip()) collectClasses(*inner, classes);
+    }
+
+    // The steps a learner can take on this screen: every visible button or clip that
+    // answers a click or a press, and the back key.
+    static std::vector<std::string> actionsOn(const Clip& root) {
+        std::vector<std::string> actions;
+        walk(root, "", actions);
+        actions.push_back("key back");
+        return actions;
+    }
+
+    static void walk(const Clip& clip, const std::string& path, std::vector<std::string>& actions) {
+        const auto& children = clip.children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const DisplayObject& object = *children[i].object;
+            if (!object.visibleOnStage()) continue;
+            const std::string here = path + stepTo(clip, i);
+            if (object.bindingCount(EventType::Click) > 0 || object.kind() == ObjectKind::Button) {
+                actions.push_back("click " + here);
+            } else if (object.bindingCount(EventType::Press) > 0) {
+                actions.push_back("press " + here + "\nrelease " + here);
+            }
+            if (const Clip* inner = object.asClip()) walk(*inner, here + "/", actions);
+        }
+    }
+
+    // The shortest path step that finds this child again: its instance name or its symbol
+    // when they are the first of their kind, else its place.
+    static std::string stepTo(const Clip& clip, std::size_t index) {
+        const DisplayObject& object = *clip.children()[index].object;
+        if (object.name() && clip.child(*object.name()) == &object) return *object.name();
+        if (object.symbol()) {
+            for (const Clip::Child& c : clip.children()) {
+                if (c.object->symbol() == object.symbol()) {
+                    if (c.object.get() == &object) return "@" + object.symbol()->name;
+                    break;
+                }
+            }
+        }
+        return "#" + std::to_string(index + 1);
+    }
+
+    const ContentPack& m_pack;
+    BehaviourRegistry m_recording;
+    std::vector<std::string> m_registered;
+    std::map<std::string, std::string> m_reached;  // class -> first steps that made it
+    std::string m_where;
+    std::set<std::string> m_seen;
+    std::size_t m_stepsTaken = 0;
+    std::ostringstream m_discard;
+};
+
+TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
+    const auto pack = defaultPack();
+    Crawler crawler(*pack, appRegistry());
+    crawler.crawl();
+
+    std::cout << "crawler: " << crawler.screens() << " screens, " << crawler.stepsTaken() << " steps\n";
+    std::cout << std::left << std::setw(26) << "class" << "first reached by\n";
+    for (const std::string& symbol : crawler.registered()) {
+        auto it = crawler.reached().find(symbol);
+        const auto excuse = kUnplacedOnPurpose.find(symbol);
+        std::cout << std::setw(26) << symbol
+                  << (it != crawler.reached().end()      ? it->second
+                      : excuse != kUnplacedOnPurpose.end() ? "(not placed: " + excuse->second + ")"
+                                                           : std::string("(never)"))
+                  << '\n';
+    }
+
+    for (const std::string& symbol : crawler.registered()) {
+        const bool reached = crawler.reached().count(symbol) != 0;
+        const bool excused = kUnplacedOnPurpose.count(symbol) != 0;
+        EXPECT_TRUE(reached || excused) << symbol << " is registered but no learner reaches it";
+        EXPECT_FALSE(reached && excused) << symbol << " is reached now; take it off the list of exceptions";
+    }
+}
+
+}  // namespace
+}  // namespace huruf::test

@@ -1,0 +1,96 @@
+// Sound files: WAV and Ogg Vorbis are told apart by their bytes, measured at load and decoded
+// when first asked for; a pack built into the program is read in place.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "ogg_files.h"
+#include "platform/content/content_loader.h"
+#include "test_files.h"
+
+namespace huruf {
+namespace {
+
+std::string packWithSounds(const std::string& sounds) {
+    return R"({"format": 1, "stage": {"width": 10, "height": 10, "fps": 24, "background": "#FFFFFF"},
+               "sounds": {)" + sounds + R"(}, "symbols": {"RootClip": {}}})";
+}
+
+TEST(SoundFiles, FactsAtLoadSamplesOnDemand) {
+    test::WavParams wav;
+    wav.data = std::string("\x01\x00\xFF\x7F", 4);  // two 16-bit mono frames at 8000 Hz
+    struct Row {
+        const char* name;
+        std::string file;
+        SoundEncoding encoding;
+        int channels, rate;
+        std::uint64_t frames;
+    } rows[] = {
+        {"mono Vorbis", test::makeOgg(1, 16000, 8000), SoundEncoding::Vorbis, 1, 16000, 8000},
+        {"stereo Vorbis", test::makeOgg(2, 44100, 3000), SoundEncoding::Vorbis, 2, 44100, 3000},
+        {"one-frame Vorbis", test::makeOgg(1, 22050, 1), SoundEncoding::Vorbis, 1, 22050, 1},
+        {"WAV", test::makeWav(wav), SoundEncoding::Wav, 1, 8000, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The name says nothing: a file called .wav may be Vorbis and the other way round.
+        for (const char* name : {"s.ogg", "s.wav", "s.bin"}) {
+            auto pack = loadContentPackFromText(packWithSounds(R"("s": {"file": ")" + std::string(name) + R"("})"),
+                                                "mem/content.json", test::memoryReader({{name, row.file}}));
+            const SoundAsset& sound = pack->sounds.at("s");
+            EXPECT_EQ(sound.encoding, row.encoding);
+            EXPECT_EQ(sound.channels, row.channels);
+            EXPECT_EQ(sound.sampleRate, row.rate);
+            EXPECT_EQ(sound.frames, row.frames);
+            EXPECT_DOUBLE_EQ(sound.seconds, double(row.frames) / row.rate);
+            EXPECT_EQ(decodedByteSize(sound), row.frames * std::uint64_t(row.channels) * 2);
+            EXPECT_EQ(sound.samples().size(), row.frames * std::size_t(row.channels));
+            EXPECT_EQ(&sound.samples(), &sound.samples()) << "decoded once and kept";
+        }
+    }
+}
+
+TEST(SoundFiles, VorbisSamplesFollowTheSignal) {
+    auto pack = loadContentPackFromText(packWithSounds(R"("s": {"file": "s.ogg"})"), "mem/content.json",
+                                        test::memoryReader({{"s.ogg", test::makeOgg(1, 16000, 4000)}}));
+    const auto& pcm = pack->sounds.at("s").samples();
+    ASSERT_EQ(pcm.size(), 4000u);
+    // The encoded sine peaks at 0.4 of full scale; lossy coding keeps it near there.
+    int peak = 0;
+    for (std::int16_t s : pcm) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 10000);
+    EXPECT_LT(peak, 16000);
+}
+
+TEST(SoundFiles, DamagePastTheHeadersDecodesWhatItCan) {
+    std::string ogg = test::makeOgg(1, 16000, 160000);
+    for (std::size_t i = ogg.size() * 3 / 4; i < ogg.size() * 3 / 4 + 200; ++i) ogg[i] = static_cast<char>(ogg[i] ^ 0x5A);
+    auto pack = loadContentPackFromText(packWithSounds(R"("s": {"file": "s.ogg"})"), "mem/content.json",
+                                        test::memoryReader({{"s.ogg", ogg}}));
+    const SoundAsset& sound = pack->sounds.at("s");
+    // The length is measured over what can still be read; decoding stops at the damage at latest.
+    EXPECT_GT(sound.frames, 0u);
+    EXPECT_LE(sound.frames, 160000u);
+    EXPECT_LE(sound.samples().size(), 160000u);
+}
+
+TEST(SoundFiles, PackInMemoryIsReadInPlace) {
+    static const std::string kOgg = test::makeOgg(1, 16000, 800);
+    static const std::string kJson = packWithSounds(R"("s": {"file": "sounds/s.ogg"}, "t": {"tone": {"hz": 440, "seconds": 0.5}})");
+    auto pack = loadContentPackFromMemory(kJson, "(embedded)/content.json", [](const std::string& path) {
+        return path == "sounds/s.ogg" ? std::optional<std::string_view>(kOgg) : std::nullopt;
+    });
+    const SoundAsset& sound = pack->sounds.at("s");
+    EXPECT_EQ(sound.file.data(), kOgg.data()) << "a view of the program's bytes, not a copy";
+    EXPECT_EQ(sound.ownedFile, nullptr);
+    EXPECT_EQ(sound.frames, 800u);
+    const SoundAsset& tone = pack->sounds.at("t");
+    EXPECT_EQ(tone.encoding, SoundEncoding::Tone);
+    EXPECT_EQ(tone.frames, 11025u);
+    EXPECT_EQ(decodedByteSize(tone), 22050u);
+}
+
+}  // namespace
+}  // namespace huruf
