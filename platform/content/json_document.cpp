@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -101,13 +101,15 @@ private:
 
     // The index of a distinct string in the document's table, added on first sight: packs
     // repeat the same keys, shape kinds and colours many thousands of times.
+    // The table holds only indices, and hashes and compares the text they name, so a
+    // document of many distinct strings costs a few bytes more for each, not a copy.
     std::uint32_t intern(const std::string& s) {
-        auto [it, added] = m_interned.try_emplace(s, static_cast<std::uint32_t>(m_doc.m_keys.size()));
-        if (added) {
-            m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
-            m_doc.m_chars.append(s);
-        }
-        return it->second;
+        if (auto it = m_interned.find(std::string_view(s)); it != m_interned.end()) return *it;
+        const auto index = static_cast<std::uint32_t>(m_doc.m_keys.size());
+        m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
+        m_doc.m_chars.append(s);
+        m_interned.insert(index);
+        return index;
     }
 
     static std::string tooLong(const char* what) {
@@ -245,7 +247,28 @@ private:
     JsonDocument& m_doc;
     std::string_view m_text;
     std::vector<Frame> m_frames;
-    std::unordered_map<std::string, std::uint32_t> m_interned;
+    // Indices into the document's table of distinct strings, looked up by their text.
+    struct InternedText {
+        const JsonDocument* doc;
+        std::string_view text(std::uint32_t index) const {
+            const JsonDocument::Text& t = doc->m_keys[index];
+            return {doc->m_chars.data() + t.offset, t.length};
+        }
+    };
+    struct InternedHash : InternedText {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(std::uint32_t index) const { return (*this)(text(index)); }
+    };
+    struct InternedEqual : InternedText {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return view(a) == view(b); }
+        std::string_view view(std::string_view s) const { return s; }
+        std::string_view view(std::uint32_t index) const { return text(index); }
+    };
+    std::unordered_set<std::uint32_t, InternedHash, InternedEqual> m_interned{
+        0, InternedHash{{&m_doc}}, InternedEqual{{&m_doc}}};
     std::string m_errorPointer, m_errorProblem;
     std::size_t m_syntaxErrorAt = std::string::npos;
 };
