@@ -1,5 +1,5 @@
-// huruf: runs the app. `--headless` runs it without a window from a script; `--check PATH`
-// checks a content pack.
+// huruf: runs the app in a window; `--headless` runs it without one, from a script;
+// `--check PATH` checks a content pack.
 
 #include <algorithm>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "platform/headless/check_pack.h"
 #include "platform/headless/out_of_memory.h"
 #include "platform/headless/run_headless.h"
+#include "platform/player/run_player.h"
 #include "platform/runtime/behaviour.h"
 
 int main(int argc, char** argv) {
@@ -25,9 +26,7 @@ int main(int argc, char** argv) {
     }
     huruf::BehaviourRegistry registry;
     huruf::registerAllBehaviours(registry);
-    if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
-        std::cerr << "huruf: this build has no windowed player yet; run it with --headless\n";
-        return 2;
-    }
+    if (std::find(args.begin(), args.end(), "--headless") == args.end())
+        return huruf::runPlayer(args, registry, huruf::loadDefaultPack, std::cerr);
     return huruf::runHeadless(args, registry, huruf::loadDefaultPack, std::cin, std::cout, std::cerr);
 }

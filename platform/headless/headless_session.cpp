@@ -157,7 +157,7 @@ bool HeadlessSession::command(std::string_view name, std::string_view rest) {
         {"move", &HeadlessSession::pointerAt},       {"up", &HeadlessSession::pointerAt},
         {"key", &HeadlessSession::keyCommand},       {"ads", &HeadlessSession::adsCommand},
         {"state", &HeadlessSession::stateCommand},   {"get", &HeadlessSession::objectCommand},
-        {"tree", &HeadlessSession::objectCommand},
+        {"tree", &HeadlessSession::objectCommand},   {"shot", &HeadlessSession::shotCommand},
     };
     for (const auto& command : kCommands)
         if (command.name == name) return (this->*command.run)(name, rest);

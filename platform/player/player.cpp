@@ -1,0 +1,345 @@
+#include "platform/player/player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "platform/player/key_names.h"
+#include "platform/render/fonts.h"
+
+namespace huruf {
+
+namespace {
+
+// The window's first size: the stage's aspect, at most this share of the usable screen.
+constexpr double kScreenShare = 0.85;
+constexpr std::int64_t kTransferPollUs = 10'000;
+
+bool anyClipPlays(const Clip& clip) {
+    if (clip.isPlaying() && clip.totalFrames() > 1) return true;
+    for (const Clip::Child& child : clip.children())
+        if (const Clip* inner = child.object->asClip(); inner && anyClipPlays(*inner)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The debug log goes to standard error, for the developer at the terminal.
+class Player::Log : public DebugLog {
+public:
+    explicit Log(std::ostream& err) : m_err(err) {}
+    void write(std::string_view message) override { m_err << "log " << message << '\n'; }
+
+private:
+    std::ostream& m_err;
+};
+
+Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
+               std::ostream& err)
+    : m_err(err),
+      m_log(std::make_unique<Log>(err)),
+      m_sound(std::make_unique<SdlSoundOutput>(err)),
+      m_ads(
+          ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+          [this](std::function<void()> work) { m_runtime.dispatch(work); }, [](const std::string&) {}),
+      m_runtime(pack, registry,
+                Services{.clock = &m_clock,
+                         .log = m_log.get(),
+                         .sound = m_sound.get(),
+                         .ads = &m_ads,
+                         .http = &m_http,
+                         .browser = &m_browser,
+                         .onQuit = {},
+                         .onWarning = {}}),
+      m_renderer(pack) {}
+
+Player::~Player() {
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_arrow) SDL_FreeCursor(m_arrow);
+    if (m_handCursor) SDL_FreeCursor(m_handCursor);
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Player::open() {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Touches are handled as touches; no mouse events are made up from them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The picture is drawn at the window's own pixel size, so showing it is one copy: the
+    // software renderer does that without loading a GL driver (tens of megabytes). The
+    // environment's SDL_RENDER_DRIVER still wins.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        m_err << "huruf: cannot open a window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    m_videoStarted = true;
+    if (auto message = missingArabicFontMessage()) m_err << *message << '\n';
+
+    const StageConfig& stage = m_runtime.pack().stage;
+    int width = stage.width, height = stage.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double scale = std::min(kScreenShare * usable.w / width, kScreenShare * usable.h / height);
+        width = std::max(1, int(width * scale));
+        height = std::max(1, int(height * scale));
+    }
+    m_window = SDL_CreateWindow("Huruf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        m_err << "huruf: cannot open a window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdlRenderer) {
+        m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    resized();
+    return m_texture != nullptr;
+}
+
+void Player::start() {
+    m_runtime.start();
+    show();
+}
+
+void Player::run() { loop(std::nullopt); }
+
+void Player::runFor(int ms) { loop(m_clock.nowUs() + std::int64_t(ms) * 1000); }
+
+void Player::loop(std::optional<std::int64_t> untilUs) {
+    while (!finished()) {
+        SDL_Event event;
+        while (!finished() && SDL_PollEvent(&event)) handle(event);
+        if (finished()) break;
+        m_http.poll();
+        m_runtime.advanceTo(m_clock.nowUs());
+        if (finished()) break;
+        show();
+        int wait = waitMs();
+        if (untilUs) {
+            // SDL's timeouts count whole milliseconds and may end up to one early.
+            const std::int64_t left = *untilUs - m_clock.nowUs();
+            if (left < 1000) break;
+            const int leftMs = int((left + 999) / 1000);
+            wait = wait < 0 ? leftMs : std::min(wait, leftMs);
+        }
+        const int got = SDL_WaitEventTimeout(&event, wait);
+        ++m_wakes;
+        if (got) handle(event);
+    }
+}
+
+bool Player::somethingPlays() const {
+    return anyClipPlays(const_cast<Runtime&>(m_runtime).root());
+}
+
+int Player::waitMs() const {
+    auto& runtime = const_cast<Runtime&>(m_runtime);
+    std::optional<std::int64_t> due;
+    // Ticks matter only while a clip moves, a sound plays or a callback waits for one;
+    // otherwise a tick would change nothing and the loop sleeps through it.
+    if (somethingPlays() || runtime.hasPendingCallbacks() || runtime.sounds().playingCount() > 0)
+        due = runtime.tickTimeUs(runtime.ticks() + 1);
+    if (const auto timer = runtime.timers().nextDueUs()) due = due ? std::min(*due, *timer) : *timer;
+    // A transfer under way is looked at every few milliseconds; its events reach the app
+    // at the next tick.
+    if (m_http.transfersUnderWay()) {
+        const std::int64_t soon = m_clock.nowUs() + kTransferPollUs;
+        due = due ? std::min(*due, soon) : soon;
+    }
+    if (!due) return -1;
+    const std::int64_t left = *due - m_clock.nowUs();
+    return left <= 0 ? 0 : int(std::min<std::int64_t>((left + 999) / 1000, 1 << 30));
+}
+
+void Player::resized() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (m_texture && width == m_textureWidth && height == m_textureHeight) return;
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    m_textureWidth = width;
+    m_textureHeight = height;
+    if (!m_texture) {
+        m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
+        return;
+    }
+    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+    lockTexture();
+    m_needPresent = true;
+}
+
+// The renderer draws straight into the streaming texture's pixels, which stay locked
+// except while the texture is shown: SDL keeps them between locks, so a frame redraws
+// only what changed and no second copy of the picture is needed.
+void Player::lockTexture() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    m_locked = SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0;
+    if (m_locked)
+        m_renderer.setOutputPixels(static_cast<unsigned char*>(pixels), m_textureWidth, m_textureHeight, pitch);
+    else
+        m_renderer.setOutputSize(m_textureWidth, m_textureHeight);  // uploaded after each draw
+}
+
+AdOverlay Player::adOverlay() const {
+    return {m_ads.bannerState() == "shown", m_ads.interstitialState() == "showing"};
+}
+
+DisplayObject* Player::hovered() const {
+    if (!m_pointerInside && !m_pointerHeld) return nullptr;
+    if (adOverlay().interstitial) return nullptr;
+    return m_runtime.hitTest(m_pointerX, m_pointerY);
+}
+
+void Player::show() {
+    if (!m_texture) return;
+    DisplayObject* over = hovered();
+    ButtonStates buttons;
+    if (over && over->kind() == ObjectKind::Button) {
+        if (!m_pointerHeld)
+            buttons.over = over;
+        else if (over->serial() == m_pressedSerial)
+            buttons.down = over;
+    }
+    updateCursor(over);
+    m_list.build(m_runtime.root());
+    const PixelRect changed = m_renderer.draw(m_list, buttons, adOverlay());
+    if (!changed.empty()) {
+        m_needPresent = true;
+        if (!m_locked) {
+            const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+            SDL_UpdateTexture(m_texture, &rect,
+                              m_renderer.pixels() + std::size_t(changed.y) * m_renderer.stride() + changed.x * 4,
+                              m_renderer.stride());
+        }
+    }
+    if (!m_needPresent) return;
+    if (m_locked) SDL_UnlockTexture(m_texture);
+    SDL_RenderClear(m_sdlRenderer);
+    SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
+    SDL_RenderPresent(m_sdlRenderer);
+    lockTexture();
+    m_needPresent = false;
+    ++m_presents;
+}
+
+void Player::updateCursor(DisplayObject* over) {
+    bool hand = false;
+    for (const DisplayObject* o = over; o && !hand; o = o->parent())
+        hand = o->kind() == ObjectKind::Button || o->handCursor();
+    if (adOverlay().interstitial && m_pointerInside)
+        hand = interstitialCloseBox(m_runtime.pack().stage.width, m_runtime.pack().stage.height)
+                   .contains(m_pointerX, m_pointerY);
+    if (hand == m_hand) return;
+    m_hand = hand;
+    if (SDL_Cursor* cursor = hand ? m_handCursor : m_arrow) SDL_SetCursor(cursor);
+}
+
+void Player::handle(const SDL_Event& event) {
+    int windowW = 1, windowH = 1;
+    if (m_window) SDL_GetWindowSize(m_window, &windowW, &windowH);
+    // Window points to output pixels (they differ on high-density screens).
+    const double toPixelsX = double(m_renderer.width()) / std::max(windowW, 1);
+    const double toPixelsY = double(m_renderer.height()) / std::max(windowH, 1);
+    switch (event.type) {
+        case SDL_QUIT: m_closed = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_needPresent = true;
+            else if (event.window.event == SDL_WINDOWEVENT_LEAVE) m_pointerInside = false;
+            else if (event.window.event == SDL_WINDOWEVENT_ENTER) m_pointerInside = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            m_renderer.invalidate();
+            break;
+        case SDL_KEYDOWN: onKey(event.key); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            m_pointerInside = true;
+            pointer(SDL_MOUSEMOTION, event.motion.x * toPixelsX, event.motion.y * toPixelsY);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            m_pointerInside = true;
+            pointer(event.type, event.button.x * toPixelsX, event.button.y * toPixelsY);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // One finger is the pointer; others are ignored until it lifts.
+            if (event.type == SDL_FINGERDOWN && !m_finger) m_finger = event.tfinger.fingerId;
+            if (!m_finger || *m_finger != event.tfinger.fingerId) break;
+            const Uint32 type = event.type == SDL_FINGERDOWN   ? SDL_MOUSEBUTTONDOWN
+                                : event.type == SDL_FINGERUP ? SDL_MOUSEBUTTONUP
+                                                             : SDL_MOUSEMOTION;
+            if (event.type == SDL_FINGERUP) m_finger.reset();
+            m_pointerInside = event.type != SDL_FINGERUP;  // a lifted finger hovers nowhere
+            pointer(type, event.tfinger.x * m_renderer.width(), event.tfinger.y * m_renderer.height());
+            break;
+        }
+        default: break;
+    }
+}
+
+void Player::pointer(Uint32 type, double outputX, double outputY) {
+    m_renderer.fit().toStage(outputX, outputY, m_pointerX, m_pointerY);
+    const StageConfig& stage = m_runtime.pack().stage;
+    if (adOverlay().interstitial) {
+        // The card takes every touch; its close button dismisses it.
+        const bool onClose = interstitialCloseBox(stage.width, stage.height).contains(m_pointerX, m_pointerY);
+        if (type == SDL_MOUSEBUTTONDOWN) m_pressOnCard = onClose;
+        if (type == SDL_MOUSEBUTTONUP && m_pressOnCard && onClose) m_ads.dismiss();
+        if (type == SDL_MOUSEBUTTONUP) m_pressOnCard = false;
+        m_pointerHeld = false;
+        return;
+    }
+    if (type == SDL_MOUSEBUTTONDOWN && adOverlay().banner &&
+        bannerBox(stage.width, stage.height).contains(m_pointerX, m_pointerY))
+        return;  // a touch on the test banner reaches nothing beneath it
+    if (type == SDL_MOUSEBUTTONDOWN) {
+        m_pointerHeld = true;
+        DisplayObject* target = m_runtime.hitTest(m_pointerX, m_pointerY);
+        m_pressedSerial = target ? target->serial() : 0;
+        m_runtime.pointerDown(m_pointerX, m_pointerY);
+    } else if (type == SDL_MOUSEBUTTONUP) {
+        if (!m_pointerHeld) return;
+        m_pointerHeld = false;
+        m_pressedSerial = 0;
+        m_runtime.pointerUp(m_pointerX, m_pointerY);
+    } else {
+        m_runtime.pointerMove(m_pointerX, m_pointerY);
+    }
+}
+
+void Player::onKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
+        if (!key.repeat) {
+            const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        return;
+    }
+    if (key.repeat) return;  // a held key is one press
+    const AppKey app = appKeyOf(code);
+    if (adOverlay().interstitial) {
+        // A full-screen advert takes the keys; back closes it, as on a phone.
+        if (app.key == Key::Back) m_ads.dismiss();
+        return;
+    }
+    m_runtime.keyDown(app.key, app.name);
+}
+
+}  // namespace huruf

@@ -1,0 +1,109 @@
+#pragma once
+// The windowed player: the runtime on the wall clock in a resizable window, with the sound
+// card, mouse, touch and keys, and the simulated advertising SDK drawn over the stage.
+// One thread: the loop handles input, moves HTTP transfers on, runs the ticks and timers
+// that are due, draws what changed, and then sleeps in SDL until the next thing is due or
+// input arrives.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/browser/xdg_browser_opener.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/player/sdl_sound_output.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/runtime.h"
+#include "platform/timer/clock.h"
+
+namespace huruf {
+
+class Player {
+public:
+    Player(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
+           std::ostream& err);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Opens the window; false, with a message on `err`, when there is no display.
+    bool open();
+    // Starts the app (the root shows its frame 1) and draws the first picture.
+    void start();
+    // Runs the loop until the app quits or the window is closed.
+    void run();
+    // Runs the loop for at most `ms` of wall time (tests).
+    void runFor(int ms);
+    // The app quit, or the window's close button was used.
+    bool finished() const { return m_closed || m_runtime.hasQuit(); }
+    bool closedByWindow() const { return m_closed; }
+
+    Runtime& runtime() { return m_runtime; }
+    SDL_Window* window() const { return m_window; }
+    SDL_Renderer* sdlRenderer() const { return m_sdlRenderer; }
+    SdlSoundOutput& sound() { return *m_sound; }
+    SimulatedAdSdk& ads() { return m_ads; }
+    const Renderer& renderer() const { return m_renderer; }
+    // How often the loop woke from waiting, and how many pictures it showed.
+    long wakes() const { return m_wakes; }
+    long presents() const { return m_presents; }
+    // Whether the hand cursor shows now.
+    bool handCursor() const { return m_hand; }
+
+private:
+    class Log;
+    void loop(std::optional<std::int64_t> untilUs);
+    void handle(const SDL_Event& event);
+    void onKey(const SDL_KeyboardEvent& key);
+    void pointer(Uint32 type, double outputX, double outputY);
+    void resized();
+    void lockTexture();
+    void show();
+    void updateCursor(DisplayObject* hovered);
+    DisplayObject* hovered() const;
+    AdOverlay adOverlay() const;
+    // Milliseconds until the next tick or timer is due; -1 when nothing is.
+    int waitMs() const;
+    bool somethingPlays() const;
+
+    std::ostream& m_err;
+    WallClock m_clock;
+    std::unique_ptr<Log> m_log;
+    std::unique_ptr<SdlSoundOutput> m_sound;
+    CurlHttpClient m_http;
+    XdgBrowserOpener m_browser;
+    SimulatedAdSdk m_ads;
+    Runtime m_runtime;
+    Renderer m_renderer;
+    DisplayList m_list;
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_textureWidth = 0, m_textureHeight = 0;
+    bool m_locked = false;  // the renderer draws into the texture's own pixels
+    SDL_Cursor* m_arrow = nullptr;
+    SDL_Cursor* m_handCursor = nullptr;
+    bool m_videoStarted = false;
+    bool m_closed = false;
+    bool m_hand = false;
+    bool m_needPresent = true;
+
+    // The pointer in stage coordinates, whether it is on the window, held down, and the
+    // serial of the object it went down on.
+    double m_pointerX = -1, m_pointerY = -1;
+    bool m_pointerInside = false;
+    bool m_pointerHeld = false;
+    std::uint64_t m_pressedSerial = 0;
+    bool m_pressOnCard = false;
+    std::optional<SDL_FingerID> m_finger;
+
+    long m_wakes = 0;
+    long m_presents = 0;
+};
+
+}  // namespace huruf

@@ -1,0 +1,18 @@
+#pragma once
+// `huruf` without --headless: the windowed player on a pack, with the driver's --content,
+// --ads and --interstitial flags.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/headless/run_headless.h"
+
+namespace huruf {
+
+// Returns the exit status: 0 when the app quit or the window closed, 2 on bad flags, a
+// refused pack or no display.
+int runPlayer(const std::vector<std::string>& args, const BehaviourRegistry& registry,
+              const DefaultPackLoader& loadDefault, std::ostream& err);
+
+}  // namespace huruf

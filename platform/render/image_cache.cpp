@@ -1,0 +1,100 @@
+#include "platform/render/image_cache.h"
+
+#include <cstring>
+
+#include "platform/render/image_decoder.h"
+#include "platform/runtime/display_object.h"
+
+namespace huruf {
+
+cairo_surface_t* ImageCache::image(const ImageAsset& image) {
+    auto it = m_images.find(image.id);
+    if (it == m_images.end()) {
+        const std::string_view bytes =
+            image.bytes ? std::string_view(reinterpret_cast<const char*>(image.bytes->data()), image.bytes->size())
+                        : std::string_view();
+        it = m_images.emplace(image.id, decodeImage(bytes)).first;
+    }
+    return it->second.get();
+}
+
+cairo_surface_t* ImageCache::bitmap(const Bitmap& bitmap) {
+    auto it = m_bitmaps.find(bitmap.serial());
+    if (it == m_bitmaps.end()) {
+        const auto& rgba = bitmap.rgba();
+        const bool whole = rgba.size() >= std::size_t(std::max(bitmap.pixelWidth(), 0)) * std::max(bitmap.pixelHeight(), 0) * 4;
+        it = m_bitmaps
+                 .emplace(bitmap.serial(),
+                          Cached{whole ? surfaceFromRgba(rgba.data(), bitmap.pixelWidth(), bitmap.pixelHeight()) : nullptr})
+                 .first;
+    }
+    it->second.used = true;
+    return it->second.surface.get();
+}
+
+cairo_surface_t* ImageCache::tinted(cairo_surface_t* source, const ColourTransform& colour) {
+    if (!source || colour == ColourTransform{}) return source;
+    std::array<double, 8> key{};
+    for (int c = 0; c < 4; ++c) {
+        key[std::size_t(c)] = colour.multiplier[std::size_t(c)];
+        key[std::size_t(c) + 4] = colour.offset[std::size_t(c)];
+    }
+    auto it = m_tinted.find({source, key});
+    if (it == m_tinted.end()) it = m_tinted.emplace(std::pair{source, key}, Cached{tintSurface(source, colour)}).first;
+    it->second.used = true;
+    return it->second.surface.get();
+}
+
+template <class Map>
+static void sweepMap(Map& map) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (!it->second.used)
+            it = map.erase(it);
+        else
+            (it++)->second.used = false;
+    }
+}
+
+void ImageCache::sweep() {
+    // Tinted copies first: they point at the sources they were made from.
+    sweepMap(m_tinted);
+    for (auto it = m_bitmaps.begin(); it != m_bitmaps.end();) {
+        if (it->second.used) {
+            (it++)->second.used = false;
+            continue;
+        }
+        for (auto t = m_tinted.begin(); t != m_tinted.end();)
+            t = t->first.first == it->second.surface.get() ? m_tinted.erase(t) : std::next(t);
+        it = m_bitmaps.erase(it);
+    }
+}
+
+SurfacePtr tintSurface(cairo_surface_t* source, const ColourTransform& colour) {
+    const int width = cairo_image_surface_get_width(source), height = cairo_image_surface_get_height(source);
+    SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(source);
+    cairo_surface_flush(out.get());
+    const unsigned char* in = cairo_image_surface_get_data(source);
+    unsigned char* dst = cairo_image_surface_get_data(out.get());
+    const int inStride = cairo_image_surface_get_stride(source), outStride = cairo_image_surface_get_stride(out.get());
+    for (int y = 0; y < height; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(in + std::size_t(y) * inStride);
+        auto* row = reinterpret_cast<std::uint32_t*>(dst + std::size_t(y) * outStride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = src[x];
+            const double a = p >> 24;
+            // Premultiplied in, straight through the transform, premultiplied out.
+            auto straight = [&](int shift) { return a == 0 ? 0.0 : ((p >> shift) & 0xFF) * 255.0 / a; };
+            const double na = colour.apply(3, a);
+            auto channel = [&](int c, int shift) {
+                return std::uint32_t(colour.apply(c, straight(shift)) * na / 255.0 + 0.5);
+            };
+            row[x] = (std::uint32_t(na + 0.5) << 24) | (channel(0, 16) << 16) | (channel(1, 8) << 8) | channel(2, 0);
+        }
+    }
+    cairo_surface_mark_dirty(out.get());
+    return out;
+}
+
+}  // namespace huruf

@@ -1,0 +1,42 @@
+#pragma once
+// Decoded pictures, made once: the pack's images by id, bitmaps by instance, and tinted
+// copies of either for colour transforms that are not the identity.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/content/content_pack.h"
+#include "platform/render/cairo_handles.h"
+#include "platform/runtime/colour_transform.h"
+
+namespace huruf {
+
+class Bitmap;
+
+class ImageCache {
+public:
+    // Null when the image does not decode (it is then drawn as nothing).
+    cairo_surface_t* image(const ImageAsset& image);
+    cairo_surface_t* bitmap(const Bitmap& bitmap);
+    // `source` drawn through `colour`; the source itself for the identity.
+    cairo_surface_t* tinted(cairo_surface_t* source, const ColourTransform& colour);
+    // Drops bitmaps and tinted copies not used since the previous sweep (pack images stay).
+    void sweep();
+
+private:
+    struct Cached {
+        SurfacePtr surface;
+        bool used = true;
+    };
+    std::unordered_map<std::string, SurfacePtr> m_images;  // null: does not decode
+    std::unordered_map<std::uint64_t, Cached> m_bitmaps;
+    std::map<std::pair<cairo_surface_t*, std::array<double, 8>>, Cached> m_tinted;
+};
+
+// A copy of `source` with every pixel drawn through `colour`.
+SurfacePtr tintSurface(cairo_surface_t* source, const ColourTransform& colour);
+
+}  // namespace huruf

@@ -1,0 +1,275 @@
+// The player under SDL's offscreen video and dummy audio drivers: events pushed into SDL
+// reach the runtime at the right stage points, keys, the close button, sound, and a loop
+// that sleeps while nothing is due.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/player/player.h"
+#include "platform/runtime/clip.h"
+#include "support/test_pack.h"
+
+namespace huruf::test {
+namespace {
+
+class PlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+// A 200 x 100 stage with two buttons side by side: a at 80..100, b at 100..120, y 40..60.
+const std::string kTwoButtons = R"({"format": 1,
+    "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
+    "symbols": {
+      "Btn": {"kind": "button", "up": [{"shape": "rect", "x": 0, "y": 0, "width": 20, "height": 20, "fill": "#FF0000"}]},
+      "RootClip": {"layers": [[{"symbol": "Btn", "name": "a", "x": 80, "y": 40},
+                               {"symbol": "Btn", "name": "b", "x": 100, "y": 40}]]}}})";
+
+struct Recorder {
+    std::vector<std::string> events;
+    void bindTo(BehaviourRegistry& registry) {
+        addLambdas(registry, "RootClip", {{1, [this](Clip& root) {
+                                               for (const char* name : {"a", "b"})
+                                                   root.child(name)->bind(EventType::Click, "t", [this, name](Event&) {
+                                                       events.push_back(std::string("click ") + name);
+                                                   });
+                                               root.runtime().keys().bind(EventType::KeyDown, "t", [this](Event& e) {
+                                                   const char* kind = e.key == Key::Back   ? "back"
+                                                                      : e.key == Key::Menu ? "menu"
+                                                                                           : "other";
+                                                   events.push_back(std::string("key ") + kind + " " + e.keyName);
+                                                   e.preventDefault();
+                                               });
+                                           }}});
+    }
+};
+
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event keyDown(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.state = SDL_PRESSED;
+    return e;
+}
+
+TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    Recorder recorder;
+    recorder.bindTo(registry);
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    // 800 x 200: the stage is scaled by 2 to 400 x 200, with bands of 200 on either side.
+    SDL_SetWindowSize(player.window(), 800, 200);
+    player.runFor(30);
+    ASSERT_EQ(player.renderer().width(), 800);
+    ASSERT_EQ(player.renderer().height(), 200);
+    // What the window shows: the band, the stage's background, button b.
+    for (const auto& [x, y, rgb] : {std::tuple{100, 100, 0x000000u}, {300, 20, 0xFFFFFFu}, {410, 100, 0xFF0000u}}) {
+        Uint32 pixel = 0;
+        const SDL_Rect at{x, y, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(player.sdlRenderer(), &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0) << SDL_GetError();
+        EXPECT_EQ(pixel & 0xFFFFFFu, rgb) << "at " << x << "," << y;
+    }
+
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a click at stage (105, 50)",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 410, 100), mouseButton(SDL_MOUSEBUTTONUP, 410, 100)}, {"click b"}},
+        {"a click at stage (95, 50)",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 390, 100), mouseButton(SDL_MOUSEBUTTONUP, 390, 100)}, {"click a"}},
+        {"a click in the band hits nothing",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), mouseButton(SDL_MOUSEBUTTONUP, 100, 100)}, {}},
+        {"pressed on a, released on b: no click",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 390, 100), mouseButton(SDL_MOUSEBUTTONUP, 410, 100)}, {}},
+        {"a tap at stage (105, 50)",
+         {finger(SDL_FINGERDOWN, 410 / 800.f, 0.5f), finger(SDL_FINGERUP, 410 / 800.f, 0.5f)}, {"click b"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        recorder.events.clear();
+        for (const SDL_Event& e : row.events) push(e);
+        player.runFor(30);
+        EXPECT_EQ(recorder.events, row.expected);
+    }
+
+    // The hand over a button, the arrow elsewhere.
+    for (const auto& [x, hand] : {std::pair{410, true}, {300, false}, {390, true}, {100, false}}) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = 100;
+        push(motion);
+        player.runFor(20);
+        EXPECT_EQ(player.handCursor(), hand) << "at x " << x;
+    }
+}
+
+TEST_F(PlayerTest, BackMenuAndOtherKeys) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    Recorder recorder;
+    recorder.bindTo(registry);
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_MENU, SDLK_F1, SDLK_a, SDLK_RETURN})
+        push(keyDown(code));
+    player.runFor(30);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"key back back", "key back back", "key back back",
+                                                         "key menu menu", "key menu menu", "key other a",
+                                                         "key other enter"}));
+    EXPECT_FALSE(player.finished()) << "the handler prevented the back key's default";
+}
+
+TEST_F(PlayerTest, TheBackKeysDefaultAndTheCloseButtonEndTheLoop) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    for (const bool closeButton : {true, false}) {
+        SCOPED_TRACE(closeButton ? "close button" : "back key");
+        std::ostringstream err;
+        Player player(*pack, registry, {}, err);
+        ASSERT_TRUE(player.open()) << err.str();
+        player.start();
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        push(closeButton ? quit : keyDown(SDLK_ESCAPE));
+        player.runFor(5000);  // returns as soon as the loop ends
+        EXPECT_TRUE(player.finished());
+        EXPECT_EQ(player.closedByWindow(), closeButton);
+        EXPECT_EQ(player.runtime().hasQuit(), !closeButton);
+    }
+}
+
+TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
+    auto pack = packFromJson(R"({"format": 1,
+        "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
+        "sounds": {"s": {"tone": {"hz": 440, "seconds": 5}}},
+        "symbols": {"RootClip": {"sounds": [{"frame": 1, "sound": "s"}]}}})");
+    BehaviourRegistry registry;
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    ASSERT_TRUE(player.sound().open()) << err.str();
+    player.start();
+    player.runFor(30);
+    EXPECT_EQ(player.sound().channelsPlaying(), 1);
+    EXPECT_EQ(player.sound().chunksMade(), 1u);
+    // A restart rewinds the sound's own channel rather than taking another.
+    const SoundAsset& tone = pack->sounds.at("s");
+    const SoundKey key{99, 1, &tone};
+    player.sound().started(tone, key);
+    player.sound().started(tone, key);
+    EXPECT_EQ(player.sound().channelsPlaying(), 2);
+    player.runtime().stopAllSounds();
+    EXPECT_EQ(player.sound().channelsPlaying(), 0);
+}
+
+TEST_F(PlayerTest, TheLoopSleepsWhileNothingIsDueAndWakesForFrames) {
+    BehaviourRegistry registry;
+    {
+        SCOPED_TRACE("nothing plays, no timer: one wake, at the end of the two seconds");
+        auto pack = packFromJson(kTwoButtons);
+        std::ostringstream err;
+        Player player(*pack, registry, {}, err);
+        ASSERT_TRUE(player.open()) << err.str();
+        player.start();
+        player.runFor(100);
+        const long wakes = player.wakes(), presents = player.presents();
+        player.runFor(2000);
+        EXPECT_LE(player.wakes() - wakes, 1);
+        EXPECT_EQ(player.presents(), presents) << "nothing changed, nothing shown anew";
+    }
+    {
+        SCOPED_TRACE("a playing clip: a wake for about every frame");
+        auto pack = packFromJson(R"({"format": 1,
+            "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
+            "symbols": {"RootClip": {"frames": 4}}})");
+        std::ostringstream err;
+        Player player(*pack, registry, {}, err);
+        ASSERT_TRUE(player.open()) << err.str();
+        player.start();
+        player.runFor(1000);
+        EXPECT_GE(player.runtime().ticks(), 9);
+        EXPECT_GE(player.wakes(), 9);
+        EXPECT_LE(player.wakes(), 30);
+    }
+}
+
+}  // namespace
+}  // namespace huruf::test
+
+namespace huruf::test {
+namespace {
+
+// The simulated interstitial drawn as a full-window test card: it takes every touch, and
+// its close button dismisses it.
+TEST_F(PlayerTest, TheTestInterstitialCardClosesByItsButton) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    Recorder recorder;
+    recorder.bindTo(registry);
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    SDL_SetWindowSize(player.window(), 200, 100);  // the stage's own size: one output pixel a stage pixel
+    player.runFor(30);
+    auto interstitial = player.ads().createInterstitial();
+    interstitial->load({});
+    player.runFor(250);  // the load completes at a tick
+    ASSERT_TRUE(interstitial->isLoaded());
+    interstitial->show();
+    player.runFor(30);
+    ASSERT_EQ(player.ads().interstitialState(), "showing");
+
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 110, 50));  // on button b, under the card
+    push(mouseButton(SDL_MOUSEBUTTONUP, 110, 50));
+    player.runFor(30);
+    EXPECT_TRUE(recorder.events.empty()) << "the card takes the touch";
+    EXPECT_EQ(player.ads().interstitialState(), "showing");
+
+    const StageBox close = interstitialCloseBox(200, 100);
+    const int cx = int(close.x + close.width / 2), cy = int(close.y + close.height / 2);
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, cx, cy));
+    push(mouseButton(SDL_MOUSEBUTTONUP, cx, cy));
+    player.runFor(30);
+    EXPECT_NE(player.ads().interstitialState(), "showing");
+}
+
+}  // namespace
+}  // namespace huruf::test
