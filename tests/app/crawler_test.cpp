@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -63,6 +65,7 @@ public:
         {
             auto session = replay({});
             m_seen.insert(signature(*session));
+            m_screens.emplace_back();
         }
         while (!queue.empty()) {
             const std::vector<std::string> steps = queue.front();
@@ -78,7 +81,10 @@ public:
                 next.push_back(action);
                 auto session = replay(next);
                 ++m_stepsTaken;
-                if (m_seen.insert(signature(*session)).second) queue.push_back(std::move(next));
+                const std::string seen = signature(*session);
+                if (!m_seen.insert(seen).second) continue;
+                if (seen != "quit") m_screens.push_back(next);
+                queue.push_back(std::move(next));
             }
         }
     }
@@ -86,6 +92,8 @@ public:
     const std::vector<std::string>& registered() const { return m_registered; }
     const std::map<std::string, std::string>& reached() const { return m_reached; }
     std::size_t screens() const { return m_seen.size(); }
+    // The steps from the menu that first reached each screen, the menu first.
+    const std::vector<std::vector<std::string>>& screenSteps() const { return m_screens; }
     std::size_t stepsTaken() const { return m_stepsTaken; }
 
 private:
@@ -176,14 +184,37 @@ private:
     std::map<std::string, std::string> m_reached;  // class -> first steps that made it
     std::string m_where;
     std::set<std::string> m_seen;
+    std::vector<std::vector<std::string>> m_screens;
     std::size_t m_stepsTaken = 0;
     std::ostringstream m_discard;
 };
+
+// With HURUF_CRAWL_SCREENS=FILE set, the screens are written there for scripts/shots: one
+// block a screen, the driver's script lines from the menu, each block ended by a blank line.
+void writeScreens(const Crawler& crawler) {
+    const char* file = std::getenv("HURUF_CRAWL_SCREENS");
+    if (!file || !*file) return;
+    std::ofstream out(file);
+    for (const std::vector<std::string>& steps : crawler.screenSteps()) {
+        out << "# menu";
+        for (const std::string& step : steps) {
+            std::string caption = step;
+            for (char& c : caption)
+                if (c == '\n') c = ',';
+            out << " > " << caption;
+        }
+        out << "\n";
+        for (const std::string& step : steps) out << step << "\ntick " << kSettleFrames << "\n";
+        out << "\n";
+    }
+    ASSERT_TRUE(out.good()) << "cannot write " << file;
+}
 
 TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     const auto pack = defaultPack();
     Crawler crawler(*pack, appRegistry());
     crawler.crawl();
+    writeScreens(crawler);
 
     std::cout << "crawler: " << crawler.screens() << " screens, " << crawler.stepsTaken() << " steps\n";
     std::cout << std::left << std::setw(26) << "class" << "first reached by\n";
