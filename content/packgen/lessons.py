@@ -10,7 +10,7 @@ logic acts on (a narration's end frame, the toggle's two frames) are fixed; the 
 around them is free.
 """
 
-from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade, text
+from .builder import Pack, bilingual, circle, label_button, polygon, readable_fill, rect, shade, text
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
@@ -266,7 +266,7 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
     number = int(name[1:])
     frames = 30 + number
     letter = ITEM_LETTERS[number - 1]
-    colour = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5]
+    colour = readable_fill(("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5], WHITE)
     face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
             text(0, 12, ITEM_SIZE, 110, letter, 90, colour, "center"),
             text(0, 122, ITEM_SIZE, 40, letter_word(letter), 24, INK, "center")]
