@@ -369,11 +369,11 @@ def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -
         clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=66)
         clip.add_shapes("top", [text(200, 10, 1000, 44, f"{arabic}  ·  {english}", 26, INK, "right")],
                         (frame, frame))
-    back = word_button(pack, "SubMenuBackFace", 170, 54, "رجوع", "Back", "#6C757D", ar_size=22, en_size=14)
+    back = word_button(pack, "SubMenuBackFace", 170, 64, "رجوع", "Back", "#6C757D", ar_size=22, en_size=14)
     clip.place("buttons", back, name="a500", x=14, y=6)
     # The back button is bound on frame 1 like every button; on the sub-menu itself it has
     # nothing to go back to, so it lies under the card there.
-    clip.add_shape("cover", rect(10, 2, 180, 62, CREAM), menu)
+    clip.add_shape("cover", rect(10, 2, 180, 72, CREAM), menu)
     return clip
 
 
