@@ -326,12 +326,13 @@ def _replay_clip(pack: Pack) -> str:
     star = pack.clip("ReplayStar")
     star.add_shape("art", polygon([(60, 0), (74, 42), (120, 42), (82, 68), (96, 112), (60, 84), (24, 112),
                                    (38, 68), (0, 42), (46, 42)], "#FFD166", "#E09F3E", 3))
-    clip.place("art", star, frames=(5, 80), x=50, y=0, scale_x=0.2, scale_y=0.2,
-               tween={"scaleX": (0.2, 1), "scaleY": (0.2, 1)})
+    # The star grows to half its drawn size, so the tap target fits under it above the items.
+    clip.place("art", star, frames=(5, 80), x=80, y=0, scale_x=0.1, scale_y=0.1,
+               tween={"scaleX": (0.1, 0.5), "scaleY": (0.1, 0.5)})
     face = pack.clip("ReplayTouchTarget")
     face.add_shape("art", rect(0, 0, 200, 64, "#E8F1F2", "#8FB8C9", 2, radius=14))
     face.add_shape("art", text(0, 10, 200, 44, "أعد النجمة  Again", 20, INK))
-    clip.place("touch", face, name="tn", x=10, y=118)
+    clip.place("touch", face, name="tn", x=10, y=60)
     return REPLAY_CLIP
 
 
