@@ -2,8 +2,8 @@
 entry, the entry card, the sounds of right and wrong answers, and once-only symbols."""
 
 from .alphabet import pitch
-from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, polygon, rect, shade, star_points,
-                      text)
+from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, polygon, readable_fill, rect,
+                      shade, star_points, state_fills, text)
 from .layout import INK
 from .voices import chord, say_label
 
@@ -68,18 +68,22 @@ def word_button(pack: Pack, name: str, width, height, arabic: str, english: str,
         return label_button(pack, name, width, height, arabic, english, fill, ink=ink, ar_size=ar_size,
                             en_size=en_size)
 
+    fill = readable_fill(fill, ink)
+    over_fill, down_fill = state_fills(fill, ink)
+
     def face(colour: str, lift: float) -> list[dict]:
         size = ar_size * 1.4
         return [rect(0, lift, width, height, colour, shade(fill, 0.7), 3, radius=min(18, height / 4)),
                 text(6, (height - size * 1.35) / 2 + lift, width - 12, size * 1.35, arabic, size, ink)]
 
-    return pack.button(name, up=face(fill, 0), over=face(shade(fill, 1.12), 0), down=face(shade(fill, 0.8), 3),
+    return pack.button(name, up=face(fill, 0), over=face(over_fill, 0), down=face(down_fill, 3),
                        hit=[rect(0, 0, width, height, "#000000")])
 
 
 def entry_card(clip: ClipSymbol, frames: Span, x, y, width, height, big: str, arabic: str, english: str,
                colour: str, big_size=110, layer="entry") -> None:
     """The card of one entry: the letter, number or word large, its word and English below."""
+    colour = readable_fill(colour, "#FFFDF6")
     clip.add_shape(layer, rect(x, y, width, height, "#FFFDF6", colour, 5, radius=24), frames)
     big_height = round(big_size * 1.35)
     clip.add_shape(layer, text(x + 10, y + 12, width - 20, big_height, big, big_size, colour), frames)

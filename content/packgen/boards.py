@@ -16,7 +16,7 @@ from . import drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
                        NOTE_HZ, NOTES, NUMBERS, VOWELS, FRUIT)
-from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, text
+from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
 from .layout import CREAM, INK
 from .shell import MENU_SCENE
@@ -314,7 +314,7 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
     bird.add_shape("art", polygon([(20, 18), (30, 32), (40, 18)], "#3D84A8"), (5, 8))
     clip.place("top", bird, name="a", frames=(1, 40), x=0, y=20, tween={"x": (-60, FULL_W)})
     area = (800, 20, 420, 400)
-    clip.add_shapes("entry", [text(area[0], 120, area[2], 80, "شجرة الحروف", 56, colour),
+    clip.add_shapes("entry", [text(area[0], 120, area[2], 80, "شجرة الحروف", 56, shade(colour, 0.8)),
                               text(area[0], 210, area[2], 40, "The letter tree", 28, INK)], (1, 50))
     prompt(clip, (40, 50), area[0], 280, area[2], *TAP_PROMPT)
 
@@ -369,11 +369,11 @@ def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -
         clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=66)
         clip.add_shapes("top", [text(200, 10, 1000, 44, f"{arabic}  ·  {english}", 26, INK, "right")],
                         (frame, frame))
-    back = word_button(pack, "SubMenuBackFace", 170, 54, "رجوع", "Back", "#6C757D", ar_size=22, en_size=14)
+    back = word_button(pack, "SubMenuBackFace", 170, 64, "رجوع", "Back", "#6C757D", ar_size=22, en_size=14)
     clip.place("buttons", back, name="a500", x=14, y=6)
     # The back button is bound on frame 1 like every button; on the sub-menu itself it has
     # nothing to go back to, so it lies under the card there.
-    clip.add_shape("cover", rect(10, 2, 180, 62, CREAM), menu)
+    clip.add_shape("cover", rect(10, 2, 180, 72, CREAM), menu)
     return clip
 
 

@@ -317,17 +317,20 @@ class Pack:
 def label_button(pack: Pack, name: str, width, height, arabic: str, english: str,
                  fill: str, ink: str = "#FFFFFF", ar_size=30, en_size=18) -> ButtonSymbol:
     """A rounded button with its Arabic and English label; darker when pressed."""
+    fill = readable_fill(fill, ink)
+
     def face(colour: str, border: str, lift: float) -> list[dict]:
         block = bilingual_height(ar_size, en_size)
         top = (height - block) / 2 + lift
         return [rect(0, lift, width, height, colour, border, 3, radius=min(18, height / 4)),
                 *bilingual(6, top, width - 12, arabic, english, ink, ar_size, en_size)]
 
+    over_fill, down_fill = state_fills(fill, ink)
     return pack.button(
         name,
         up=face(fill, shade(fill, 0.7), 0),
-        over=face(shade(fill, 1.12), shade(fill, 0.6), 0),
-        down=face(shade(fill, 0.8), shade(fill, 0.5), 3),
+        over=face(over_fill, shade(fill, 0.6), 0),
+        down=face(down_fill, shade(fill, 0.5), 3),
         hit=[rect(0, 0, width, height, "#000000")],
     )
 
@@ -335,9 +338,47 @@ def label_button(pack: Pack, name: str, width, height, arabic: str, english: str
 def label_card(width, height, arabic: str, english: str, fill: str, ink: str = "#FFFFFF",
                ar_size=30, en_size=18) -> list[dict]:
     """The drawing of a button-like card, for clips that act as buttons."""
+    fill = readable_fill(fill, ink)
     block = bilingual_height(ar_size, en_size)
     return [rect(0, 0, width, height, fill, shade(fill, 0.7), 3, radius=min(18, height / 4)),
             *bilingual(6, (height - block) / 2, width - 12, arabic, english, ink, ar_size, en_size)]
+
+
+# Contrast between a label's ink and the fill under it, at least: small text is read by
+# children at arm's length on a phone.
+TEXT_CONTRAST = 4.5
+
+
+def contrast(a: str, b: str) -> float:
+    """The contrast ratio of two colours, from 1 (the same) to 21 (black on white)."""
+    def luminance(colour: str) -> float:
+        value = colour.lstrip("#")
+        channels = [int(value[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def readable_fill(fill: str, ink: str) -> str:
+    """The fill, darkened (under light ink) or lightened (under dark ink) just enough for
+    the ink to stand out from it."""
+    light_ink = contrast(ink, "#000000") > contrast(ink, "#FFFFFF")
+    step = 0
+    candidate = fill
+    while contrast(candidate, ink) < TEXT_CONTRAST and step < 100:
+        step += 1
+        candidate = shade(fill, 1 - step / 100 if light_ink else 1 + step / 100)
+    return candidate
+
+
+def state_fills(fill: str, ink: str) -> tuple[str, str]:
+    """The fills of a labelled button under the pointer and pressed: a step away from the
+    ink's shade each, so the label stays as readable as on the button at rest."""
+    light_ink = contrast(ink, "#000000") > contrast(ink, "#FFFFFF")
+    if light_ink:
+        return readable_fill(shade(fill, 0.9), ink), readable_fill(shade(fill, 0.8), ink)
+    return readable_fill(shade(fill, 1.12), ink), readable_fill(shade(fill, 1.2), ink)
 
 
 def shade(colour: str, factor: float) -> str:

@@ -5,7 +5,7 @@ between CONTENT_TOP and CONTENT_BOTTOM is free for what the area modules place t
 strip under CONTENT_BOTTOM is left empty because the banner advert covers it.
 """
 
-from .builder import ClipSymbol, Span, bilingual, rect, text
+from .builder import ClipSymbol, Span, bilingual, readable_fill, rect, text
 
 STAGE_WIDTH = 1280
 STAGE_HEIGHT = 800
@@ -41,7 +41,7 @@ BACK_HINT_EN = "Press the Back key to go back to the menu"
 
 def title_bar(clip: ClipSymbol, frames: Span, arabic: str, english: str, colour: str) -> None:
     """The coloured bar with the screen's title in Arabic and English."""
-    clip.add_shape("background", rect(0, 0, STAGE_WIDTH, TITLE_HEIGHT, colour), frames)
+    clip.add_shape("background", rect(0, 0, STAGE_WIDTH, TITLE_HEIGHT, readable_fill(colour, WHITE)), frames)
     clip.add_shapes("titles", bilingual(140, 8, STAGE_WIDTH - 280, arabic, english, WHITE,
                                         ar_size=44, en_size=26, gap=2), frames)
 

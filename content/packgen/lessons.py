@@ -10,7 +10,7 @@ logic acts on (a narration's end frame, the toggle's two frames) are fixed; the 
 around them is free.
 """
 
-from .builder import Pack, bilingual, circle, label_button, polygon, rect, shade, text
+from .builder import Pack, bilingual, circle, label_button, polygon, readable_fill, rect, shade, text
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
@@ -266,7 +266,7 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
     number = int(name[1:])
     frames = 30 + number
     letter = ITEM_LETTERS[number - 1]
-    colour = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5]
+    colour = readable_fill(("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5], WHITE)
     face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
             text(0, 12, ITEM_SIZE, 110, letter, 90, colour, "center"),
             text(0, 122, ITEM_SIZE, 40, letter_word(letter), 24, INK, "center")]
@@ -303,14 +303,14 @@ def _item_button(pack: Pack, name: str, face: list[dict]):
 def _play_reset_item(pack: Pack) -> str:
     """`Symbol3copy_703`: `a` runs frames 3..641 with a sound; `b` returns it to frame 1."""
     clip = pack.clip(PLAY_RESET_ITEM, 641)
-    clip.add_shape("art", rect(0, 0, 200, 110, WHITE, "#4D7CC4", 3, radius=16))
+    clip.add_shape("art", rect(0, 0, 200, 126, WHITE, "#4D7CC4", 3, radius=16))
     clip.add_shape("art", text(0, 4, 200, 30, "أغنية الحروف  Song", 18, INK), (1, 641))
     clip.add_shape("art", rect(10, 40, 180, 8, "#DDE6F5", radius=4))
     bar = pack.clip("PlayResetProgress")
     bar.add_shape("art", rect(0, 0, 180, 8, "#4D7CC4", radius=4))
     clip.place("art", bar, frames=(3, 641), x=10, y=40, scale_x=0.01, tween={"scaleX": (0.01, 1)})
-    play = label_button(pack, "PlayResetPlayButton", 88, 50, "شغّل", "Play", "#2A9D8F", ar_size=18, en_size=12)
-    reset = label_button(pack, "PlayResetResetButton", 88, 50, "من جديد", "Reset", "#C0392B", ar_size=18,
+    play = label_button(pack, "PlayResetPlayButton", 88, 64, "شغّل", "Play", "#2A9D8F", ar_size=18, en_size=12)
+    reset = label_button(pack, "PlayResetResetButton", 88, 64, "من جديد", "Reset", "#C0392B", ar_size=18,
                          en_size=12)
     clip.place("buttons", play, name="a", x=8, y=54)
     clip.place("buttons", reset, name="b", x=104, y=54)
@@ -326,12 +326,13 @@ def _replay_clip(pack: Pack) -> str:
     star = pack.clip("ReplayStar")
     star.add_shape("art", polygon([(60, 0), (74, 42), (120, 42), (82, 68), (96, 112), (60, 84), (24, 112),
                                    (38, 68), (0, 42), (46, 42)], "#FFD166", "#E09F3E", 3))
-    clip.place("art", star, frames=(5, 80), x=50, y=0, scale_x=0.2, scale_y=0.2,
-               tween={"scaleX": (0.2, 1), "scaleY": (0.2, 1)})
+    # The star grows to half its drawn size, so the tap target fits under it above the items.
+    clip.place("art", star, frames=(5, 80), x=80, y=0, scale_x=0.1, scale_y=0.1,
+               tween={"scaleX": (0.1, 0.5), "scaleY": (0.1, 0.5)})
     face = pack.clip("ReplayTouchTarget")
-    face.add_shape("art", rect(0, 0, 200, 30, "#E8F1F2", "#8FB8C9", 2, radius=10))
-    face.add_shape("art", text(0, 3, 200, 24, "أعد النجمة  Again", 16, INK))
-    clip.place("touch", face, name="tn", x=10, y=118)
+    face.add_shape("art", rect(0, 0, 200, 64, "#E8F1F2", "#8FB8C9", 2, radius=14))
+    face.add_shape("art", text(0, 10, 200, 44, "أعد النجمة  Again", 20, INK))
+    clip.place("touch", face, name="tn", x=10, y=60)
     return REPLAY_CLIP
 
 

@@ -5,7 +5,7 @@ The logic finds all of these by instance name or symbol name, so those names are
 the drawing around them is free.
 """
 
-from .builder import (Pack, bilingual, circle, label_button, label_card, polygon, rect, shade,
+from .builder import (Pack, bilingual, circle, label_button, label_card, polygon, readable_fill, rect, shade,
                       star_points, text)
 from .verify import instances_on, require
 from .layout import (CONTENT_BOTTOM, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
@@ -26,9 +26,14 @@ MENU_BUTTONS = (
     + [(f"d{i:03d}", 9 + i) for i in range(1, 14)]
 )
 
-MENU_COLUMNS = 6
-MENU_LEFT, MENU_TOP = 35, 180
-MENU_BUTTON_W, MENU_BUTTON_H, MENU_GAP = 190, 112, 14
+# Five columns leave each button wide enough for its whole label on one line in each
+# language ("Drill: the first letter of a word" is the longest); the five rows end above
+# the banner's strip.
+MENU_COLUMNS = 5
+MENU_BUTTON_W, MENU_BUTTON_H, MENU_GAP_X, MENU_GAP_Y = 238, 92, 12, 8
+MENU_LEFT = (STAGE_WIDTH - MENU_COLUMNS * MENU_BUTTON_W - (MENU_COLUMNS - 1) * MENU_GAP_X) // 2
+MENU_TOP = 196
+MENU_AR_SIZE, MENU_EN_SIZE = 23, 15
 
 # RootFrameButton clips: symbol, the frame of "Scene 1" its click shows, and the sub-screen
 # where that ends (frames 27 and 28 forward to 25 and 26 at once).
@@ -68,18 +73,19 @@ def _menu(pack: Pack) -> None:
     menu = root.frame_of(MENU_SCENE, MENU_FRAME)
     on_menu = (menu, menu)
     title_bar(root, on_menu, "القائمة الرئيسية", "Main menu", MENU_COLOUR)
-    root.add_shapes("titles", bilingual(140, 128, 1000, "اختر ما تحب أن تتعلم", "Choose what you want to learn",
+    # The prompt sits between the title bar and the first row of buttons.
+    root.add_shapes("titles", bilingual(140, 124, 1000, "اختر ما تحب أن تتعلم", "Choose what you want to learn",
                                         INK, 24, 16, 0), on_menu)
 
     for index, (name, target) in enumerate(MENU_BUTTONS):
         arabic, english = _menu_label(pack, target)
         group = name[0]
         button = label_button(pack, f"MenuButton_{name}", MENU_BUTTON_W, MENU_BUTTON_H, arabic, english,
-                              GROUP_COLOURS[group], ar_size=28, en_size=17)
+                              GROUP_COLOURS[group], ar_size=MENU_AR_SIZE, en_size=MENU_EN_SIZE)
         column, row = index % MENU_COLUMNS, index // MENU_COLUMNS
         root.place("controls", button, name=name, frames=on_menu,
-                   x=MENU_LEFT + column * (MENU_BUTTON_W + MENU_GAP),
-                   y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP))
+                   x=MENU_LEFT + column * (MENU_BUTTON_W + MENU_GAP_X),
+                   y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP_Y))
 
     root.place("overlay", _close_button(pack), name="button_x", frames=on_menu, x=1186, y=20)
     # On every frame from the first, so one panel lives for the whole run and fetches its
@@ -215,7 +221,7 @@ def _exit_panel(pack: Pack) -> None:
     # from the lessons.
     panel.add_shape("back", rect(PROMO_X, PROMO_Y, PROMO_W, PROMO_H, "#FFFDF6", "#4D7CC4", 2, radius=16), every)
     panel.add_shapes("back", bilingual(PROMO_X, PROMO_Y + 4, PROMO_W, "تطبيقاتنا الأخرى", "Our other apps",
-                                       "#4D7CC4", 20, 13, gap=2), every)
+                                       readable_fill("#4D7CC4", "#FFFDF6"), 20, 13, gap=2), every)
 
     placeholder = pack.clip("ExitTilePlaceholder")
     placeholder.add_shape("art", rect(0, 0, TILE_W, TILE_H, "#E8F1F2", "#8FB8C9", 3, radius=10))

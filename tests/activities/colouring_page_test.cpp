@@ -1,11 +1,14 @@
 // The colouring page on a small inline pack: the palette table, painting by clicks at stage
 // coordinates through moved, scaled and nested clips, the identity tint before any choice,
-// the copies each object keeps, the picture's own tint covering its parts, and a page
-// placed again starting over.
+// the copies each object keeps, the picture's own tint covering its parts (in its transforms
+// and in the pixels the renderer draws), and a page placed again starting over.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "activities/colouring_page.h"
 #include "activity_pack.h"
 #include "platform/headless/object_path.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/display_list.h"
 #include "platform/runtime/clip.h"
 #include "support/script_session.h"
 
@@ -167,6 +172,41 @@ TEST(ColouringPage, APictureTintCoversEveryPartWhenDrawn) {
     EXPECT_EQ(shown("color_mc/house/door", {0x2A, 0x9D, 0x8F, 255}), green);
     EXPECT_EQ(shown("color_mc/house/door/knob", {0xFF, 0xD1, 0x66, 255}), green);
     EXPECT_EQ(shown("color_mc/sun", {0xFF, 0xD1, 0x66, 255}), (std::array<double, 4>{0, 153, 0, 127.5}));
+}
+
+TEST(ColouringPage, APictureTintCoversEveryPartInTheDrawnPicture) {
+    Page page;
+    page.choose("green_btn");
+    page.paintAt("305 240");
+    DisplayList list;
+    list.build(page.root());
+    Renderer renderer(page.runtime().pack());
+    renderer.draw(list);
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, renderer.pixels() + std::size_t(y) * renderer.stride() + std::size_t(x) * 4, 4);
+        return std::array<int, 3>{int((word >> 16) & 0xFF), int((word >> 8) & 0xFF), int(word & 0xFF)};
+    };
+    const std::array<int, 3> green = {0, 153, 0};
+    const struct {
+        const char* part;
+        int x, y;
+    } points[] = {
+        {"the paper", 305, 240}, {"the house", 330, 80}, {"the door", 362, 122},
+        {"the knob", 378, 143},  {"the sun", 470, 80},
+    };
+    // Within a step of rounding: the sun is drawn half transparent over the green paper.
+    const auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(a[c] - b[c]) > 2) return false;
+        return true;
+    };
+    for (const auto& point : points) {
+        const std::array<int, 3> got = pixel(point.x, point.y);
+        EXPECT_TRUE(near(got, green)) << point.part << ": " << got[0] << ", " << got[1] << ", " << got[2];
+    }
+    // Beside the page the stage keeps its own colour.
+    EXPECT_FALSE(near(pixel(700, 500), green));
 }
 
 TEST(ColouringPage, PlacedAgainItStartsOverAsDrawn) {

@@ -1,11 +1,16 @@
 // Every class reachable: a crawler that starts at the main menu of the default pack and,
 // breadth first, presses every visible button and clickable clip of each screen it reaches
 // (the back key too), recording which behaviour classes were instantiated on the way. A
-// registered class that no learner can reach is a class the default content forgot.
+// registered class that no learner can reach is a class the default content forgot. On the
+// way it measures every tap target on stage: one under 64 x 64 pixels is too small for a
+// child's finger.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "platform/headless/headless_session.h"
+#include "platform/runtime/bounds.h"
 #include "platform/runtime/clip.h"
 #include "support/test_pack.h"
 
@@ -37,12 +43,35 @@ const std::map<std::string, std::string> kUnplacedOnPurpose = {
     {"Symbol90copy2_8", kOnlyAsM01},
 };
 
+// Tap targets still under the smallest size, by symbol prefix, each with the reason. These
+// are boards of 21 to 28 entries on one screen whose grid has to be laid out again (in more
+// rows or pages) before each entry can grow; the pictures of scripts/shots show them.
+const std::map<std::string, std::string> kSmallOnPurpose = {
+    {"LetterCardFace", "28 letters with their words in four rows"},
+    {"LetterWordFace", "28 letters with their words in four rows"},
+    {"LetterStripFace", "28 letters in one strip under the letter tree"},
+    {"LetterTreeAppleFace", "28 apples on one tree"},
+    {"LetterTreeLeafFace", "the leaf among the letter tree's apples"},
+    {"PaletteSwatch_", "the 21 swatches in the colouring page's palette"},
+    {"YesNoCard", "28 entries with their yes and no in four rows"},
+    {"YesNoNoFace", "28 entries with their yes and no in four rows"},
+    {"YesNoYesFace", "28 entries with their yes and no in four rows"},
+};
+
+bool smallOnPurpose(const std::string& symbol) {
+    for (const auto& [prefix, reason] : kSmallOnPurpose)
+        if (symbol.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 // Frames run after each step, so that a jump lands (a lesson's frame 1 plays on to its
 // frame 2, a root jump clip reaches its frame 3) before the next step is taken.
 constexpr int kSettleFrames = 4;
 // A screen is expanded only this many steps from the menu: deeper steps walk through a
 // drill's questions or a board's entries, which place no classes of their own.
 constexpr std::size_t kMaxDepth = 5;
+// The smallest box, in stage pixels, that a child's finger hits reliably.
+constexpr double kMinTarget = 64;
 
 class Crawler {
 public:
@@ -63,6 +92,8 @@ public:
         {
             auto session = replay({});
             m_seen.insert(signature(*session));
+            m_screens.emplace_back();
+            measureTargets(session->runtime().root(), 1, 1, "menu");
         }
         while (!queue.empty()) {
             const std::vector<std::string> steps = queue.front();
@@ -78,14 +109,22 @@ public:
                 next.push_back(action);
                 auto session = replay(next);
                 ++m_stepsTaken;
-                if (m_seen.insert(signature(*session)).second) queue.push_back(std::move(next));
+                const std::string seen = signature(*session);
+                if (!m_seen.insert(seen).second) continue;
+                if (!session->quit()) measureTargets(session->runtime().root(), 1, 1, m_where);
+                if (seen != "quit") m_screens.push_back(next);
+                queue.push_back(std::move(next));
             }
         }
     }
 
     const std::vector<std::string>& registered() const { return m_registered; }
     const std::map<std::string, std::string>& reached() const { return m_reached; }
+    // Tap targets smaller than a child's fingertip, by symbol: their size and first screen.
+    const std::map<std::string, std::string>& smallTargets() const { return m_small; }
     std::size_t screens() const { return m_seen.size(); }
+    // The steps from the menu that first reached each screen, the menu first.
+    const std::vector<std::vector<std::string>>& screenSteps() const { return m_screens; }
     std::size_t stepsTaken() const { return m_stepsTaken; }
 
 private:
@@ -154,6 +193,40 @@ private:
         }
     }
 
+    // The box a tap lands in: a button's hit drawing when it has one, else what it draws.
+    static std::optional<Box> touchBox(const DisplayObject& object) {
+        const std::vector<Shape>& hit = object.symbol()->hit;
+        if (object.kind() != ObjectKind::Button || hit.empty()) return boundsInParent(object);
+        double left = hit[0].x, top = hit[0].y, right = left + hit[0].width, bottom = top + hit[0].height;
+        for (const Shape& shape : hit) {
+            left = std::min(left, shape.x);
+            top = std::min(top, shape.y);
+            right = std::max(right, shape.x + shape.width);
+            bottom = std::max(bottom, shape.y + shape.height);
+        }
+        return Box{left, top, right - left, bottom - top};
+    }
+
+    // Every visible object that answers a tap, measured on the stage.
+    void measureTargets(const Clip& clip, double scaleX, double scaleY, const std::string& where) {
+        for (const Clip::Child& child : clip.children()) {
+            const DisplayObject& object = *child.object;
+            if (!object.visibleOnStage()) continue;
+            const bool target = object.bindingCount(EventType::Click) > 0 || object.bindingCount(EventType::Press) > 0 ||
+                                object.kind() == ObjectKind::Button;
+            if (target && object.symbol()) {
+                const std::optional<Box> box = touchBox(object);
+                const double width = box ? box->width * std::abs(scaleX) : 0;
+                const double height = box ? box->height * std::abs(scaleY) : 0;
+                if ((width < kMinTarget || height < kMinTarget) && !m_small.count(object.symbol()->name))
+                    m_small.emplace(object.symbol()->name, std::to_string(int(width)) + " x " +
+                                                               std::to_string(int(height)) + " on " + where);
+            }
+            if (const Clip* inner = object.asClip())
+                measureTargets(*inner, scaleX * object.scaleX(), scaleY * object.scaleY(), where);
+        }
+    }
+
     // The shortest path step that finds this child again: its instance name or its symbol
     // when they are the first of their kind, else its place.
     static std::string stepTo(const Clip& clip, std::size_t index) {
@@ -176,14 +249,38 @@ private:
     std::map<std::string, std::string> m_reached;  // class -> first steps that made it
     std::string m_where;
     std::set<std::string> m_seen;
+    std::vector<std::vector<std::string>> m_screens;
+    std::map<std::string, std::string> m_small;
     std::size_t m_stepsTaken = 0;
     std::ostringstream m_discard;
 };
+
+// With HURUF_CRAWL_SCREENS=FILE set, the screens are written there for scripts/shots: one
+// block a screen, the driver's script lines from the menu, each block ended by a blank line.
+void writeScreens(const Crawler& crawler) {
+    const char* file = std::getenv("HURUF_CRAWL_SCREENS");
+    if (!file || !*file) return;
+    std::ofstream out(file);
+    for (const std::vector<std::string>& steps : crawler.screenSteps()) {
+        out << "# menu";
+        for (const std::string& step : steps) {
+            std::string caption = step;
+            for (char& c : caption)
+                if (c == '\n') c = ',';
+            out << " > " << caption;
+        }
+        out << "\n";
+        for (const std::string& step : steps) out << step << "\ntick " << kSettleFrames << "\n";
+        out << "\n";
+    }
+    ASSERT_TRUE(out.good()) << "cannot write " << file;
+}
 
 TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     const auto pack = defaultPack();
     Crawler crawler(*pack, appRegistry());
     crawler.crawl();
+    writeScreens(crawler);
 
     std::cout << "crawler: " << crawler.screens() << " screens, " << crawler.stepsTaken() << " steps\n";
     std::cout << std::left << std::setw(26) << "class" << "first reached by\n";
@@ -203,6 +300,9 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
         EXPECT_TRUE(reached || excused) << symbol << " is registered but no learner reaches it";
         EXPECT_FALSE(reached && excused) << symbol << " is reached now; take it off the list of exceptions";
     }
+    for (const auto& [symbol, where] : crawler.smallTargets())
+        if (!smallOnPurpose(symbol))
+            ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
 }
 
 }  // namespace
