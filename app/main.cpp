@@ -9,11 +9,13 @@
 #include "app/default_pack.h"
 #include "app/register_all.h"
 #include "platform/headless/check_pack.h"
+#include "platform/headless/out_of_memory.h"
 #include "platform/headless/run_headless.h"
 #include "platform/player/run_player.h"
 #include "platform/runtime/behaviour.h"
 
 int main(int argc, char** argv) {
+    huruf::exitOnOutOfMemory();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--check") {
         if (args.size() != 2) {

@@ -238,4 +238,11 @@ std::string SimulatedAdSdk::interstitialState() const {
 
 int SimulatedAdSdk::interstitialsCreated() const { return m_state->interstitialsCreated; }
 
+bool SimulatedAdSdk::bannerWaiting() const { return static_cast<bool>(m_state->pendingHandover); }
+
+bool SimulatedAdSdk::loadHeld() const {
+    auto ad = m_state->interstitial.lock();
+    return ad && m_state->holding && ad->phase() == InterstitialPhase::Loading;
+}
+
 }  // namespace huruf

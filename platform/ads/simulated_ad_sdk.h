@@ -55,6 +55,9 @@ public:
     std::string bannerState() const;
     std::string interstitialState() const;
     int interstitialsCreated() const;
+    // Whether `handOverBanner` and `completeHeldLoad` have something to act on now.
+    bool bannerWaiting() const;
+    bool loadHeld() const;
 
     struct State;
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/content/load_limits.h"
 #include "platform/content/pack_files.h"
@@ -26,7 +25,10 @@ std::unique_ptr<ContentPack> loadContentPack(const std::string& path) {
 
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) throw ContentError(file, "/", "file is unreadable");
-    std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    // Read at the size the file has, so the text is held once rather than grown by copies.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) throw ContentError(file, "/", "file is unreadable");
 
     fs::path folder = jsonPath.parent_path();

@@ -12,7 +12,7 @@
 
 namespace huruf {
 
-// A refused pack. what() is the one line shown to the user:
+// A refused pack. what() is the one line shown to the user, control characters escaped:
 //   content error: FILE: /json/pointer: what is wrong
 class ContentError : public std::runtime_error {
 public:

@@ -138,9 +138,15 @@ struct SoundAsset {
 
     // Interleaved 16-bit samples, decoded on the first call and kept.
     const std::vector<std::int16_t>& samples() const;
+    // Makes this sound, which names the same file as `other`, share its samples, so that
+    // the file is decoded once.
+    void shareSamplesWith(const SoundAsset& other) { m_samples = other.m_samples; }
 
 private:
-    mutable std::shared_ptr<const std::vector<std::int16_t>> m_samples;
+    struct Samples {
+        std::shared_ptr<const std::vector<std::int16_t>> pcm;  // empty until first played
+    };
+    std::shared_ptr<Samples> m_samples = std::make_shared<Samples>();
 };
 
 // Bytes of 16-bit samples that the sound decodes to, from its header facts alone.
@@ -150,7 +156,8 @@ struct ImageAsset {
     std::string id;
     int width = 0, height = 0;
     std::string path;              // resolved file inside the pack (empty for embedded packs)
-    std::vector<std::uint8_t> bytes;  // the encoded file (PNG or JPEG)
+    // The encoded file (PNG or JPEG), shared by the images that name one file.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
 };
 
 struct StageConfig {

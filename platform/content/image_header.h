@@ -1,5 +1,5 @@
 #pragma once
-// Reads the size of a PNG or JPEG from its header, without decoding the pixels.
+// Reads the size of a PNG or JPEG from its header, and decodes its pixels to check them.
 
 #include <string_view>
 
@@ -12,5 +12,10 @@ struct ImageSize {
 // Throws AssetFormatError when the file is neither PNG nor JPEG, its header is corrupt,
 // or a side is zero or larger than the limit.
 ImageSize readImageSize(std::string_view bytes);
+
+// Decodes every pixel of an image whose header readImageSize accepted, one row at a time,
+// so that damaged or missing picture data is refused at load rather than drawn half.
+// Throws AssetFormatError.
+void checkImagePixels(std::string_view bytes);
 
 }  // namespace huruf::content

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -34,21 +34,26 @@ public:
     using binary_t = Json::binary_t;
 
     JsonDocumentBuilder(JsonDocument& document, std::string_view text) : m_doc(document), m_text(text) {
-        m_doc.m_nodes.reserve(text.size() / 8 + 16);
+        m_doc.m_nodes.reserve(std::min<std::size_t>(text.size() / 8 + 16, kMaxJsonValues));
         m_doc.m_chars.reserve(text.size() / 16 + 16);
     }
 
     bool null() { return add(JsonDocument::Type::Null) != JsonDocument::kNone; }
     bool boolean(bool v) {
-        m_doc.m_nodes[add(JsonDocument::Type::Boolean)].boolean = v;
+        const std::uint32_t index = add(JsonDocument::Type::Boolean);
+        if (index == JsonDocument::kNone) return false;
+        m_doc.m_nodes[index].boolean = v;
         return true;
     }
     bool number_integer(number_integer_t v) { return number(static_cast<double>(v)); }
     bool number_unsigned(number_unsigned_t v) { return number(static_cast<double>(v)); }
     bool number_float(number_float_t v, const string_t&) { return number(v); }
     bool string(string_t& v) {
+        if (v.size() > kMaxJsonStringBytes) return fail(pointer(true), tooLong("string"));
+        const std::uint32_t index = add(JsonDocument::Type::String);
+        if (index == JsonDocument::kNone) return false;
         std::uint32_t offset = m_doc.m_keys[intern(v)].offset;
-        JsonDocument::Node& n = m_doc.m_nodes[add(JsonDocument::Type::String)];
+        JsonDocument::Node& n = m_doc.m_nodes[index];
         n.text = offset;
         n.count = static_cast<std::uint32_t>(v.size());
         return true;
@@ -68,6 +73,7 @@ public:
     }
 
     bool key(string_t& k) {
+        if (k.size() > kMaxJsonStringBytes) return fail(pointer(false), tooLong("key"));
         Frame& top = m_frames.back();
         top.key = intern(k);
         top.haveKey = true;
@@ -75,8 +81,12 @@ public:
     }
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        m_syntaxErrorAt = position;
         return fail(pointer(true), "not JSON: " + describe(position, e.what()));
     }
+
+    // Where the parser found a syntax error, in characters read; npos when it did not.
+    std::size_t syntaxErrorAt() const { return m_syntaxErrorAt; }
 
     const std::string& errorPointer() const { return m_errorPointer; }
     const std::string& errorProblem() const { return m_errorProblem; }
@@ -91,23 +101,36 @@ private:
 
     // The index of a distinct string in the document's table, added on first sight: packs
     // repeat the same keys, shape kinds and colours many thousands of times.
+    // The table holds only indices, and hashes and compares the text they name, so a
+    // document of many distinct strings costs a few bytes more for each, not a copy.
     std::uint32_t intern(const std::string& s) {
-        auto [it, added] = m_interned.try_emplace(s, static_cast<std::uint32_t>(m_doc.m_keys.size()));
-        if (added) {
-            m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
-            m_doc.m_chars.append(s);
-        }
-        return it->second;
+        if (auto it = m_interned.find(std::string_view(s)); it != m_interned.end()) return *it;
+        const auto index = static_cast<std::uint32_t>(m_doc.m_keys.size());
+        m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
+        m_doc.m_chars.append(s);
+        m_interned.insert(index);
+        return index;
+    }
+
+    static std::string tooLong(const char* what) {
+        return std::string("a ") + what + " is longer than " + std::to_string(kMaxJsonStringBytes / 1024) + " KiB";
     }
 
     bool number(double v) {
-        m_doc.m_nodes[add(JsonDocument::Type::Number)].number = v;
+        const std::uint32_t index = add(JsonDocument::Type::Number);
+        if (index == JsonDocument::kNone) return false;
+        m_doc.m_nodes[index].number = v;
         return true;
     }
 
-    // Appends a node as the next child of the open container (or as the root).
+    // Appends a node as the next child of the open container (or as the root); kNone
+    // when the document already holds as many values as it may.
     std::uint32_t add(JsonDocument::Type type) {
         auto index = static_cast<std::uint32_t>(m_doc.m_nodes.size());
+        if (index >= kMaxJsonValues) {
+            fail(pointer(true), "the file holds more than " + std::to_string(kMaxJsonValues) + " values");
+            return JsonDocument::kNone;
+        }
         JsonDocument::Node n;
         n.type = type;
         if (!m_frames.empty()) {
@@ -129,7 +152,9 @@ private:
     bool open(JsonDocument::Type type) {
         if (m_frames.size() >= static_cast<std::size_t>(kMaxNesting))
             return fail(pointer(true), "nesting is deeper than " + std::to_string(kMaxNesting));
-        m_frames.push_back(Frame{add(type)});
+        const std::uint32_t index = add(type);
+        if (index == JsonDocument::kNone) return false;
+        m_frames.push_back(Frame{index});
         return true;
     }
 
@@ -198,6 +223,7 @@ private:
         return false;
     }
 
+public:
     // "line 3, column 7: unexpected end of input; expected '}'" from the parser's message.
     std::string describe(std::size_t position, const std::string& what) const {
         // The parser's position counts the characters read, the offending one included.
@@ -217,18 +243,51 @@ private:
         return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
     }
 
+private:
     JsonDocument& m_doc;
     std::string_view m_text;
     std::vector<Frame> m_frames;
-    std::unordered_map<std::string, std::uint32_t> m_interned;
+    // Indices into the document's table of distinct strings, looked up by their text.
+    struct InternedText {
+        const JsonDocument* doc;
+        std::string_view text(std::uint32_t index) const {
+            const JsonDocument::Text& t = doc->m_keys[index];
+            return {doc->m_chars.data() + t.offset, t.length};
+        }
+    };
+    struct InternedHash : InternedText {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(std::uint32_t index) const { return (*this)(text(index)); }
+    };
+    struct InternedEqual : InternedText {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return view(a) == view(b); }
+        std::string_view view(std::string_view s) const { return s; }
+        std::string_view view(std::uint32_t index) const { return text(index); }
+    };
+    std::unordered_set<std::uint32_t, InternedHash, InternedEqual> m_interned{
+        0, InternedHash{{&m_doc}}, InternedEqual{{&m_doc}}};
     std::string m_errorPointer, m_errorProblem;
+    std::size_t m_syntaxErrorAt = std::string::npos;
 };
 
 JsonDocument JsonDocument::parse(std::string_view text, const std::string& file) {
     if (text.size() > kMaxFileBytes) throw ContentError(file, "/", "file is larger than 64 MiB");
     JsonDocument document;
+    // The parser takes a NUL byte for the end of its input, but the whole file is the
+    // document and JSON has no place for a raw NUL: the text before it is parsed to find
+    // the value it stands in, and the NUL is refused there.
+    const std::size_t nul = text.find('\0');
     JsonDocumentBuilder builder(document, text);
-    bool ok = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, false);
+    const std::string_view parsed = text.substr(0, nul);
+    bool ok = Json::sax_parse(parsed.begin(), parsed.end(), &builder, Json::input_format_t::json, true, false);
+    const bool endedAtNul = ok || (builder.syntaxErrorAt() != std::string::npos && builder.syntaxErrorAt() >= nul);
+    if (nul != std::string_view::npos && endedAtNul) {
+        const std::string where = ok ? "/" : builder.errorPointer();
+        throw ContentError(file, where, "not JSON: " + builder.describe(nul + 1, "unexpected NUL character"));
+    }
     if (!ok) {
         if (builder.errorProblem().empty()) throw ContentError(file, "/", "not JSON");
         throw ContentError(file, builder.errorPointer(), builder.errorProblem());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/content/load_limits.h"
 
@@ -15,7 +14,7 @@ std::optional<std::string> pathProblem(std::string_view path) {
     if (path.find('\0') != std::string_view::npos) return "path contains a NUL character";
     if (path.find('\\') != std::string_view::npos) return "path contains a backslash; use \"/\"";
     if (path.front() == '/') return "path is absolute; it must be relative to the pack's folder";
-    if (path.back() == '/') return "path names a folder";
+    if (path.back() == '/' || path == "." || path.ends_with("/.")) return "path names a folder";
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('/', start);
@@ -45,12 +44,21 @@ PackFileSource folderSource(const fs::path& folder) {
         fs::path full = base / relativePath;
         fs::file_status status = fs::status(full, error);
         if (error || !fs::exists(status)) {
-            result.status = PackFile::Status::Missing;
+            // A link that leads nowhere is there, but cannot be followed.
+            std::error_code linkError;
+            const bool isLink = fs::is_symlink(fs::symlink_status(full, linkError));
+            result.status = !isLink ? PackFile::Status::Missing
+                            : error == std::errc::too_many_symbolic_link_levels ? PackFile::Status::LinkLoop
+                                                                                : PackFile::Status::BrokenLink;
             return result;
         }
         fs::path real = fs::canonical(full, error);
         if (error) {
             result.status = PackFile::Status::Unreadable;
+            return result;
+        }
+        if (real == base) {
+            result.status = PackFile::Status::NotAFile;
             return result;
         }
         if (!isInside(base, real)) {
@@ -75,7 +83,9 @@ PackFileSource folderSource(const fs::path& folder) {
             result.status = PackFile::Status::Unreadable;
             return result;
         }
-        result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        result.bytes.resize(static_cast<std::size_t>(size));
+        in.read(result.bytes.data(), static_cast<std::streamsize>(size));
+        result.bytes.resize(static_cast<std::size_t>(in.gcount()));
         if (in.bad()) {
             result.status = PackFile::Status::Unreadable;
             return result;
@@ -128,6 +138,8 @@ std::string describeFailure(const PackFile& file, const std::string& path) {
         case PackFile::Status::NotAFile: return quoted + " is not a regular file";
         case PackFile::Status::TooLarge: return quoted + " is larger than 64 MiB";
         case PackFile::Status::Outside: return quoted + " leaves the pack's folder through a link";
+        case PackFile::Status::LinkLoop: return quoted + " is a link that leads back to itself";
+        case PackFile::Status::BrokenLink: return quoted + " is a link to a file that does not exist";
     }
     return quoted + " cannot be read";
 }

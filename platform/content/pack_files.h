@@ -13,7 +13,7 @@
 namespace huruf::content {
 
 struct PackFile {
-    enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside };
+    enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside, LinkLoop, BrokenLink };
     Status status = Status::Missing;
     std::string bytes;
     std::string_view lasting;  // instead of bytes, when the source's bytes outlive the pack

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "platform/content/image_header.h"
 #include "platform/content/json_document.h"
 #include "platform/content/json_view.h"
+#include "platform/content/load_budget.h"
 #include "platform/content/load_limits.h"
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
@@ -45,8 +48,27 @@ struct PendingSoundFile {
     std::string path;
 };
 
-void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& files,
-               std::vector<PendingSoundFile>& pending) {
+// The sounds in document order, for the sound budget: each tone, and each file once
+// (`sameFileAs` set for the other sounds that name it, which share its facts and samples).
+struct SoundCharge {
+    SoundAsset* sound;
+    std::string pointer;
+    const SoundAsset* sameFileAs = nullptr;
+};
+
+struct SoundReading {
+    const PackFileSource& files;
+    std::vector<PendingSoundFile> pending;
+    std::vector<SoundCharge> charges;
+    std::map<std::string, const SoundAsset*> byFile;  // by the path as written and where it really is
+};
+
+// The key of a file in the asset maps: where it really is when that is known.
+std::string fileKey(const PackFile& file, const std::string& path) {
+    return file.resolvedPath.empty() ? path : file.resolvedPath;
+}
+
+void readSound(const JsonView& view, SoundAsset& sound, SoundReading& reading) {
     JsonObject o(view, {"file", "tone"});
     bool hasFile = o.has("file"), hasTone = o.has("tone");
     if (hasFile && hasTone) view.fail("a sound has \"file\" or \"tone\", not both");
@@ -58,17 +80,50 @@ void readSound(const JsonView& view, SoundAsset& sound, const PackFileSource& fi
         double seconds = secondsView.numberAbove(0);
         if (seconds > kMaxToneSeconds) secondsView.fail("expected a number above 0 and at most 60");
         describeTone(hz, seconds, sound);
+        reading.charges.push_back({&sound, o.get("tone").pointer()});
         return;
     }
     JsonView pathView = o.get("file");
-    PackFile file = readNamedFile(pathView, files);
+    const std::string path = pathView.string();
+    if (auto known = reading.byFile.find(path); known != reading.byFile.end()) {
+        reading.charges.push_back({&sound, pathView.pointer(), known->second});
+        return;
+    }
+    PackFile file = readNamedFile(pathView, reading.files);
+    if (auto known = reading.byFile.find(fileKey(file, path)); known != reading.byFile.end()) {
+        reading.byFile[path] = known->second;
+        reading.charges.push_back({&sound, pathView.pointer(), known->second});
+        return;
+    }
+    reading.byFile[path] = reading.byFile[fileKey(file, path)] = &sound;
     if (file.lasting.data()) {
         sound.file = file.lasting;
     } else {
         sound.ownedFile = std::make_shared<const std::string>(std::move(file.bytes));
         sound.file = *sound.ownedFile;
     }
-    pending.push_back({&sound, pathView.pointer(), pathView.string()});
+    reading.pending.push_back({&sound, pathView.pointer(), path});
+    reading.charges.push_back({&sound, pathView.pointer()});
+}
+
+// Once the files' facts are known: the sounds that name a file read before share its
+// facts and its samples, and the decoded size of every tone and file is counted once.
+void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
+    for (const SoundCharge& charge : charges) {
+        if (const SoundAsset* first = charge.sameFileAs) {
+            SoundAsset& sound = *charge.sound;
+            sound.encoding = first->encoding;
+            sound.seconds = first->seconds;
+            sound.sampleRate = first->sampleRate;
+            sound.channels = first->channels;
+            sound.frames = first->frames;
+            sound.file = first->file;
+            sound.ownedFile = first->ownedFile;
+            sound.shareSamplesWith(*first);
+            continue;
+        }
+        budget.chargeSound(decodedByteSize(*charge.sound), charge.pointer);
+    }
 }
 
 // Reading a Vorbis file's headers unpacks its codebooks, the largest part of loading a pack
@@ -98,24 +153,64 @@ void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::str
         if (problems[i]) throw ContentError(file, pending[i].pointer, "file \"" + pending[i].path + "\" " + *problems[i]);
 }
 
-void readImage(const JsonView& view, ImageAsset& image, const PackFileSource& files) {
+// The images read so far by file, so that a file named by several images is read, decoded
+// and counted once; each file is decoded once every image's size has been counted.
+struct ImageReading {
+    const PackFileSource& files;
+    LoadBudget& budget;
+    std::map<std::string, const ImageAsset*> byFile;
+    struct PixelCheck {
+        const ImageAsset* image;
+        std::string pointer, path;
+    };
+    std::vector<PixelCheck> pixelChecks;
+};
+
+void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     JsonObject o(view, {"file"});
     JsonView pathView = o.get("file");
-    PackFile file = readNamedFile(pathView, files);
+    auto shareFrom = [&image](const ImageAsset& known) {
+        image.width = known.width;
+        image.height = known.height;
+        image.path = known.path;
+        image.bytes = known.bytes;
+    };
+    const std::string path = pathView.string();
+    if (auto known = reading.byFile.find(path); known != reading.byFile.end()) return shareFrom(*known->second);
+    PackFile file = readNamedFile(pathView, reading.files);
+    if (auto known = reading.byFile.find(fileKey(file, path)); known != reading.byFile.end()) {
+        reading.byFile[path] = known->second;
+        return shareFrom(*known->second);
+    }
     try {
         ImageSize size = readImageSize(file.data());
+        reading.budget.chargeImage(static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height),
+                                   pathView.pointer());
         image.width = size.width;
         image.height = size.height;
     } catch (const AssetFormatError& e) {
-        pathView.fail("file \"" + pathView.string() + "\" " + e.what());
+        pathView.fail("file \"" + path + "\" " + e.what());
     }
     image.path = file.resolvedPath;
     std::string_view bytes = file.data();
-    image.bytes.assign(bytes.begin(), bytes.end());
+    image.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    reading.byFile[path] = reading.byFile[fileKey(file, path)] = &image;
+    reading.pixelChecks.push_back({&image, pathView.pointer(), path});
 }
 
-std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, const PackFileSource& files,
-                                          std::vector<PendingSoundFile>& pendingSounds) {
+void checkPixels(const ImageReading& reading, const std::string& file) {
+    for (const ImageReading::PixelCheck& check : reading.pixelChecks) {
+        try {
+            checkImagePixels(std::string_view(reinterpret_cast<const char*>(check.image->bytes->data()),
+                                              check.image->bytes->size()));
+        } catch (const AssetFormatError& e) {
+            throw ContentError(file, check.pointer, "file \"" + check.path + "\" " + e.what());
+        }
+    }
+}
+
+std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, SoundReading& sounds,
+                                          ImageReading& images) {
     JsonDocument document = JsonDocument::parse(text, file);
     JsonView root(document, file);
     JsonObject top(root, {"format", "stage", "root", "sounds", "images", "symbols"});
@@ -128,19 +223,20 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
     std::optional<JsonView> rootName = top.find("root");
     if (rootName) pack->root = rootName->nonEmptyString();
 
-    if (auto sounds = top.find("sounds")) {
-        sounds->forEachMember([&](std::string_view id, const JsonView& value) {
+    if (auto soundsView = top.find("sounds")) {
+        soundsView->forEachMember([&](std::string_view id, const JsonView& value) {
             SoundAsset& sound = pack->sounds[std::string(id)];
             sound.id = id;
-            readSound(value, sound, files, pendingSounds);
+            readSound(value, sound, sounds);
         });
     }
-    if (auto images = top.find("images")) {
-        images->forEachMember([&](std::string_view id, const JsonView& value) {
+    if (auto imagesView = top.find("images")) {
+        imagesView->forEachMember([&](std::string_view id, const JsonView& value) {
             ImageAsset& image = pack->images[std::string(id)];
             image.id = id;
-            readImage(value, image, files);
+            readImage(value, image, images);
         });
+        checkPixels(images, file);
     }
 
     // All symbols exist before any is read, so that placements resolve to stable pointers.
@@ -177,9 +273,12 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
 }  // namespace
 
 std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files) {
-    std::vector<PendingSoundFile> pendingSounds;
-    auto pack = readDocument(text, file, files, pendingSounds);
-    readSoundFiles(pendingSounds, file);
+    LoadBudget budget(file);
+    SoundReading sounds{files, {}, {}, {}};
+    ImageReading images{files, budget, {}, {}};
+    auto pack = readDocument(text, file, sounds, images);
+    readSoundFiles(sounds.pending, file);
+    chargeSounds(sounds.charges, budget);
     return pack;
 }
 

@@ -9,7 +9,7 @@
 namespace huruf {
 
 const std::vector<std::int16_t>& SoundAsset::samples() const {
-    if (!m_samples) {
+    if (!m_samples->pcm) {
         std::vector<std::int16_t> pcm;
         try {
             switch (encoding) {
@@ -22,9 +22,9 @@ const std::vector<std::int16_t>& SoundAsset::samples() const {
             // samples to hear rather than stopping the app.
             pcm.clear();
         }
-        m_samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm));
+        m_samples->pcm = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm));
     }
-    return *m_samples;
+    return *m_samples->pcm;
 }
 
 std::uint64_t decodedByteSize(const SoundAsset& sound) {

@@ -35,9 +35,11 @@ public:
             if (height > kMaxNesting) fail(symbol, i, "", nestingMessage());
         }
         m_stack.pop_back();
+        const std::uint64_t instances = countInstances(symbol);
         State& state = m_state[symbol];
         state.mark = Mark::Done;
         state.height = height;
+        state.instances = instances;
         return height;
     }
 
@@ -48,7 +50,41 @@ private:
     struct State {
         Mark mark = Mark::New;
         int height = 0;
+        std::uint64_t instances = 0;  // the most that stand below one instance at once
     };
+
+    // The most instances that stand below one instance of `symbol` on any of its frames:
+    // each placement brings its own instance and the most its symbol can hold. The spans
+    // are swept in frame order, so a long display list costs its sort and no more.
+    std::uint64_t countInstances(const Symbol* symbol) const {
+        struct Change {
+            int frame;
+            std::int64_t delta;
+            std::size_t item;
+        };
+        std::vector<Change> changes;
+        for (std::size_t i = 0; i < symbol->items.size(); ++i) {
+            const auto& placement = symbol->items[i].placement;
+            if (!placement) continue;
+            const auto weight = static_cast<std::int64_t>(1 + m_state.at(placement->symbol).instances);
+            changes.push_back({placement->frames.from, weight, i});
+            changes.push_back({placement->frames.to + 1, -weight, i});
+        }
+        // At one frame, the spans that ended before it leave before the new ones come.
+        std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+            return a.frame != b.frame ? a.frame < b.frame : a.delta < b.delta;
+        });
+        std::int64_t standing = 0, most = 0;
+        for (const Change& change : changes) {
+            standing += change.delta;
+            if (standing > static_cast<std::int64_t>(kMaxInstances))
+                fail(symbol, change.item, "",
+                     "with this placement, one arrival at frame " + std::to_string(change.frame) + " of \"" +
+                         symbol->name + "\" creates more than " + std::to_string(kMaxInstances) + " instances");
+            most = std::max(most, standing);
+        }
+        return static_cast<std::uint64_t>(most);
+    }
 
     std::string cycleMessage(const Symbol* repeated) const {
         auto at = std::find(m_stack.begin(), m_stack.end(), repeated);

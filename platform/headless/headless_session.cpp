@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/browser/link_check.h"
+#include "platform/content/printable.h"
 #include "platform/headless/object_json.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/headless/object_path.h"
@@ -118,7 +120,7 @@ HeadlessSession::~HeadlessSession() = default;
 void HeadlessSession::print(const std::string& line) {
     // The quit line is the last one: what the quitting handler does after it shows nowhere.
     if (m_quitPrinted) return;
-    m_out << line << '\n';
+    m_out << printable(line) << '\n';
     m_quitPrinted = m_runtime.hasQuit();
 }
 
@@ -135,6 +137,8 @@ bool HeadlessSession::runLine(std::string_view line) {
     const std::string_view name = firstWord(rest);
     try {
         return command(name, rest);
+    } catch (const std::bad_alloc&) {
+        throw;  // out of memory ends the run, not the line
     } catch (const std::exception& e) {
         return error(std::string(name) + ": " + e.what());
     }

@@ -36,7 +36,8 @@ DisplayObject* findByPath(Clip& root, std::string_view path) {
         const std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const Clip* clip = current->asClip();
-        if (!clip || part.empty()) return nullptr;
+        // An empty step (`a//b`, `/a`, `a/`) names nothing.
+        if (!clip || part.empty() || (slash != std::string_view::npos && path.empty())) return nullptr;
         current = step(*clip, part);
         if (!current) return nullptr;
     }

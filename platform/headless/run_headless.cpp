@@ -1,50 +1,125 @@
 #include "platform/headless/run_headless.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <new>
 
 #include "platform/content/content_loader.h"
+#include "platform/content/printable.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_session.h"
+#include "platform/headless/monkey.h"
+#include "platform/headless/script_reader.h"
 
 namespace huruf {
 
-int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& registry,
-                const DefaultPackLoader& loadDefault, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string problem;
-    const auto options = parseHeadlessOptions(args, problem);
-    if (!options) {
-        err << "huruf: " << problem << '\n';
-        return 2;
+namespace {
+
+// An open script file; reading it reports errors, which a stream would take for its end.
+class ScriptFile {
+public:
+    ~ScriptFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    // Empty on success, else why the file cannot be read as a script.
+    std::string open(const std::string& path) {
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0) return std::strerror(errno);
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0) return std::strerror(errno);
+        if (S_ISDIR(info.st_mode)) return "it is a folder";
+        return {};
+    }
+    ScriptReader reader() {
+        return ScriptReader([fd = m_fd](char* buffer, std::size_t size) -> long {
+            while (true) {
+                const ssize_t got = ::read(fd, buffer, size);
+                if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+            }
+        });
     }
 
-    std::unique_ptr<ContentPack> pack;
-    try {
-        pack = options->content ? loadContentPack(*options->content) : loadDefault();
-    } catch (const ContentError& e) {
-        err << e.what() << '\n';
-        return 2;
-    }
+private:
+    int m_fd = -1;
+};
 
-    std::ifstream file;
-    std::istream* script = &in;
-    if (options->script != "-") {
-        file.open(options->script);
-        if (!file) {
-            err << "huruf: cannot read script \"" << options->script << "\"\n";
-            return 2;
-        }
-        script = &file;
-    }
-
-    HeadlessSession session(*pack, registry, options->ads, out);
+int runScript(HeadlessSession& session, ScriptReader& reader, const std::string& scriptName, std::ostream& out,
+              std::ostream& err) {
     session.start();
     bool failed = false;
     std::string line;
-    while (!session.quit() && std::getline(*script, line))
+    while (!session.quit()) {
+        const ScriptReader::Result result = reader.next(line);
+        if (result == ScriptReader::Result::End) break;
+        if (result == ScriptReader::Result::ReadError) {
+            out.flush();
+            err << "huruf: cannot read script " << printable(scriptName) << " after line " << reader.lineNumber()
+                << '\n';
+            return 2;
+        }
+        if (result == ScriptReader::Result::TooLong) {
+            out << "error line " << reader.lineNumber() << " is longer than " << kMaxScriptLineBytes << " bytes"
+                << std::endl;  // shown at once, even if no newline ever comes
+            failed = true;
+            continue;
+        }
         if (!session.runLine(line)) failed = true;
+    }
     out.flush();
     return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& registry,
+                const DefaultPackLoader& loadDefault, std::istream& in, std::ostream& out, std::ostream& err) {
+    try {
+        std::string problem;
+        const auto options = parseHeadlessOptions(args, problem);
+        if (!options) {
+            err << "huruf: " << printable(problem) << '\n';
+            return 2;
+        }
+
+        std::unique_ptr<ContentPack> pack;
+        try {
+            pack = options->content ? loadContentPack(*options->content) : loadDefault();
+        } catch (const ContentError& e) {
+            err << e.what() << '\n';
+            return 2;
+        }
+
+        if (options->monkeyEvents) {
+            MonkeyOptions monkey;
+            monkey.events = *options->monkeyEvents;
+            monkey.seed = options->seed;
+            monkey.ads = options->ads;
+            monkey.replayPath = options->replay.value_or("huruf-monkey-" + std::to_string(options->seed) + ".script");
+            monkey.replayFlags = (options->content ? " --content " + *options->content : "") + options->adFlags;
+            return runMonkey(*pack, registry, monkey, out);
+        }
+
+        const bool fromStdin = options->script == "-";
+        ScriptFile file;
+        if (!fromStdin) {
+            if (const std::string why = file.open(options->script); !why.empty()) {
+                err << "huruf: cannot read script \"" << printable(options->script) << "\": " << why << '\n';
+                return 2;
+            }
+        }
+        ScriptReader reader = fromStdin ? ScriptReader::fromStream(in) : file.reader();
+        HeadlessSession session(*pack, registry, options->ads, out);
+        return runScript(session, reader, fromStdin ? "(standard input)" : "\"" + options->script + "\"", out, err);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << "huruf: out of memory\n";
+        return 2;
+    }
 }
 
 }  // namespace huruf

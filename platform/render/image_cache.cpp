@@ -9,10 +9,12 @@ namespace huruf {
 
 cairo_surface_t* ImageCache::image(const ImageAsset& image) {
     auto it = m_images.find(image.id);
-    if (it == m_images.end())
-        it = m_images.emplace(image.id, decodeImage(std::string_view(reinterpret_cast<const char*>(image.bytes.data()),
-                                                                     image.bytes.size())))
-                 .first;
+    if (it == m_images.end()) {
+        const std::string_view bytes =
+            image.bytes ? std::string_view(reinterpret_cast<const char*>(image.bytes->data()), image.bytes->size())
+                        : std::string_view();
+        it = m_images.emplace(image.id, decodeImage(bytes)).first;
+    }
     return it->second.get();
 }
 

@@ -203,7 +203,7 @@ TEST_F(ValidPack, ImagesKeepTheirBytesAndSize) {
     EXPECT_EQ(logo.width, 3);
     EXPECT_EQ(logo.height, 2);
     std::string png = test::makePng(3, 2);
-    EXPECT_EQ(std::string(logo.bytes.begin(), logo.bytes.end()), png);
+    EXPECT_EQ(std::string(logo.bytes->begin(), logo.bytes->end()), png);
     EXPECT_FALSE(logo.path.empty());
     const ImageAsset& photo = m_pack->images.at("photo");
     EXPECT_EQ(photo.width, 5);

@@ -165,6 +165,8 @@ TEST(HeadlessOutput, PathSteps) {
         {"box/nope", ""},
         {"play/inner", ""},  // a button has no children
         {"box//inner", ""},
+        {"box/", ""},
+        {"/box", ""},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.path);
