@@ -22,6 +22,8 @@ from .layout import CREAM, INK
 from .shell import MENU_SCENE
 
 FULL_W, FULL_H = 1240, 490
+# Boards of 28 entries take the screen down to the banner's strip, for fingertip-sized buttons.
+TALL_H = 520
 TAP_PROMPT = ("اضغط على زر لترى وتسمع", "Tap a button to see and hear")
 
 
@@ -89,10 +91,11 @@ def _entry(pack: Pack, clip: ClipSymbol, frame: int, area, big: str, arabic: str
     sparkle_on(pack, clip, frame, x + w - 92, y + 12)
 
 
-def _grid(count: int, columns: int, x, y, w, h, gap=10):
+def _grid(count: int, columns: int, x, y, w, h, gap=10, row_gap=None):
+    row_gap = gap if row_gap is None else row_gap
     for index in range(count):
         column, row = index % columns, index // columns
-        yield x + column * (w + gap), y + row * (h + gap)
+        yield x + column * (w + gap), y + row * (h + row_gap)
 
 
 def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=FULL_H, columns=6,
@@ -229,25 +232,28 @@ def digits_board(pack: Pack, height: int) -> ClipSymbol:
 
 def letter_words_board(pack: Pack) -> ClipSymbol:
     """`menue17_132`: a letter card and a word card for each letter; `أ1` is the drawn word
-    card of the first letter, which has no button of its own."""
+    card of the first letter, which has no button of its own. Each letter stands beside its
+    word, four pairs to a row in seven rows, so that both cards are a fingertip tall."""
     board = BOARDS["menue17_132"]
     colour = "#2A9D8F"
-    clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
-    area = (830, 20, 390, 440)
-    prompt(clip, (1, 2), area[0], 200, area[2], *TAP_PROMPT)
-    cells = list(_grid(28, 7, 14, 14, 106, 106, gap=8))
+    clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
+    area = (830, 40, 390, 440)
+    prompt(clip, (1, 2), area[0], 220, area[2], *TAP_PROMPT)
+    card_w, word_w, height, gap = 66, 118, 66, 4
+    cells = list(_grid(28, 4, 14, 11, card_w + gap + word_w, height, gap=14, row_gap=6))
     for index, (letter, _, name_en, word, word_en) in enumerate(LETTERS):
         x, y = cells[index]
         number = index + 1
-        card = word_button(pack, f"LetterCardFace{number:02d}", 106, 54, letter, "", colour, ar_size=28)
+        card = word_button(pack, f"LetterCardFace{number:02d}", card_w, height, letter, "", colour, ar_size=28)
         clip.place("buttons", card, name=f"aa{number:02d}", x=x, y=y)
-        word_face = word_button(pack, f"LetterWordFace{number:02d}", 106, 46, word, "", "#F4A259", ar_size=17, ink=INK)
+        word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", "#F4A259",
+                                ar_size=20, ink=INK)
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
             drawn.add_shapes("art", word_face.up)
-            clip.place("buttons", drawn, name="أ1", x=x, y=y + 58)
+            clip.place("buttons", drawn, name="أ1", x=x + card_w + gap, y=y)
         else:
-            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y + 58)
+            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x + card_w + gap, y=y)
         _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
                big_size=130)
     return clip
@@ -297,50 +303,74 @@ def numbers_board(pack: Pack) -> ClipSymbol:
     return clip
 
 
+def _apple_art(size: float, letter: str, lift: float = 0, colour: str = "#D62828") -> list[dict]:
+    """A red apple with its letter, filling a size x size square."""
+    r = size / 2 - 3
+    return [circle(size / 2, size / 2 + 2 + lift, r, colour),
+            polygon([(size / 2, 6 + lift), (size / 2 + 10, lift), (size / 2 + 13, 4 + lift)], "#2D6A4F"),
+            text(0, size / 2 - 20 + lift, size, 44, letter, 30, "#FFFFFF")]
+
+
+def _leaf_art(letter: str, colour: str, lift: float = 0) -> list[dict]:
+    """A leaf on its stalk with a letter on it, filling a 64 x 64 square."""
+    return [polygon([(63, 30 + lift), (50, 34 + lift), (50, 30 + lift)], "#8B5A2B"),
+            polygon([(54, 32 + lift), (46, 12 + lift), (28, 5 + lift), (12, 14 + lift), (1, 32 + lift),
+                     (12, 50 + lift), (28, 59 + lift), (46, 52 + lift)], colour),
+            text(4, 12 + lift, 48, 40, letter, 28, "#FFFFFF")]
+
+
 def letter_tree_board(pack: Pack) -> ClipSymbol:
-    """`menue21_272`: an apple tree with a letter on each apple and a row of letters below.
+    """`menue21_272`: an apple tree with a letter on each apple and two rows of letters below.
     Frames 1 to 40 are its opening: a bird flies past while the title grows."""
     board = BOARDS["menue21_272"]
     colour = "#43AA8B"
-    clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
+    clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
+    apple_size, strip_w, strip_h = 64, 80, 66
+    strip_top = TALL_H - 12 - 2 * strip_h - 6
     tree = pack.clip("LetterTree")
-    tree.add_shape("art", rect(330, 330, 80, 100, "#8B5A2B", radius=10))
-    tree.add_shape("art", ellipse(30, 10, 740, 410, "#7BC47F"))
-    tree.add_shape("art", ellipse(55, 25, 690, 380, "#90D08F"))
+    tree.add_shape("art", rect(355, 300, 90, strip_top - 306, "#8B5A2B", radius=10))
+    tree.add_shape("art", ellipse(24, 4, 752, 334, "#7BC47F"))
+    tree.add_shape("art", ellipse(46, 18, 708, 306, "#90D08F"))
     clip.place("decor", tree, name="baseapple")
     bird = pack.clip("LetterTreeBird", 8)
     bird.add_shape("art", polygon([(0, 20), (30, 10), (60, 20), (30, 26)], "#3D84A8"))
     bird.add_shape("art", polygon([(20, 14), (30, 0), (40, 14)], "#3D84A8"), (1, 4))
     bird.add_shape("art", polygon([(20, 18), (30, 32), (40, 18)], "#3D84A8"), (5, 8))
-    clip.place("top", bird, name="a", frames=(1, 40), x=0, y=20, tween={"x": (-60, FULL_W)})
-    area = (800, 20, 420, 400)
-    clip.add_shapes("entry", [text(area[0], 120, area[2], 80, "شجرة الحروف", 56, shade(colour, 0.8)),
-                              text(area[0], 210, area[2], 40, "The letter tree", 28, INK)], (1, 50))
-    prompt(clip, (40, 50), area[0], 280, area[2], *TAP_PROMPT)
+    clip.place("top", bird, name="a", frames=(1, 40), x=0, y=2, tween={"x": (-60, FULL_W)})
+    area = (800, 14, 420, strip_top - 26)
+    clip.add_shapes("entry", [text(area[0], 60, area[2], 80, "شجرة الحروف", 56, shade(colour, 0.8)),
+                              text(area[0], 150, area[2], 40, "The letter tree", 28, INK)], (1, 50))
+    prompt(clip, (40, 50), area[0], 230, area[2], *TAP_PROMPT)
 
     apple = pack.clip("LetterTreeApple")
-    apple.add_shape("art", circle(24, 26, 22, "#D62828"))
-    apple.add_shape("art", polygon([(24, 6), (32, 0), (35, 4)], "#2D6A4F"))
-    for index, (x, y) in enumerate(_grid(28, 7, 90, 40, 70, 70, gap=24)):
+    apple.add_shapes("art", _apple_art(apple_size, "")[:2])
+    # Seven apples a row, alif's leaf to the left of its apple; every apple and the leaf
+    # answer a tap on their whole square.
+    for index, (x, y) in enumerate(_grid(28, 7, 124, 24, apple_size, apple_size, gap=30, row_gap=10)):
         letter = LETTERS[index][0]
         number = index + 1
         if number == 1:
             drawn = pack.clip("LetterTreeAppleAlif")
             drawn.place("art", apple)
-            drawn.add_shape("art", text(0, 8, 48, 36, letter, 24, "#FFFFFF"))
+            drawn.add_shape("art", _apple_art(apple_size, letter)[2])
             clip.place("buttons", drawn, name="aa01", x=x, y=y)
-            leaf = word_button(pack, "LetterTreeLeafFace", 40, 40, letter, "", "#2D6A4F", ar_size=16)
-            clip.place("buttons", leaf, name="aabb01", x=x + 52, y=y + 8)
+            leaf = pack.symbols.get("LetterTreeLeafFace") or pack.button(
+                "LetterTreeLeafFace", up=_leaf_art(letter, "#2D6A4F"), down=_leaf_art(letter, "#1B4332", lift=2),
+                hit=[rect(0, 0, 64, 64, "#000000")])
+            clip.place("buttons", leaf, name="aabb01", x=x - 64 - 12, y=y)
         else:
             face = pack.symbols.get(f"LetterTreeAppleFace{number:02d}") or pack.button(
                 f"LetterTreeAppleFace{number:02d}",
-                up=[circle(24, 26, 22, "#D62828"), polygon([(24, 6), (32, 0), (35, 4)], "#2D6A4F"),
-                    text(0, 8, 48, 36, letter, 24, "#FFFFFF")],
-                down=[circle(24, 28, 22, "#A4161A"), text(0, 10, 48, 36, letter, 24, "#FFFFFF")],
-                hit=[circle(24, 26, 24, "#000000")])
+                up=_apple_art(apple_size, letter),
+                down=_apple_art(apple_size, letter, lift=2, colour="#A4161A"),
+                hit=[rect(0, 0, apple_size, apple_size, "#000000")])
             clip.place("buttons", face, name=f"aa{number:02d}", x=x, y=y)
-        strip = word_button(pack, f"LetterStripFace{number:02d}", 40, 44, letter, "", colour, ar_size=18)
-        clip.place("buttons", strip, name=f"aaa{number:02d}", x=10 + (27 - index) * 44, y=436)
+        # The strip reads right to left in two rows of fourteen.
+        column, row = index % 14, index // 14
+        strip_left = (FULL_W - 14 * strip_w - 13 * 6) / 2
+        strip = word_button(pack, f"LetterStripFace{number:02d}", strip_w, strip_h, letter, "", colour, ar_size=26)
+        clip.place("buttons", strip, name=f"aaa{number:02d}", x=strip_left + (13 - column) * (strip_w + 6),
+                   y=strip_top + row * (strip_h + 6))
         word, word_en = LETTERS[index][3:5]
         _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
                big_size=120)

@@ -14,15 +14,18 @@ from .verify import instances_on, require
 from .layout import CREAM, INK
 
 PAGE = "_5sss_1046"
-PAGE_W, PAGE_H = 1240, 510
+PAGE_W, PAGE_H = 1240, 520
 
 # The palette in the order the page binds it: (button, colour).
 PALETTE = palette()
 
-PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H = 16, 16, 760, 478
+PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H = 16, 16, 760, 488
 BORDER = 14
-PALETTE_X, PALETTE_Y = 812, 150
-SWATCH, SWATCH_GAP, SWATCH_COLUMNS = 50, 10, 7
+# Each swatch answers a tap on a whole SWATCH square, a fingertip wide, in six columns
+# beside the picture (seven would not fit between it and the page's edge).
+PALETTE_X, PALETTE_Y = 810, 130
+SWATCH, SWATCH_GAP, SWATCH_COLUMNS = 64, 6, 6
+PALETTE_ROWS = -(-21 // SWATCH_COLUMNS)
 OUTLINE = INK
 PALE = "#FFFFFF"
 
@@ -33,15 +36,20 @@ def make_page(pack: Pack) -> ClipSymbol:
         page.layer(layer)
     page.add_shape("card", rect(0, 0, PAGE_W, PAGE_H, CREAM, "#E76F51", 4, radius=26))
     page.place("picture", _picture(pack), name="color_mc", x=PICTURE_X, y=PICTURE_Y)
-    page.add_shape("labels", text(800, 14, 424, 62, "لوّن الصورة", 46, "#E76F51"))
-    page.add_shape("labels", text(800, 76, 424, 30, "Colour the picture", 22, INK))
-    page.add_shape("labels", text(800, 108, 424, 34, "اختر لوناً ثم اضغط على الصورة", 22, INK, "right"))
+    page.add_shape("labels", text(800, 10, 424, 56, "لوّن الصورة", 40, "#E76F51"))
+    page.add_shape("labels", text(800, 64, 424, 28, "Colour the picture", 20, INK))
+    page.add_shape("labels", text(800, 92, 424, 32, "اختر لوناً ثم اضغط على الصورة", 22, INK, "right"))
     page.place("palette", _palette(pack), name="pallet_mc", x=PALETTE_X, y=PALETTE_Y)
-    swatch_y = PALETTE_Y + 3 * (SWATCH + SWATCH_GAP) + 24
-    page.add_shape("palette", rect(PALETTE_X, swatch_y, 412, 130, "#FFF1C1", "#E09F3E", 3, radius=18))
-    page.place("palette", _current_colour(pack), name="currentColor_mc", x=PALETTE_X + 300, y=swatch_y + 15)
-    page.add_shape("labels", text(PALETTE_X + 14, swatch_y + 22, 270, 44, "اللون الذي اخترته", 28, INK, "right"))
-    page.add_shape("labels", text(PALETTE_X + 14, swatch_y + 70, 270, 30, "Your colour", 20, INK, "right"))
+    palette_w = SWATCH_COLUMNS * SWATCH + (SWATCH_COLUMNS - 1) * SWATCH_GAP
+    swatch_y = PALETTE_Y + PALETTE_ROWS * (SWATCH + SWATCH_GAP) + 8
+    box_h = PAGE_H - 14 - swatch_y
+    page.add_shape("palette", rect(PALETTE_X, swatch_y, palette_w, box_h, "#FFF1C1", "#E09F3E", 3, radius=18))
+    page.place("palette", _current_colour(pack), name="currentColor_mc", x=PALETTE_X + palette_w - 86,
+               y=swatch_y + (box_h - 76) / 2)
+    page.add_shape("labels", text(PALETTE_X + 14, swatch_y + 8, palette_w - 110, 38, "اللون الذي اخترته", 26,
+                                  INK, "right"))
+    page.add_shape("labels", text(PALETTE_X + 14, swatch_y + 48, palette_w - 110, 26, "Your colour", 18, INK,
+                                  "right"))
     return page
 
 
@@ -50,16 +58,20 @@ def make_page(pack: Pack) -> ClipSymbol:
 
 def _palette(pack: Pack) -> ClipSymbol:
     palette = pack.clip("ColorPaint")
+    last_row = len(PALETTE) - (PALETTE_ROWS - 1) * SWATCH_COLUMNS
     for index, (name, colour) in enumerate(PALETTE):
         column, row = index % SWATCH_COLUMNS, index // SWATCH_COLUMNS
+        # The short last row stands in the middle.
+        if row == PALETTE_ROWS - 1:
+            column += (SWATCH_COLUMNS - last_row) / 2
         half = SWATCH / 2
         ring = shade(colour, 0.6) if colour != "#000000" else "#555555"
         button = pack.button(
             f"PaletteSwatch_{name}",
-            up=[circle(half, half, half - 2, colour, ring, 3)],
-            over=[circle(half, half, half - 1, colour, INK, 4)],
-            down=[circle(half, half + 2, half - 5, colour, INK, 4)],
-            hit=[circle(half, half, half, "#000000")])
+            up=[circle(half, half, half - 4, colour, ring, 3)],
+            over=[circle(half, half, half - 3, colour, INK, 4)],
+            down=[circle(half, half + 2, half - 6, colour, INK, 4)],
+            hit=[rect(0, 0, SWATCH, SWATCH, "#000000")])
         palette.place("swatches", button, name=name, x=column * (SWATCH + SWATCH_GAP),
                       y=row * (SWATCH + SWATCH_GAP))
     return palette
@@ -68,8 +80,8 @@ def _palette(pack: Pack) -> ClipSymbol:
 def _current_colour(pack: Pack) -> ClipSymbol:
     """A paint blob, white until a colour is chosen."""
     swatch = pack.clip("CurrentColourSwatch")
-    swatch.add_shape("art", circle(50, 50, 48, PALE, OUTLINE, 4))
-    swatch.add_shape("art", circle(28, 84, 14, PALE, OUTLINE, 3))
+    swatch.add_shape("art", circle(40, 36, 34, PALE, OUTLINE, 4))
+    swatch.add_shape("art", circle(20, 62, 11, PALE, OUTLINE, 3))
     return swatch
 
 

@@ -293,13 +293,27 @@ def _decor(pack: Pack, clip: ClipSymbol, member: Member) -> None:
 
 YES_NO = "menue10_912"
 YES_NO_FRAMES, BOARD_FRAME, LAST_ENTRY_FRAME, YES_NO_CLOSING = 237, 11, 67, 133
-CELL_W, CELL_H, CELL_GAP = 172, 84, 4
-STRIP_Y = 366
+# Five entries a row in six rows, each its card, no and yes side by side and a fingertip tall;
+# the verdict and the finish button share the short last row.
+YES_NO_COLUMNS = 5
+CARD_W, ANSWER_W, ENTRY_H, PART_GAP = 100, 64, 64, 4
+CELL_W = CARD_W + 2 * ANSWER_W + 2 * PART_GAP
+CELL_X_GAP, CELL_Y_GAP, CELL_LEFT, CELL_TOP = 10, 7, 9, 8
+LAST_ROW_Y = CELL_TOP + 5 * (ENTRY_H + CELL_Y_GAP)
+VERDICT_X = CELL_LEFT + 3 * (CELL_W + CELL_X_GAP) + 6
+FINISH_W = 124
+FINISH_X_YES_NO = DRILL_W - CELL_LEFT - FINISH_W
+VERDICT_W = FINISH_X_YES_NO - 8 - VERDICT_X
 
 
 def yes_no_entries() -> list[tuple[int, bool]]:
     """For entry 1..28: the letter shown and whether the word shown begins with it."""
     return [(k - 1, k % 3 != 0) for k in range(1, 29)]
+
+
+def _verdict(clip: ClipSymbol, frame: int, arabic: str, english: str) -> None:
+    clip.add_shapes("response", bilingual(VERDICT_X, LAST_ROW_Y + 8, VERDICT_W, arabic, english, INK, 19, 13, gap=2),
+                    (frame, frame))
 
 
 def yes_no_board(pack: Pack) -> ClipSymbol:
@@ -308,33 +322,31 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
         clip.layer(layer)
     entries_span = (1, LAST_ENTRY_FRAME)
     clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#2A9D8F", 4, radius=26), (1, YES_NO_CLOSING - 1))
-    clip.add_shapes("response", bilingual(40, STRIP_Y + 6, 860, "هل تبدأ الكلمة بهذا الحرف؟ اختر نعم أو لا",
-                                          "Does the word begin with the letter? Choose yes or no", INK, 28, 18),
-                    (BOARD_FRAME, BOARD_FRAME))
+    _verdict(clip, BOARD_FRAME, "هل تبدأ الكلمة بهذا الحرف؟ اختر نعم أو لا",
+             "Does the word begin with the letter? Yes or no?")
 
     for k, (letter_index, matches) in enumerate(yes_no_entries(), start=1):
         letter = LETTERS[letter_index][0]
         word, word_en = LETTERS[letter_index if matches else (letter_index + 9) % 28][3:5]
-        column, row = (k - 1) % 7, (k - 1) // 7
-        x, y = 8 + column * (CELL_W + CELL_GAP), 8 + row * (CELL_H + CELL_GAP)
-        card = word_button(pack, f"YesNoCard{k:02d}", CELL_W - 8, 40, f"{letter}  ←  {word}", "", "#F4A259",
-                           ar_size=17, ink=INK)
-        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 4, y=y + 2)
-        no = word_button(pack, "YesNoNoFace", 80, 36, "لا", "", "#E76F51", ar_size=18)
-        yes = word_button(pack, "YesNoYesFace", 80, 36, "نعم", "", "#2A9D8F", ar_size=18)
-        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x + 4, y=y + 46)
-        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + 88, y=y + 46)
+        column, row = (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
+        x, y = CELL_LEFT + column * (CELL_W + CELL_X_GAP), CELL_TOP + row * (ENTRY_H + CELL_Y_GAP)
+        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, f"{letter} ← {word}", "", "#F4A259",
+                           ar_size=14, ink=INK)
+        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x, y=y)
+        no = word_button(pack, "YesNoNoFace", ANSWER_W, ENTRY_H, "لا", "", "#E76F51", ar_size=18)
+        yes = word_button(pack, "YesNoYesFace", ANSWER_W, ENTRY_H, "نعم", "", "#2A9D8F", ar_size=16)
+        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x + CARD_W + PART_GAP, y=y)
+        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + CARD_W + ANSWER_W + 2 * PART_GAP, y=y)
         for frame, said_yes in ((10 + 2 * k, False), (11 + 2 * k, True)):
             right = said_yes == matches
-            clip.add_shape("highlight", rect(x - 2, y - 2, CELL_W + 4, CELL_H + 2,
+            clip.add_shape("highlight", rect(x - 4, y - 3, CELL_W + 8, ENTRY_H + 6,
                                              "#43AA8B" if right else "#E76F51", radius=12), (frame, frame))
             verdict = ("أحسنت!", "Well done!") if right else ("حاول مرة أخرى", "Try again")
             reason = (f"«{word}» تبدأ بحرف {word[0]}", f"{word_en} begins with {word[0]}")
-            clip.add_shapes("response", bilingual(40, STRIP_Y + 6, 860, f"{verdict[0]} {reason[0]}",
-                                                  f"{verdict[1]} — {reason[1]}", INK, 28, 18), (frame, frame))
+            _verdict(clip, frame, f"{verdict[0]} {reason[0]}", f"{verdict[1]} — {reason[1]}")
             clip.sound(frame, answer_sound(pack, right, word))
             if right:
-                sparkle_on(pack, clip, frame, 910, STRIP_Y - 4)
+                sparkle_on(pack, clip, frame, VERDICT_X - 40, LAST_ROW_Y - 16)
 
     # The last entry's yes plays on: a row of stars marches across before the closing run.
     march = (LAST_ENTRY_FRAME + 1, YES_NO_CLOSING - 1)
@@ -342,8 +354,9 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
                                          INK, 44, 26), march)
     clip.place("sparks", spark(pack), frames=march, x=40, y=60, tween={"x": (40, DRILL_W - 120)})
     closing_run(pack, clip, YES_NO_CLOSING, YES_NO_FRAMES, 0, 0, DRILL_W, DRILL_H)
-    finish = word_button(pack, "YesNoFinishFace", 220, 72, "إنهاء", "Finish", "#9B5DE5", ar_size=24, en_size=15)
-    clip.place("finish", finish, name="buu", frames=(1, YES_NO_FRAMES), x=1000, y=STRIP_Y + 4)
+    finish = word_button(pack, "YesNoFinishFace", FINISH_W, ENTRY_H, "إنهاء", "Finish", "#9B5DE5", ar_size=22,
+                         en_size=14)
+    clip.place("finish", finish, name="buu", frames=(1, YES_NO_FRAMES), x=FINISH_X_YES_NO, y=LAST_ROW_Y)
     return clip
 
 

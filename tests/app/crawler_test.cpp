@@ -43,27 +43,6 @@ const std::map<std::string, std::string> kUnplacedOnPurpose = {
     {"Symbol90copy2_8", kOnlyAsM01},
 };
 
-// Tap targets still under the smallest size, by symbol prefix, each with the reason. These
-// are boards of 21 to 28 entries on one screen whose grid has to be laid out again (in more
-// rows or pages) before each entry can grow; the pictures of scripts/shots show them.
-const std::map<std::string, std::string> kSmallOnPurpose = {
-    {"LetterCardFace", "28 letters with their words in four rows"},
-    {"LetterWordFace", "28 letters with their words in four rows"},
-    {"LetterStripFace", "28 letters in one strip under the letter tree"},
-    {"LetterTreeAppleFace", "28 apples on one tree"},
-    {"LetterTreeLeafFace", "the leaf among the letter tree's apples"},
-    {"PaletteSwatch_", "the 21 swatches in the colouring page's palette"},
-    {"YesNoCard", "28 entries with their yes and no in four rows"},
-    {"YesNoNoFace", "28 entries with their yes and no in four rows"},
-    {"YesNoYesFace", "28 entries with their yes and no in four rows"},
-};
-
-bool smallOnPurpose(const std::string& symbol) {
-    for (const auto& [prefix, reason] : kSmallOnPurpose)
-        if (symbol.rfind(prefix, 0) == 0) return true;
-    return false;
-}
-
 // Frames run after each step, so that a jump lands (a lesson's frame 1 plays on to its
 // frame 2, a root jump clip reaches its frame 3) before the next step is taken.
 constexpr int kSettleFrames = 4;
@@ -301,8 +280,7 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
         EXPECT_FALSE(reached && excused) << symbol << " is reached now; take it off the list of exceptions";
     }
     for (const auto& [symbol, where] : crawler.smallTargets())
-        if (!smallOnPurpose(symbol))
-            ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
+        ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
 }
 
 }  // namespace
