@@ -15,10 +15,10 @@ const std::string kCardSubtitle = "إعلان تجريبي";
 const std::string kClose = "×";
 
 void label(cairo_t* cr, TextLayouts& text, const std::string& s, StageBox box, double size, int tag) {
-    TextSpec spec{&s, box.width, box.height, size, Align::Center, nullptr};
+    TextBlock block{&s, box.width, box.height, size, Align::Center, nullptr};
     // Distinct owners per label so each keeps its own layout.
     static const char kOwners[4] = {};
-    TextLayouts::draw(cr, text.layout(&kOwners[tag], 0, spec, {}), box.x, box.y, spec);
+    TextLayouts::draw(cr, text.layout(&kOwners[tag], 0, block, {}), box.x, box.y, block);
 }
 
 }  // namespace

@@ -479,10 +479,10 @@ void Renderer::paintBody(cairo_t* cr, const DisplayItem& item, int state) {
             const auto& field = static_cast<const TextField&>(object);
             const Symbol& symbol = *object.symbol();
             const std::vector<TextRunStyle> runs = runsOf(field);
-            const TextSpec spec{&field.text(), symbol.width, symbol.height, symbol.size, symbol.align, &runs};
-            PangoLayout* layout = m_text.layout(nullptr, object.serial(), spec, item.colour);
+            const TextBlock block{&field.text(), symbol.width, symbol.height, symbol.size, symbol.align, &runs};
+            PangoLayout* layout = m_text.layout(nullptr, object.serial(), block, item.colour);
             setColour(cr, item.colour, symbol.color);
-            TextLayouts::draw(cr, layout, 0, 0, spec);
+            TextLayouts::draw(cr, layout, 0, 0, block);
             break;
         }
         case ObjectKind::Bitmap: {
@@ -501,10 +501,10 @@ void Renderer::paintShape(cairo_t* cr, const Shape& s, const ColourTransform& co
         case ShapeKind::Polygon: break;
         case ShapeKind::Text: {
             if (s.width <= 0 || s.height <= 0 || colour.apply(3, s.color.a) <= 0) return;
-            const TextSpec spec{&s.text, s.width, s.height, s.size, s.align, nullptr};
-            PangoLayout* layout = m_text.layout(&s, 0, spec, colour);
+            const TextBlock block{&s.text, s.width, s.height, s.size, s.align, nullptr};
+            PangoLayout* layout = m_text.layout(&s, 0, block, colour);
             setColour(cr, colour, s.color);
-            TextLayouts::draw(cr, layout, s.x, s.y, spec);
+            TextLayouts::draw(cr, layout, s.x, s.y, block);
             return;
         }
         case ShapeKind::Image: {

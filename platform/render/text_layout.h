@@ -28,7 +28,7 @@ struct TextRunStyle {
     bool operator==(const TextRunStyle&) const = default;
 };
 
-struct TextSpec {
+struct TextBlock {
     const std::string* text = nullptr;
     double width = 0, height = 0, size = 16;
     Align align = Align::Left;
@@ -41,11 +41,11 @@ public:
     ~TextLayouts();
     TextLayouts(const TextLayouts&) = delete;
     TextLayouts& operator=(const TextLayouts&) = delete;
-    // The layout of `spec` kept under `owner` (a shape or an object serial): made again
+    // The layout of `block` kept under `owner` (a shape or an object serial): made again
     // only when its text, runs or box changed.
-    PangoLayout* layout(const void* owner, std::uint64_t serial, const TextSpec& spec, const ColourTransform& colour);
-    // Draws a layout into the box (x, y, spec.width, spec.height) of the current user space.
-    static void draw(cairo_t* cr, PangoLayout* layout, double x, double y, const TextSpec& spec);
+    PangoLayout* layout(const void* owner, std::uint64_t serial, const TextBlock& block, const ColourTransform& colour);
+    // Draws a layout into the box (x, y, block.width, block.height) of the current user space.
+    static void draw(cairo_t* cr, PangoLayout* layout, double x, double y, const TextBlock& block);
     // Drops layouts not used since the previous sweep.
     void sweep();
     std::size_t size() const { return m_entries.size(); }
@@ -69,7 +69,7 @@ private:
         GObjectPtr<PangoLayout> layout;
         bool used = true;
     };
-    GObjectPtr<PangoLayout> make(const TextSpec& spec, const ColourTransform& colour);
+    GObjectPtr<PangoLayout> make(const TextBlock& block, const ColourTransform& colour);
     GObjectPtr<PangoContext> m_context;
     PangoFontDescription* m_font;
     std::unordered_map<Key, Entry, KeyHash> m_entries;

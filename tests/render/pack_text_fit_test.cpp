@@ -17,13 +17,13 @@ namespace {
 
 struct Label {
     std::string where;
-    TextSpec spec;
+    TextBlock block;
 };
 
 void addShapes(std::vector<Label>& labels, const std::string& where, const std::vector<Shape>& shapes) {
     for (const Shape& shape : shapes)
         if (shape.kind == ShapeKind::Text)
-            labels.push_back({where, TextSpec{&shape.text, shape.width, shape.height, shape.size, shape.align}});
+            labels.push_back({where, TextBlock{&shape.text, shape.width, shape.height, shape.size, shape.align}});
 }
 
 std::vector<Label> labelsOf(const ContentPack& pack) {
@@ -31,12 +31,12 @@ std::vector<Label> labelsOf(const ContentPack& pack) {
     for (const auto& [name, owned] : pack.symbols) {
         const Symbol& symbol = *owned;
         if (symbol.kind == SymbolKind::Text) {
-            labels.push_back({name, TextSpec{&symbol.text, symbol.width, symbol.height, symbol.size, symbol.align}});
+            labels.push_back({name, TextBlock{&symbol.text, symbol.width, symbol.height, symbol.size, symbol.align}});
             continue;
         }
         for (const Item& item : symbol.items)
             if (item.shape && item.shape->kind == ShapeKind::Text)
-                labels.push_back({name, TextSpec{&item.shape->text, item.shape->width, item.shape->height,
+                labels.push_back({name, TextBlock{&item.shape->text, item.shape->width, item.shape->height,
                                                  item.shape->size, item.shape->align}});
         addShapes(labels, name + " (up)", symbol.up);
         addShapes(labels, name + " (over)", symbol.over);
@@ -52,11 +52,11 @@ TEST(PackTextFit, EveryLabelOfTheDefaultPackFitsItsBox) {
     TextLayouts layouts;
     int misfits = 0;
     for (const Label& label : labels) {
-        PangoLayout* layout = layouts.layout(&label, 0, label.spec, ColourTransform{});
+        PangoLayout* layout = layouts.layout(&label, 0, label.block, ColourTransform{});
         if (pango_layout_is_ellipsized(layout)) {
             ++misfits;
-            ADD_FAILURE() << label.where << ": \"" << *label.spec.text << "\" at " << label.spec.size << " px in "
-                          << label.spec.width << " x " << label.spec.height << " is cut short";
+            ADD_FAILURE() << label.where << ": \"" << *label.block.text << "\" at " << label.block.size << " px in "
+                          << label.block.width << " x " << label.block.height << " is cut short";
         }
     }
     EXPECT_EQ(misfits, 0) << "of " << labels.size() << " labels";

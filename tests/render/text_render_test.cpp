@@ -63,8 +63,8 @@ TEST(TextRendering, TextLongerThanItsBoxKeepsTheLinesThatFitAndEndsWithAnEllipsi
     TextLayouts layouts;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const TextSpec spec{&row.text, 200, row.height, 24, Align::Left, nullptr};
-        PangoLayout* layout = layouts.layout(&row, 0, spec, {});
+        const TextBlock block{&row.text, 200, row.height, 24, Align::Left, nullptr};
+        PangoLayout* layout = layouts.layout(&row, 0, block, {});
         EXPECT_EQ(pango_layout_get_line_count(layout), row.lines);
         EXPECT_EQ(bool(pango_layout_is_ellipsized(layout)), row.ellipsized);
     }
