@@ -1,5 +1,7 @@
 #include "platform/content/content_loader.h"
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +12,17 @@
 namespace huruf {
 
 namespace fs = std::filesystem;
+
+std::unique_ptr<ContentPack> loadChosenPack(const std::optional<std::string>& path,
+                                            const std::function<std::unique_ptr<ContentPack>()>& loadDefault,
+                                            std::ostream& err) {
+    try {
+        return path ? loadContentPack(*path) : loadDefault();
+    } catch (const ContentError& e) {
+        err << e.what() << '\n';
+        return nullptr;
+    }
+}
 
 std::unique_ptr<ContentPack> loadContentPack(const std::string& path) {
     std::error_code error;

@@ -86,13 +86,8 @@ int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& r
             return 2;
         }
 
-        std::unique_ptr<ContentPack> pack;
-        try {
-            pack = options->content ? loadContentPack(*options->content) : loadDefault();
-        } catch (const ContentError& e) {
-            err << e.what() << '\n';
-            return 2;
-        }
+        const std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err);
+        if (!pack) return 2;
 
         if (options->monkeyEvents) {
             MonkeyOptions monkey;

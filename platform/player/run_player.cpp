@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/content/content_loader.h"
+#include "platform/content/printable.h"
 #include "platform/headless/headless_options.h"
 #include "platform/player/player.h"
 
@@ -13,20 +14,15 @@ int runPlayer(const std::vector<std::string>& args, const BehaviourRegistry& reg
     std::string problem;
     const auto options = parseHeadlessOptions(args, problem);
     if (!options) {
-        err << "huruf: " << problem << '\n';
+        err << "huruf: " << printable(problem) << '\n';
         return 2;
     }
     if (options->script != "-") {
         err << "huruf: --script is for the headless driver; add --headless\n";
         return 2;
     }
-    std::unique_ptr<ContentPack> pack;
-    try {
-        pack = options->content ? loadContentPack(*options->content) : loadDefault();
-    } catch (const ContentError& e) {
-        err << e.what() << '\n';
-        return 2;
-    }
+    const std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err);
+    if (!pack) return 2;
     Player player(*pack, registry, options->ads, err);
     if (!player.open()) return 2;
     player.start();
