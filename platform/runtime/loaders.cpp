@@ -7,6 +7,17 @@ namespace huruf {
 // A handler may drop its loader while the event runs: nothing here touches the loader
 // after emit() returns.
 
+namespace {
+
+// A fetch that failed: the loader's input/output error, carrying the reason.
+void emitIoError(EventSource& loader, std::string reason) {
+    Event event(EventType::IoError);
+    event.data = std::move(reason);
+    loader.emit(event);
+}
+
+}  // namespace
+
 void TextLoader::load(const std::string& url) {
     m_request = m_runtime.fetchText(url, {.onComplete =
                                               [this](std::string body) {
@@ -16,11 +27,7 @@ void TextLoader::load(const std::string& url) {
                                                   emit(event);
                                               },
                                           .onError =
-                                              [this](std::string reason) {
-                                                  Event event(EventType::IoError);
-                                                  event.data = std::move(reason);
-                                                  emit(event);
-                                              }});
+                                              [this](std::string reason) { emitIoError(*this, std::move(reason)); }});
 }
 
 void PictureLoader::load(const std::string& url) {
@@ -39,11 +46,7 @@ void PictureLoader::load(const std::string& url) {
                                                      emit(event);
                                                  },
                                              .onError =
-                                                 [this](std::string reason) {
-                                                     Event event(EventType::IoError);
-                                                     event.data = std::move(reason);
-                                                     emit(event);
-                                                 }});
+                                                 [this](std::string reason) { emitIoError(*this, std::move(reason)); }});
 }
 
 std::optional<Picture> PictureLoader::takePicture() {
