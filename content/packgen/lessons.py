@@ -159,16 +159,19 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
 
     names = lesson_items(lesson)
     left = (STAGE_WIDTH - len(names) * ITEM_SIZE - (len(names) - 1) * ITEM_GAP) / 2
+    # Arabic reads from the right: the first item stands rightmost.
     for index, name in enumerate(names):
         root.place("content", items[f"{lesson}:{name}"], name=name, frames=span,
-                   x=left + index * (ITEM_SIZE + ITEM_GAP), y=ITEM_Y)
+                   x=left + (len(names) - 1 - index) * (ITEM_SIZE + ITEM_GAP), y=ITEM_Y)
 
     previous = (lesson - 2) % LESSON_COUNT + 1
     following = lesson % LESSON_COUNT + 1
-    row = ((buttons[f"lesson{previous}"], "→ السابق", "Previous"),
-           (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
+    # Left to right on the stage; the way through the lessons runs right to left, as Arabic
+    # reads: the previous lesson at the right edge, the next one at the left.
+    row = ((buttons[f"lesson{following}"], "التالي ←", "Next"),
            (buttons["home"], "الرئيسية", "Home"),
-           (buttons[f"lesson{following}"], "التالي ←", "Next"))
+           (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
+           (buttons[f"lesson{previous}"], "→ السابق", "Previous"))
     for x, (symbol, arabic, english) in zip(NAV_XS, row):
         root.add_shape("titles", text(x, NAV_Y - 26, NAV_W, 24, f"{english}  {arabic}", 18, INK), span)
         root.place("controls", symbol, frames=span, x=x, y=NAV_Y)
