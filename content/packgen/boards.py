@@ -92,10 +92,11 @@ def _entry(pack: Pack, clip: ClipSymbol, frame: int, area, big: str, arabic: str
 
 
 def _grid(count: int, columns: int, x, y, w, h, gap=10, row_gap=None):
+    """Cells of `columns` a row, in the order Arabic reads: each row from the right."""
     row_gap = gap if row_gap is None else row_gap
     for index in range(count):
         column, row = index % columns, index // columns
-        yield x + column * (w + gap), y + row * (h + row_gap)
+        yield x + (columns - 1 - column) * (w + gap), y + row * (h + row_gap)
 
 
 def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=FULL_H, columns=6,
@@ -245,15 +246,16 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
         x, y = cells[index]
         number = index + 1
         card = word_button(pack, f"LetterCardFace{number:02d}", card_w, height, letter, "", colour, ar_size=28)
-        clip.place("buttons", card, name=f"aa{number:02d}", x=x, y=y)
+        # The letter first, at the right of its word.
+        clip.place("buttons", card, name=f"aa{number:02d}", x=x + word_w + gap, y=y)
         word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", "#F4A259",
                                 ar_size=20, ink=INK)
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
             drawn.add_shapes("art", word_face.up)
-            clip.place("buttons", drawn, name="أ1", x=x + card_w + gap, y=y)
+            clip.place("buttons", drawn, name="أ1", x=x, y=y)
         else:
-            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x + card_w + gap, y=y)
+            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y)
         _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
                big_size=130)
     return clip
@@ -344,7 +346,7 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
 
     apple = pack.clip("LetterTreeApple")
     apple.add_shapes("art", _apple_art(apple_size, "")[:2])
-    # Seven apples a row, alif's leaf to the left of its apple; every apple and the leaf
+    # Seven apples a row from the right, alif's leaf to the right of its apple; every apple and the leaf
     # answer a tap on their whole square.
     for index, (x, y) in enumerate(_grid(28, 7, 124, 24, apple_size, apple_size, gap=30, row_gap=10)):
         letter = LETTERS[index][0]
@@ -357,7 +359,7 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
             leaf = pack.symbols.get("LetterTreeLeafFace") or pack.button(
                 "LetterTreeLeafFace", up=_leaf_art(letter, "#2D6A4F"), down=_leaf_art(letter, "#1B4332", lift=2),
                 hit=[rect(0, 0, 64, 64, "#000000")])
-            clip.place("buttons", leaf, name="aabb01", x=x - 64 - 12, y=y)
+            clip.place("buttons", leaf, name="aabb01", x=x + apple_size + 12, y=y)
         else:
             face = pack.symbols.get(f"LetterTreeAppleFace{number:02d}") or pack.button(
                 f"LetterTreeAppleFace{number:02d}",
