@@ -89,6 +89,7 @@ struct CurlHttpClient::Core {
             curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.cap));
             curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, onBody);
             curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+            curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
             curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
             curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(t.easy, CURLOPT_USERAGENT, "huruf");
@@ -215,9 +216,7 @@ std::unique_ptr<HttpRequest> CurlHttpClient::getText(const std::string& url, Tex
     t->kind = Kind::Text;
     t->cap = m_core->limits.maxTextBytes;
     t->text = std::move(handlers);
-    Transfer* raw = m_core->start(url, std::move(t));
-    if (raw->easy) curl_easy_setopt(raw->easy, CURLOPT_PRIVATE, raw);
-    return std::make_unique<CurlRequest>(m_core, raw);
+    return std::make_unique<CurlRequest>(m_core, m_core->start(url, std::move(t)));
 }
 
 std::unique_ptr<HttpRequest> CurlHttpClient::getPicture(const std::string& url, PictureRequestHandlers handlers) {
@@ -225,9 +224,7 @@ std::unique_ptr<HttpRequest> CurlHttpClient::getPicture(const std::string& url, 
     t->kind = Kind::Picture;
     t->cap = m_core->limits.maxPictureBytes;
     t->picture = std::move(handlers);
-    Transfer* raw = m_core->start(url, std::move(t));
-    if (raw->easy) curl_easy_setopt(raw->easy, CURLOPT_PRIVATE, raw);
-    return std::make_unique<CurlRequest>(m_core, raw);
+    return std::make_unique<CurlRequest>(m_core, m_core->start(url, std::move(t)));
 }
 
 void CurlHttpClient::poll() { m_core->poll(); }
