@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include "platform/ads/test_advert_boxes.h"
+
 namespace huruf {
 
 class TextLayouts;
@@ -15,13 +17,6 @@ struct AdOverlay {
     bool operator==(const AdOverlay&) const = default;
 };
 
-struct StageBox {
-    double x = 0, y = 0, width = 0, height = 0;
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
-
-StageBox bannerBox(int stageWidth, int stageHeight);
-StageBox interstitialCloseBox(int stageWidth, int stageHeight);
 // What the overlay covers: the banner, the whole stage, or nothing.
 StageBox overlayBox(const AdOverlay& ads, int stageWidth, int stageHeight);
 

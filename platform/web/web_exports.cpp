@@ -1,0 +1,156 @@
+// The module's functions the page calls (platform/web/page/*.js). One app per page: the
+// host lives from huruf_start until the page goes.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/register_all.h"
+#include "platform/content/content_loader.h"
+#include "platform/web/web_host.h"
+
+namespace {
+
+huruf::BehaviourRegistry& registry() {
+    static huruf::BehaviourRegistry r = [] {
+        huruf::BehaviourRegistry made;
+        huruf::registerAllBehaviours(made);
+        return made;
+    }();
+    return r;
+}
+
+std::unique_ptr<huruf::WebHost> g_host;
+std::string g_error;
+std::string g_scratch;  // the bytes of the last text the page asked for
+
+}  // namespace
+
+extern "C" {
+
+// A buffer the page fills (the pack's bytes, a fetched body) before handing it over.
+EMSCRIPTEN_KEEPALIVE char* huruf_alloc(int bytes) { return new char[std::size_t(bytes > 0 ? bytes : 1)]; }
+EMSCRIPTEN_KEEPALIVE void huruf_free(char* buffer) { delete[] buffer; }
+
+// Loads the pack from `bytes` (taking the buffer) and starts the app; 0 on success, else
+// huruf_error() says why.
+EMSCRIPTEN_KEEPALIVE int huruf_start(char* bytes, int length) {
+    std::string blob(bytes, std::size_t(length));
+    delete[] bytes;
+    try {
+        g_host = std::make_unique<huruf::WebHost>(std::move(blob), registry(), huruf::SimulatedAdOptions{});
+        g_host->start();
+        return 0;
+    } catch (const huruf::ContentError& e) {
+        g_error = e.what();
+    } catch (const std::exception& e) {
+        g_error = std::string("content error: ") + e.what();
+    }
+    g_host.reset();
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* huruf_error() { return g_error.c_str(); }
+
+EMSCRIPTEN_KEEPALIVE int huruf_stage_width() { return g_host ? g_host->pack().stage.width : 0; }
+EMSCRIPTEN_KEEPALIVE int huruf_stage_height() { return g_host ? g_host->pack().stage.height : 0; }
+EMSCRIPTEN_KEEPALIVE double huruf_stage_background() {
+    if (!g_host) return 0;
+    const huruf::Colour& c = g_host->pack().stage.background;
+    return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+}
+
+// Runs what is due; 1 when the commands changed.
+EMSCRIPTEN_KEEPALIVE int huruf_frame() { return g_host && g_host->frame() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const double* huruf_commands() { return g_host ? g_host->commands().commands().data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE int huruf_command_count() { return g_host ? int(g_host->commands().commands().size()) : 0; }
+EMSCRIPTEN_KEEPALIVE int huruf_hand_cursor() { return g_host && g_host->handCursor() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int huruf_has_quit() { return g_host && g_host->hasQuit() ? 1 : 0; }
+
+// The texts the commands name, as UTF-8 bytes: a pointer, its length in huruf_text_length.
+EMSCRIPTEN_KEEPALIVE int huruf_text_count() { return g_host ? int(g_host->commands().texts().size()) : 0; }
+EMSCRIPTEN_KEEPALIVE const char* huruf_text(int index) { return g_host->commands().texts().at(std::size_t(index)).data(); }
+EMSCRIPTEN_KEEPALIVE int huruf_text_length(int index) {
+    return int(g_host->commands().texts().at(std::size_t(index)).size());
+}
+
+// The pack's picture `index` of the commands, encoded (PNG or JPEG) as the pack holds it.
+EMSCRIPTEN_KEEPALIVE const char* huruf_image_bytes(int index) {
+    const auto& images = g_host->pack().images;
+    auto it = images.find(g_host->commands().images().at(std::size_t(index)));
+    return it == images.end() || !it->second.bytes ? nullptr : reinterpret_cast<const char*>(it->second.bytes->data());
+}
+EMSCRIPTEN_KEEPALIVE int huruf_image_byte_count(int index) {
+    const auto& images = g_host->pack().images;
+    auto it = images.find(g_host->commands().images().at(std::size_t(index)));
+    return it == images.end() || !it->second.bytes ? 0 : int(it->second.bytes->size());
+}
+
+// A bitmap's RGBA pixels by the id its command gives, and their size.
+EMSCRIPTEN_KEEPALIVE const unsigned char* huruf_bitmap_pixels(double id) {
+    const huruf::Bitmap* b = g_host->commands().bitmap(std::uint64_t(id));
+    return b ? b->rgba().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_bitmap_width(double id) {
+    const huruf::Bitmap* b = g_host->commands().bitmap(std::uint64_t(id));
+    return b ? b->pixelWidth() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_bitmap_height(double id) {
+    const huruf::Bitmap* b = g_host->commands().bitmap(std::uint64_t(id));
+    return b ? b->pixelHeight() : 0;
+}
+
+// Sound `index`: its file (WAV or Ogg Vorbis) for the browser's decoder, or for a tone (or a
+// file the browser cannot decode) its samples, decoded here: 16-bit, interleaved.
+EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->file.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? int(s->file.size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->samples().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? int(s->samples().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_rate(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->sampleRate : 22050;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_channels(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->channels : 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* huruf_sound_id(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    g_scratch = s ? s->id : "";
+    return g_scratch.c_str();
+}
+
+// Input, in stage coordinates; phases as huruf::PointerPhase.
+EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y) {
+    if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PointerPhase(phase), x, y);
+}
+EMSCRIPTEN_KEEPALIVE void huruf_key(const char* name) {
+    if (g_host) g_host->key(name);
+}
+
+// The page's answers to huruf_page_fetch. The body's buffer (from huruf_alloc) is taken.
+EMSCRIPTEN_KEEPALIVE void huruf_fetch_progress(int id, double received, double expected) {
+    if (auto* http = huruf::FetchHttpClient::current()) http->progress(id, received, expected);
+}
+EMSCRIPTEN_KEEPALIVE void huruf_fetch_done(int id, char* body, int length) {
+    std::string bytes(body, std::size_t(length > 0 ? length : 0));
+    delete[] body;
+    if (auto* http = huruf::FetchHttpClient::current()) http->done(id, std::move(bytes));
+}
+EMSCRIPTEN_KEEPALIVE void huruf_fetch_failed(int id, const char* reason) {
+    if (auto* http = huruf::FetchHttpClient::current()) http->failed(id, reason);
+}
+
+}  // extern "C"

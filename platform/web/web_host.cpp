@@ -1,0 +1,133 @@
+#include "platform/web/web_host.h"
+
+#include "platform/ads/test_advert_boxes.h"
+#include "platform/content/content_loader.h"
+#include "platform/runtime/display_object.h"
+#include "platform/web/page_imports.h"
+
+namespace huruf {
+
+// The app's debug log goes to the browser's console.
+class WebHost::Log : public DebugLog {
+public:
+    void write(std::string_view message) override { huruf_page_log(std::string(message).c_str()); }
+};
+
+namespace {
+
+std::vector<PackBlobEntry> filesOf(const std::string& blob) {
+    auto files = readPackBlob(blob);
+    if (!files) throw ContentError("pack.bin", "", "the pack's file is damaged or incomplete");
+    return std::move(*files);
+}
+
+}  // namespace
+
+WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedAdOptions ads)
+    : m_blob(std::move(blob)),
+      m_files(filesOf(m_blob)),
+      m_pack(loadContentPackFromMemory(
+          findInPackBlob(m_files, "content.json").value_or(std::string_view()), "pack.bin/content.json",
+          [this](const std::string& path) { return findInPackBlob(m_files, path); })),
+      m_log(std::make_unique<Log>()),
+      m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
+      m_http([this](std::function<void()> work) { m_runtime->post(std::move(work)); }) {
+    m_ads = std::make_unique<SimulatedAdSdk>(
+        ads, [this](std::function<void()> work) { m_runtime->post(std::move(work)); },
+        [this](std::function<void()> work) { m_runtime->dispatch(work); }, [](const std::string&) {});
+    m_runtime = std::make_unique<Runtime>(
+        *m_pack, registry,
+        Services{.clock = &m_clock,
+                 .log = m_log.get(),
+                 .sound = m_sound.get(),
+                 .ads = m_ads.get(),
+                 .http = &m_http,
+                 .browser = &m_links,
+                 .onQuit = [](QuitReason) { huruf_page_quit(); },
+                 .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); }});
+}
+
+WebHost::~WebHost() = default;
+
+void WebHost::start() {
+    m_runtime->start();
+    m_dirty = true;
+}
+
+bool WebHost::frame() {
+    if (m_runtime->hasQuit()) return false;
+    m_runtime->advanceTo(m_clock.nowUs());
+    if (!m_dirty && m_runtime->ticks() == m_drawnTick) return false;
+    m_drawnTick = m_runtime->ticks();
+    m_dirty = false;
+    DisplayObject* over = hovered();
+    DrawnButtons buttons;
+    if (over && over->kind() == ObjectKind::Button) {
+        if (!m_pointerHeld)
+            buttons.over = over;
+        else if (over->serial() == m_pressedSerial)
+            buttons.down = over;
+    }
+    m_hand = false;
+    for (const DisplayObject* o = over; o && !m_hand; o = o->parent())
+        m_hand = o->kind() == ObjectKind::Button || o->handCursor();
+    const bool interstitial = m_ads->interstitialState() == "showing";
+    const StageConfig& stage = m_pack->stage;
+    if (interstitial && m_pointerInside)
+        m_hand = interstitialCloseBox(stage.width, stage.height).contains(m_pointerX, m_pointerY);
+    m_list.build(m_runtime->root());
+    return m_commands.write(m_list, buttons, m_ads->bannerState() == "shown", interstitial);
+}
+
+DisplayObject* WebHost::hovered() const {
+    if (!m_pointerInside && !m_pointerHeld) return nullptr;
+    if (m_ads->interstitialState() == "showing") return nullptr;
+    return m_runtime->hitTest(m_pointerX, m_pointerY);
+}
+
+void WebHost::pointer(PointerPhase phase, double x, double y) {
+    m_dirty = true;  // the hovered button may have changed
+    m_pointerX = x;
+    m_pointerY = y;
+    m_pointerInside = phase != PointerPhase::Leave;
+    if (phase == PointerPhase::Leave) return;
+    const StageConfig& stage = m_pack->stage;
+    if (m_ads->interstitialState() == "showing") {
+        // The card takes every touch; its close button dismisses it.
+        const bool onClose = interstitialCloseBox(stage.width, stage.height).contains(x, y);
+        if (phase == PointerPhase::Down) m_pressOnCard = onClose;
+        if (phase == PointerPhase::Up && m_pressOnCard && onClose) m_ads->dismiss();
+        if (phase == PointerPhase::Up) m_pressOnCard = false;
+        m_pointerHeld = false;
+        return;
+    }
+    if (phase == PointerPhase::Down && m_ads->bannerState() == "shown" &&
+        bannerBox(stage.width, stage.height).contains(x, y))
+        return;  // a touch on the test banner reaches nothing beneath it
+    if (phase == PointerPhase::Down) {
+        m_pointerHeld = true;
+        DisplayObject* target = m_runtime->hitTest(x, y);
+        m_pressedSerial = target ? target->serial() : 0;
+        m_runtime->pointerDown(x, y);
+    } else if (phase == PointerPhase::Up) {
+        if (!m_pointerHeld) return;
+        m_pointerHeld = false;
+        m_pressedSerial = 0;
+        m_runtime->pointerUp(x, y);
+    } else {
+        m_runtime->pointerMove(x, y);
+    }
+}
+
+void WebHost::key(const std::string& name) {
+    m_dirty = true;
+    const Key key = name == "back" ? Key::Back : name == "menu" ? Key::Menu : Key::Other;
+    if (m_ads->interstitialState() == "showing") {
+        // A full-screen advert takes the keys; back closes it, as on a phone.
+        if (key == Key::Back) m_ads->dismiss();
+        return;
+    }
+    m_runtime->keyDown(key, name);
+}
+
+}  // namespace huruf
