@@ -29,7 +29,8 @@ bool drawable(const StagePlacement& p) {
 
 }  // namespace
 
-bool CommandBuffer::write(const DisplayList& list, const DrawnButtons& buttons, bool banner, bool interstitial) {
+bool CommandBuffer::write(const DisplayList& list, const DrawnButtons& buttons, const StageBox* banner,
+                          const StageBox* interstitialClose) {
     std::swap(m_last, m_commands);
     m_commands.clear();
     m_bitmaps.clear();
@@ -61,8 +62,9 @@ bool CommandBuffer::write(const DisplayList& list, const DrawnButtons& buttons, 
             case ObjectKind::Clip: break;
         }
     }
-    if (banner || interstitial)
-        out.insert(out.end(), {double(DrawOp::Overlay), banner ? 1.0 : 0.0, interstitial ? 1.0 : 0.0});
+    if (const StageBox* box = interstitialClose ? interstitialClose : banner)
+        out.insert(out.end(),
+                   {double(DrawOp::Overlay), interstitialClose ? 2.0 : 1.0, box->x, box->y, box->width, box->height});
     return m_commands != m_last;
 }
 

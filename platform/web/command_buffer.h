@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ads/test_advert_boxes.h"
 #include "platform/runtime/display_list.h"
 
 namespace huruf {
@@ -26,7 +27,8 @@ enum class DrawOp : int {
     Text = 5,      // x y w h size align colour text runCount, runs of: start end flags colour size
     Image = 6,     // image x y w h, colour transform (4 multipliers, 4 offsets)
     Bitmap = 7,    // bitmap x y w h, colour transform
-    Overlay = 8,   // banner interstitial: the simulated adverts over the stage
+    Overlay = 8,   // kind x y w h: a simulated advert over the stage: kind 1 is the banner in
+                   // its box, kind 2 the interstitial card with its close button's box
 };
 
 // Which button the pointer is over and which one it holds down.
@@ -37,8 +39,10 @@ struct DrawnButtons {
 
 class CommandBuffer {
 public:
-    // Writes the commands for `list`; true when they differ from the last ones written.
-    bool write(const DisplayList& list, const DrawnButtons& buttons, bool banner, bool interstitial);
+    // Writes the commands for `list` and the test advert on show (the banner's box or the
+    // card's close button); true when they differ from the last ones written.
+    bool write(const DisplayList& list, const DrawnButtons& buttons, const StageBox* banner,
+               const StageBox* interstitialClose);
 
     const std::vector<double>& commands() const { return m_commands; }
     // Texts by the index the commands give; an index once given keeps its text.

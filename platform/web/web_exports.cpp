@@ -33,14 +33,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* huruf_alloc(int bytes) { return new char[std::size_t(bytes > 0 ? bytes : 1)]; }
 EMSCRIPTEN_KEEPALIVE void huruf_free(char* buffer) { delete[] buffer; }
 
-// Loads the pack from `bytes` (taking the buffer) and starts the app; 0 on success, else
-// huruf_error() says why.
-EMSCRIPTEN_KEEPALIVE int huruf_start(char* bytes, int length) {
+// Loads the pack from `bytes` (taking the buffer); 0 on success, else huruf_error() says why.
+EMSCRIPTEN_KEEPALIVE int huruf_load(char* bytes, int length) {
     std::string blob(bytes, std::size_t(length));
     delete[] bytes;
     try {
         g_host = std::make_unique<huruf::WebHost>(std::move(blob), registry(), huruf::SimulatedAdOptions{});
-        g_host->start();
         return 0;
     } catch (const huruf::ContentError& e) {
         g_error = e.what();
@@ -51,6 +49,11 @@ EMSCRIPTEN_KEEPALIVE int huruf_start(char* bytes, int length) {
     return 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* huruf_error() { return g_error.c_str(); }
+
+// Starts the loaded app: the root shows its frame 1 and its clock runs from now.
+EMSCRIPTEN_KEEPALIVE void huruf_start() {
+    if (g_host) g_host->start();
+}
 
 EMSCRIPTEN_KEEPALIVE int huruf_stage_width() { return g_host ? g_host->pack().stage.width : 0; }
 EMSCRIPTEN_KEEPALIVE int huruf_stage_height() { return g_host ? g_host->pack().stage.height : 0; }
@@ -132,7 +135,18 @@ EMSCRIPTEN_KEEPALIVE const char* huruf_sound_id(int index) {
     return g_scratch.c_str();
 }
 
-// Input, in stage coordinates; phases as huruf::PointerPhase.
+// The canvas's size in device pixels, and where the stage stands in it.
+EMSCRIPTEN_KEEPALIVE void huruf_set_output(int width, int height) {
+    if (g_host) g_host->setOutputSize(width, height);
+}
+EMSCRIPTEN_KEEPALIVE double huruf_fit_scale() { return g_host ? g_host->fit().scale : 1; }
+EMSCRIPTEN_KEEPALIVE double huruf_fit_x() { return g_host ? g_host->fit().offsetX : 0; }
+EMSCRIPTEN_KEEPALIVE double huruf_fit_y() { return g_host ? g_host->fit().offsetY : 0; }
+
+// The root's frame over all its scenes, for the page's tests.
+EMSCRIPTEN_KEEPALIVE int huruf_root_frame() { return g_host ? g_host->rootFrame() : 0; }
+
+// Input at a point of the canvas in device pixels; phases as huruf::PointerPhase.
 EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y) {
     if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PointerPhase(phase), x, y);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ads/test_advert_boxes.h"
 #include "platform/content/content_loader.h"
+#include "platform/render/stage_fit.h"
 #include "platform/runtime/display_object.h"
 #include "platform/web/page_imports.h"
 
@@ -50,12 +51,15 @@ WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedA
 WebHost::~WebHost() = default;
 
 void WebHost::start() {
+    if (m_started) return;
+    m_started = true;
+    m_clock.begin();
     m_runtime->start();
     m_dirty = true;
 }
 
 bool WebHost::frame() {
-    if (m_runtime->hasQuit()) return false;
+    if (!m_started || m_runtime->hasQuit()) return false;
     m_runtime->advanceTo(m_clock.nowUs());
     if (!m_dirty && m_runtime->ticks() == m_drawnTick) return false;
     m_drawnTick = m_runtime->ticks();
@@ -76,7 +80,10 @@ bool WebHost::frame() {
     if (interstitial && m_pointerInside)
         m_hand = interstitialCloseBox(stage.width, stage.height).contains(m_pointerX, m_pointerY);
     m_list.build(m_runtime->root());
-    return m_commands.write(m_list, buttons, m_ads->bannerState() == "shown", interstitial);
+    const StageBox banner = bannerBox(stage.width, stage.height);
+    const StageBox close = interstitialCloseBox(stage.width, stage.height);
+    return m_commands.write(m_list, buttons, m_ads->bannerState() == "shown" ? &banner : nullptr,
+                            interstitial ? &close : nullptr);
 }
 
 DisplayObject* WebHost::hovered() const {
@@ -85,12 +92,18 @@ DisplayObject* WebHost::hovered() const {
     return m_runtime->hitTest(m_pointerX, m_pointerY);
 }
 
-void WebHost::pointer(PointerPhase phase, double x, double y) {
+void WebHost::setOutputSize(int width, int height) {
+    m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
+}
+
+void WebHost::pointer(PointerPhase phase, double outputX, double outputY) {
     m_dirty = true;  // the hovered button may have changed
+    double x = 0, y = 0;
+    m_fit.toStage(outputX, outputY, x, y);
     m_pointerX = x;
     m_pointerY = y;
     m_pointerInside = phase != PointerPhase::Leave;
-    if (phase == PointerPhase::Leave) return;
+    if (phase == PointerPhase::Leave || !m_started) return;
     const StageConfig& stage = m_pack->stage;
     if (m_ads->interstitialState() == "showing") {
         // The card takes every touch; its close button dismisses it.
@@ -120,6 +133,7 @@ void WebHost::pointer(PointerPhase phase, double x, double y) {
 }
 
 void WebHost::key(const std::string& name) {
+    if (!m_started) return;
     m_dirty = true;
     const Key key = name == "back" ? Key::Back : name == "menu" ? Key::Menu : Key::Other;
     if (m_ads->interstitialState() == "showing") {

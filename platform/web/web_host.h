@@ -10,6 +10,7 @@
 
 #include "content/pack_blob.h"
 #include "platform/ads/simulated_ad_sdk.h"
+#include "platform/render/stage_fit.h"
 #include "platform/runtime/runtime.h"
 #include "platform/timer/clock.h"
 #include "platform/web/command_buffer.h"
@@ -21,6 +22,21 @@ namespace huruf {
 
 enum class PointerPhase { Down = 0, Move = 1, Up = 2, Leave = 3 };
 
+// The page's wall clock, standing at 0 until the app starts (after the first tap).
+class StartedClock : public Clock {
+public:
+    std::int64_t nowUs() const override { return m_started ? m_wall.nowUs() - m_startUs : 0; }
+    void begin() {
+        m_startUs = m_wall.nowUs();
+        m_started = true;
+    }
+
+private:
+    WallClock m_wall;
+    std::int64_t m_startUs = 0;
+    bool m_started = false;
+};
+
 class WebHost {
 public:
     // Takes the pack's blob and loads it; throws ContentError when the loader refuses it.
@@ -29,12 +45,16 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    // Starts the app: the root shows its frame 1.
+    // Starts the app and its clock: the root shows its frame 1.
     void start();
+    bool started() const { return m_started; }
     // Runs what is due by now; true when the commands changed and the page should draw.
     bool frame();
-    // A pointer event at stage coordinates.
-    void pointer(PointerPhase phase, double x, double y);
+    // The canvas's size in device pixels, which the stage is fitted into with bands.
+    void setOutputSize(int width, int height);
+    const StageFit& fit() const { return m_fit; }
+    // A pointer event at a point of the canvas, in device pixels.
+    void pointer(PointerPhase phase, double outputX, double outputY);
     // A key by its app name ("back", "menu", "enter", "a", ...).
     void key(const std::string& name);
 
@@ -45,6 +65,7 @@ public:
     // Whether the hand cursor shows now.
     bool handCursor() const { return m_hand; }
     bool hasQuit() const { return m_runtime->hasQuit(); }
+    int rootFrame() const { return m_runtime->root().currentFrame(); }
 
 private:
     class Log;
@@ -54,7 +75,8 @@ private:
     std::string m_blob;
     std::vector<PackBlobEntry> m_files;
     std::unique_ptr<ContentPack> m_pack;
-    WallClock m_clock;
+    StartedClock m_clock;
+    bool m_started = false;
     std::unique_ptr<Log> m_log;
     std::unique_ptr<WebSoundOutput> m_sound;
     FetchHttpClient m_http;
@@ -64,6 +86,7 @@ private:
     DisplayList m_list;
     CommandBuffer m_commands;
 
+    StageFit m_fit;
     bool m_dirty = true;
     std::int64_t m_drawnTick = -1;
     double m_pointerX = -1, m_pointerY = -1;

@@ -1,0 +1,163 @@
+// The page: loads the module, the pack and the fonts, waits for the first tap (which also
+// lets audio start), then runs the app from requestAnimationFrame's clock, drawing only when
+// the module's commands changed.
+
+import createHuruf from './huruf.js';
+import { Audio } from './audio.js';
+import { Drawer } from './draw.js';
+import { Fetcher } from './fetcher.js';
+import { Input } from './input.js';
+import { Pictures } from './pictures.js';
+import { drawLayout, layOut } from './text.js';
+
+const canvas = document.getElementById('stage');
+const notice = document.getElementById('notice');
+const openedLinks = [];  // for the page's tests
+let module, audio, fetcher, drawer, input;
+let started = false, left = false, dirty = true;
+let fit = { scale: 1, x: 0, y: 0 };
+
+// What the module asks of the page (page_imports.h).
+const page = {
+  fetch: (id, url, maxBytes, timeoutMs, picture) => fetcher.fetch(id, url, maxBytes, timeoutMs, picture),
+  cancelFetch: (id) => fetcher.cancel(id),
+  openLink(url) {
+    let address;
+    try {
+      address = new URL(url);
+    } catch {
+      return false;
+    }
+    if ((address.protocol !== 'http:' && address.protocol !== 'https:') || address.hostname === '' ||
+        address.username !== '' || address.password !== '')
+      return false;
+    openedLinks.push(url);
+    // Inside the pointer event's own dispatch, so the browser lets the tab open; the new
+    // tab gets no handle back to this page.
+    window.open(url, '_blank', 'noopener');
+    return true;
+  },
+  soundStart: (index, key) => audio.start(index, key),
+  soundStopAll: () => audio.stopAll(),
+  log: (message) => console.log('log ' + message),
+  warn: (message) => console.warn(message),
+  quit: () => {},  // the frame loop sees huruf_has_quit and leaves the page
+};
+
+function stageSize() {
+  return [module._huruf_stage_width(), module._huruf_stage_height()];
+}
+
+function resize() {
+  const dpr = window.devicePixelRatio || 1;
+  canvas.width = Math.max(1, Math.round(window.innerWidth * dpr));
+  canvas.height = Math.max(1, Math.round(window.innerHeight * dpr));
+  module._huruf_set_output(canvas.width, canvas.height);
+  fit = { scale: module._huruf_fit_scale(), x: module._huruf_fit_x(), y: module._huruf_fit_y() };
+  dirty = true;
+  if (!started) drawPrompt();
+}
+
+// The first screen: the stage's background and the prompt to tap, in both languages.
+function drawPrompt() {
+  const [w, h] = stageSize(), ctx = drawer.ctx;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
+  const bg = module._huruf_stage_background();
+  ctx.fillStyle = `rgb(${(bg >>> 24) & 255},${(bg >>> 16) & 255},${(bg >>> 8) & 255})`;
+  ctx.fillRect(0, 0, w, h);
+  ctx.fillStyle = '#3a2e1e';
+  for (const [text, top, size] of [['اضغط للبدء', 0.34, h * 0.1], ['Tap to start', 0.52, h * 0.06]])
+    drawLayout(ctx, layOut(ctx, text, w, h * 0.16, size), 0, h * top, w, h * 0.16, 1, ctx.fillStyle, size);
+  ++drawer.draws;
+  if (!window.huruf.firstDrawMs) window.huruf.firstDrawMs = performance.now();
+}
+
+function frame() {
+  if (left) return;
+  const changed = module._huruf_frame();
+  if (changed || dirty) {
+    dirty = false;
+    const [w, h] = stageSize();
+    drawer.draw(fit, w, h, module._huruf_stage_background());
+  }
+  canvas.style.cursor = module._huruf_hand_cursor() ? 'pointer' : 'default';
+  if (module._huruf_has_quit()) {
+    left = true;
+    audio.stopAll();
+    input.leave();
+    return;
+  }
+  requestAnimationFrame(frame);
+}
+
+function start() {
+  if (started) return;
+  started = true;
+  audio.unlock();
+  module._huruf_start();
+  dirty = true;
+  requestAnimationFrame(frame);
+}
+
+async function load() {
+  const fonts = Promise.all([
+    document.fonts.load('32px "Noto Naskh Arabic"', 'بدء'),
+    document.fonts.load('32px "Noto Sans"', 'Tap'),
+  ]);
+  const pack = fetch('pack.bin').then((r) => {
+    if (!r.ok) throw new Error('the content pack could not be fetched (status ' + r.status + ')');
+    return r.arrayBuffer();
+  });
+  module = await createHuruf({ hurufPage: page });
+  const bytes = new Uint8Array(await pack);
+  const ptr = module._huruf_alloc(bytes.length);
+  module.HEAPU8.set(bytes, ptr);
+  if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
+  await fonts;
+  audio = new Audio(module);
+  fetcher = new Fetcher(module);
+  drawer = new Drawer(canvas, module, new Pictures(module, () => (dirty = true)));
+  const app = {
+    pointer(phase, x, y) {
+      if (!started) {
+        if (phase === 2) start();  // the tap that starts the app reaches nothing in it
+        return;
+      }
+      module._huruf_pointer(phase, x, y);
+    },
+    key(name) {
+      if (!started) {
+        if (name === 'enter' || name === 'space') start();
+        return;
+      }
+      const bytes = module.lengthBytesUTF8(name) + 1, p = module._huruf_alloc(bytes);
+      module.stringToUTF8(name, p, bytes);
+      module._huruf_key(p);
+      module._huruf_free(p);
+    },
+  };
+  input = new Input(canvas, app);
+  window.addEventListener('resize', resize);
+  resize();
+}
+
+// What the page's tests and benchmarks read.
+window.huruf = {
+  rootFrame: () => (module ? module._huruf_root_frame() : 0),
+  draws: () => (drawer ? drawer.draws : 0),
+  sounds: () => (audio ? audio.started.slice() : []),
+  playing: () => (audio ? audio.playingCount() : 0),
+  opened: () => openedLinks.slice(),
+  started: () => started,
+  firstDrawMs: 0,
+};
+window.huruf.ready = load().catch((error) => {
+  notice.textContent = String(error.message || error);
+  notice.hidden = false;
+  throw error;
+});
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
