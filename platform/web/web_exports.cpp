@@ -154,6 +154,29 @@ EMSCRIPTEN_KEEPALIVE void huruf_key(const char* name) {
     if (g_host) g_host->key(name);
 }
 
+// For the page's tests: hold the clock (frames then run only through huruf_test_ticks),
+// run frames, click an object by its driver path (0 when there is none on show).
+EMSCRIPTEN_KEEPALIVE void huruf_test_hold_clock() {
+    if (g_host) g_host->holdClock();
+}
+EMSCRIPTEN_KEEPALIVE void huruf_test_restart() {
+    if (g_host) g_host->restart();
+}
+EMSCRIPTEN_KEEPALIVE void huruf_test_ticks(int count) {
+    if (g_host) g_host->runTicks(count);
+}
+EMSCRIPTEN_KEEPALIVE int huruf_test_click(const char* path) { return g_host && g_host->clickPath(path) ? 1 : 0; }
+
+// The stage point in the middle of the object at `path` (x, y), or null when it does not show.
+EMSCRIPTEN_KEEPALIVE const double* huruf_test_middle(const char* path) {
+    static double point[2];
+    const auto middle = g_host ? g_host->middleOf(path) : std::nullopt;
+    if (!middle) return nullptr;
+    point[0] = middle->first;
+    point[1] = middle->second;
+    return point;
+}
+
 // The page's answers to huruf_page_fetch. The body's buffer (from huruf_alloc) is taken.
 EMSCRIPTEN_KEEPALIVE void huruf_fetch_progress(int id, double received, double expected) {
     if (auto* http = huruf::FetchHttpClient::current()) http->progress(id, received, expected);

@@ -1,8 +1,10 @@
 #include "platform/web/web_host.h"
 
 #include "platform/ads/test_advert_boxes.h"
+#include "platform/headless/object_path.h"
 #include "platform/content/content_loader.h"
 #include "platform/render/stage_fit.h"
+#include "platform/runtime/bounds.h"
 #include "platform/runtime/display_object.h"
 #include "platform/web/page_imports.h"
 
@@ -32,12 +34,21 @@ WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedA
           [this](const std::string& path) { return findInPackBlob(m_files, path); })),
       m_log(std::make_unique<Log>()),
       m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
-      m_http([this](std::function<void()> work) { m_runtime->post(std::move(work)); }) {
+      m_http([this](std::function<void()> work) { m_runtime->post(std::move(work)); }),
+      m_registry(registry),
+      m_adOptions(ads) {
+    makeApp();
+}
+
+// A fresh app on the loaded pack: its runtime, its advertising SDK and a clock at 0.
+void WebHost::makeApp() {
+    m_runtime.reset();
     m_ads = std::make_unique<SimulatedAdSdk>(
-        ads, [this](std::function<void()> work) { m_runtime->post(std::move(work)); },
+        m_adOptions, [this](std::function<void()> work) { m_runtime->post(std::move(work)); },
         [this](std::function<void()> work) { m_runtime->dispatch(work); }, [](const std::string&) {});
+    m_clock = StartedClock();
     m_runtime = std::make_unique<Runtime>(
-        *m_pack, registry,
+        *m_pack, m_registry,
         Services{.clock = &m_clock,
                  .log = m_log.get(),
                  .sound = m_sound.get(),
@@ -46,6 +57,15 @@ WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedA
                  .browser = &m_links,
                  .onQuit = [](QuitReason) { huruf_page_quit(); },
                  .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); }});
+    m_started = false;
+    m_dirty = true;
+    m_drawnTick = -1;
+    m_pointerHeld = m_pressOnCard = false;
+}
+
+void WebHost::restart() {
+    m_sound->stoppedAll(0);
+    makeApp();
 }
 
 WebHost::~WebHost() = default;
@@ -130,6 +150,32 @@ void WebHost::pointer(PointerPhase phase, double outputX, double outputY) {
     } else {
         m_runtime->pointerMove(x, y);
     }
+}
+
+void WebHost::runTicks(int count) {
+    m_runtime->advanceTo(m_runtime->tickTimeUs(m_runtime->ticks() + count));
+    m_dirty = true;
+}
+
+bool WebHost::clickPath(const std::string& path) {
+    DisplayObject* target = findByPath(m_runtime->root(), path);
+    if (!target || !target->visibleOnStage()) return false;
+    m_runtime->click(*target);
+    m_dirty = true;
+    return true;
+}
+
+std::optional<std::pair<double, double>> WebHost::middleOf(const std::string& path) {
+    DisplayObject* target = findByPath(m_runtime->root(), path);
+    if (!target || !target->visibleOnStage()) return std::nullopt;
+    const auto box = boundsInParent(*target);
+    if (!box) return std::nullopt;
+    double x = box->x + box->width / 2, y = box->y + box->height / 2;
+    for (const DisplayObject* o = target->parent(); o && o->parent(); o = o->parent()) {
+        x = o->x() + o->scaleX() * x;
+        y = o->y() + o->scaleY() * y;
+    }
+    return std::pair{x, y};
 }
 
 void WebHost::key(const std::string& name) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,19 +24,31 @@ namespace huruf {
 
 enum class PointerPhase { Down = 0, Move = 1, Up = 2, Leave = 3 };
 
-// The page's wall clock, standing at 0 until the app starts (after the first tap).
+// The page's wall clock, standing at 0 until the app starts (after the first tap). The
+// page's tests may hold it, after which it moves only as the runtime moves it, as the
+// driver's virtual clock does, so a picture shows the same frame as the driver's shot.
 class StartedClock : public Clock {
 public:
-    std::int64_t nowUs() const override { return m_started ? m_wall.nowUs() - m_startUs : 0; }
+    std::int64_t nowUs() const override {
+        if (m_held) return m_heldUs;
+        return m_started ? m_wall.nowUs() - m_startUs : 0;
+    }
+    void moveTo(std::int64_t us) override {
+        if (m_held) m_heldUs = us;
+    }
     void begin() {
         m_startUs = m_wall.nowUs();
         m_started = true;
     }
+    void hold() {
+        m_heldUs = nowUs();
+        m_held = true;
+    }
 
 private:
     WallClock m_wall;
-    std::int64_t m_startUs = 0;
-    bool m_started = false;
+    std::int64_t m_startUs = 0, m_heldUs = 0;
+    bool m_started = false, m_held = false;
 };
 
 class WebHost {
@@ -65,11 +79,19 @@ public:
     // Whether the hand cursor shows now.
     bool handCursor() const { return m_hand; }
     bool hasQuit() const { return m_runtime->hasQuit(); }
+    // For the page's tests: the clock held, frames run on demand, a click by object path.
+    void holdClock() { m_clock.hold(); }
+    // A fresh app on the same pack, waiting to be started, as after loading the page.
+    void restart();
+    void runTicks(int count);
+    bool clickPath(const std::string& path);
+    // The stage point at the middle of the drawing of the object at `path`, if it shows.
+    std::optional<std::pair<double, double>> middleOf(const std::string& path);
     int rootFrame() const { return m_runtime->root().currentFrame(); }
 
 private:
     class Log;
-    void redraw();
+    void makeApp();
     DisplayObject* hovered() const;
 
     std::string m_blob;
@@ -81,6 +103,8 @@ private:
     std::unique_ptr<WebSoundOutput> m_sound;
     FetchHttpClient m_http;
     PageLinkOpener m_links;
+    const BehaviourRegistry& m_registry;
+    SimulatedAdOptions m_adOptions;
     std::unique_ptr<SimulatedAdSdk> m_ads;
     std::unique_ptr<Runtime> m_runtime;
     DisplayList m_list;

@@ -85,6 +85,7 @@ export class Drawer {
     ctx.fillStyle = css(background);
     ctx.fillRect(0, 0, stageWidth, stageHeight);
     let i = 0;
+    this.bitmapsDrawn = 0;
     while (i < count) {
       switch (c[i]) {
         case Op.Item:
@@ -127,6 +128,7 @@ export class Drawer {
         case Op.Image:
         case Op.Bitmap: {
           const picture = c[i] === Op.Image ? this.pictures.image(c[i + 1]) : this.pictures.bitmap(c[i + 1]);
+          if (c[i] === Op.Bitmap && picture) ++this.bitmapsDrawn;
           const w = c[i + 4], h = c[i + 5];
           if (picture && w > 0 && h > 0) {
             // Colour transforms of pictures: their alpha multiplier (the app fades pictures,

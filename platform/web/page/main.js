@@ -112,11 +112,15 @@ async function load() {
     return r.arrayBuffer();
   });
   module = await createHuruf({ hurufPage: page });
+  performance.mark('huruf-module');
   const bytes = new Uint8Array(await pack);
+  performance.mark('huruf-pack');
   const ptr = module._huruf_alloc(bytes.length);
   module.HEAPU8.set(bytes, ptr);
   if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
+  performance.mark('huruf-loaded');
   await fonts;
+  performance.mark('huruf-fonts');
   audio = new Audio(module);
   fetcher = new Fetcher(module);
   drawer = new Drawer(canvas, module, new Pictures(module, () => (dirty = true)));
@@ -148,11 +152,47 @@ async function load() {
 window.huruf = {
   rootFrame: () => (module ? module._huruf_root_frame() : 0),
   draws: () => (drawer ? drawer.draws : 0),
+  bitmapsDrawn: () => (drawer ? drawer.bitmapsDrawn : 0),
   sounds: () => (audio ? audio.started.slice() : []),
   playing: () => (audio ? audio.playingCount() : 0),
   opened: () => openedLinks.slice(),
   started: () => started,
   firstDrawMs: 0,
+  // The clock held (before the start tap: the intro then waits for ticks), frames run, and
+  // a click by the driver's object path.
+  holdClock: () => module._huruf_test_hold_clock(),
+  // A fresh app, started at once with its clock held (the start tap is the page's first).
+  restartHeld: () => {
+    module._huruf_test_restart();
+    module._huruf_test_hold_clock();
+    module._huruf_start();
+    dirty = true;
+    if (!started) {
+      started = true;
+      requestAnimationFrame(frame);
+    }
+  },
+  ticks: (count) => {
+    module._huruf_test_ticks(count);
+    dirty = true;
+  },
+  // Where the object at `path` shows, in the page's CSS pixels, or null.
+  middle: (path) => {
+    const bytes = module.lengthBytesUTF8(path) + 1, p = module._huruf_alloc(bytes);
+    module.stringToUTF8(path, p, bytes);
+    const at = module._huruf_test_middle(p);
+    module._huruf_free(p);
+    if (!at) return null;
+    const dpr = window.devicePixelRatio || 1, [x, y] = [module.HEAPF64[at / 8], module.HEAPF64[at / 8 + 1]];
+    return { x: (fit.x + fit.scale * x) / dpr, y: (fit.y + fit.scale * y) / dpr };
+  },
+  click: (path) => {
+    const bytes = module.lengthBytesUTF8(path) + 1, p = module._huruf_alloc(bytes);
+    module.stringToUTF8(path, p, bytes);
+    const found = module._huruf_test_click(p) === 1;
+    module._huruf_free(p);
+    return found;
+  },
 };
 window.huruf.ready = load().catch((error) => {
   notice.textContent = String(error.message || error);

@@ -47,15 +47,23 @@ function wrap(ctx, paragraph, width) {
   return lines;
 }
 
+// A line's height is that of the font its letters come from: Naskh's for a line with Arabic
+// letters, Noto Sans's for one without (Naskh has no Latin letters).
+function lineMetrics(ctx, size, arabic) {
+  ctx.font = `${Math.max(size, 1)}px ${arabic ? '"Noto Naskh Arabic"' : '"Noto Sans"'}`;
+  const m = ctx.measureText(arabic ? '\u0628' : 'H');
+  const ascent = m.fontBoundingBoxAscent ?? size * 0.9, descent = m.fontBoundingBoxDescent ?? size * 0.3;
+  return { ascent, height: ascent + descent };
+}
+
 // The lines of `text` for a box, cached by the caller under the same inputs.
 export function layOut(ctx, text, width, height, size) {
+  const arabicMetrics = lineMetrics(ctx, size, true), latinMetrics = lineMetrics(ctx, size, false);
   ctx.font = fontOf(size);
-  const metrics = ctx.measureText('Hg\u0628');
-  const ascent = metrics.fontBoundingBoxAscent ?? size * 0.9;
-  const descent = metrics.fontBoundingBoxDescent ?? size * 0.3;
-  const lineHeight = ascent + descent;
   let lines = [];
   for (const paragraph of text.split('\n')) lines.push(...wrap(ctx, paragraph, Math.max(width, 1)));
+  const metricsOf = (line) => (RIGHT_TO_LEFT.test(line) ? arabicMetrics : latinMetrics);
+  const lineHeight = Math.max(...lines.map((l) => metricsOf(l).height));
   if (lines.length > 1 && lines.length * lineHeight > height + 0.5) {
     const fit = Math.max(1, Math.floor((height + 0.5) / lineHeight));
     if (fit < lines.length) {
@@ -64,11 +72,7 @@ export function layOut(ctx, text, width, height, size) {
       lines = lines.slice(0, fit - 1).concat([last + '\u2026']);
     }
   }
-  return {
-    lines: lines.map((l) => ({ text: l, width: ctx.measureText(l).width, direction: directionOf(l) })),
-    ascent,
-    lineHeight,
-  };
+  return lines.map((l) => ({ text: l, width: ctx.measureText(l).width, direction: directionOf(l), ...metricsOf(l) }));
 }
 
 // Draws a laid-out text into the box (x, y, width, height) of the current transform.
@@ -81,12 +85,13 @@ export function drawLayout(ctx, layout, x, y, width, height, align, colour, size
   ctx.fillStyle = colour;
   ctx.textAlign = 'left';
   ctx.textBaseline = 'alphabetic';
-  const top = y + (height - layout.lines.length * layout.lineHeight) / 2;
-  layout.lines.forEach((line, i) => {
+  let top = y + (height - layout.reduce((sum, line) => sum + line.height, 0)) / 2;
+  for (const line of layout) {
     ctx.direction = line.direction;
     const left = x + (width - line.width) * ALIGN_SHARE[align];
     // textAlign 'left' is the physical left edge in either direction.
-    ctx.fillText(line.text, left, top + layout.ascent + i * layout.lineHeight);
-  });
+    ctx.fillText(line.text, left, top + line.ascent);
+    top += line.height;
+  }
   ctx.restore();
 }
