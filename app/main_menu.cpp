@@ -1,10 +1,12 @@
 #include "app/main_menu.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "ads/ad_controller.h"
 #include "app/root_layout.h"
+#include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/runtime.h"
 
@@ -58,15 +60,15 @@ void showBanner(Clip& root) {
     adControllerOf(root).AdMob_setVisibility_T();
 }
 
+// Via the menu frame, even when the root already shows it.
 void onMenuButton(Clip& root, const MenuButton& row) {
-    BehaviourServices& runtime = root.runtime();
-    runtime.stopAllSounds();
-    root.showFrame(1);  // the menu frame, even when the root already shows it
-    if (row.goTo == GoTo::PlayIndexScene)
-        root.playFrom(row.frame, root_layout::kIndexScene);
-    else
-        root.showFrame(row.frame);
-    runtime.stopAllSounds();
+    const bool toIndex = row.goTo == GoTo::PlayIndexScene;
+    jump(root, {.scene = toIndex ? std::optional<std::string_view>(root_layout::kIndexScene) : std::nullopt,
+                .frame = row.frame,
+                .play = toIndex,
+                .stopSoundsBefore = true,
+                .viaFrame1 = true,
+                .stopSoundsAfter = true});
     if (row.hidesBanner) hideBanner(root);
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ads/ad_controller.h"
+#include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/runtime.h"
 
@@ -27,10 +28,8 @@ void RootFrameButton::frameAction(Clip& self, int frame) {
     self.stop();
     const int target = m_row.frame;
     Clip* root = &self.root();
-    self.at("a").bind(EventType::Click, "a", [root, target](Event&) {
-        root->runtime().stopAllSounds();
-        root->showFrame(target);
-    });
+    self.at("a").bind(EventType::Click, "a",
+                      [root, target](Event&) { jump(*root, {.frame = target, .stopSoundsBefore = true}); });
 }
 
 void Symbol118_49::frameAction(Clip& self, int frame) {
@@ -38,9 +37,10 @@ void Symbol118_49::frameAction(Clip& self, int frame) {
     self.stop();
     Clip* clip = &self;
     self.at("a").bind(EventType::Click, "a", [clip](Event&) {
+        // The banner goes between the silence and the move, so no jump option covers it.
         clip->runtime().stopAllSounds();
         adControllerOf(*clip).AdMob_setVisibility_F();
-        clip->showFrame(kSymbol118OwnFrame);
+        jump(*clip, {.frame = kSymbol118OwnFrame});
     });
 }
 
