@@ -53,11 +53,11 @@ constexpr std::array kMenuButtons{
 };
 
 void hideBanner(Clip& root) {
-    adControllerOf(root).AdMob_setVisibility_F();
+    adControllerOf(root).hideBanner();
 }
 
 void showBanner(Clip& root) {
-    adControllerOf(root).AdMob_setVisibility_T();
+    adControllerOf(root).showBanner();
 }
 
 // Via the menu frame, even when the root already shows it.
@@ -73,14 +73,14 @@ void onMenuButton(Clip& root, const MenuButton& row) {
 }
 
 // The close button: opens the exit panel without stopping sounds.
-void fl_CloseWindow(Clip& root) {
+void openExitPanel(Clip& root) {
     root.at("ExitClipe").setVisible(true);
     hideBanner(root);
 }
 
 }  // namespace
 
-void onKeyDown1(Clip& root, Event& event) {
+void onBackOrMenuKey(Clip& root, Event& event) {
     BehaviourServices& runtime = root.runtime();
     runtime.log().write("aaaaaaaaaaaa1");
     if (event.key != Key::Back && event.key != Key::Menu) return;
@@ -103,8 +103,8 @@ void onKeyDown1(Clip& root, Event& event) {
 
 void menuFrameAction(Clip& root) {
     Clip* self = &root;
-    root.at("button_x").bind(EventType::Press, "fl_CloseWindow", [self](Event&) { fl_CloseWindow(*self); });
-    root.runtime().keys().bind(EventType::KeyDown, "onKeyDown1", [self](Event& e) { onKeyDown1(*self, e); });
+    root.at("button_x").bind(EventType::Press, "fl_CloseWindow", [self](Event&) { openExitPanel(*self); });
+    root.runtime().keys().bind(EventType::KeyDown, "onKeyDown1", [self](Event& e) { onBackOrMenuKey(*self, e); });
     root.stop();
     for (const MenuButton& row : kMenuButtons)
         root.at(row.button).bind(EventType::Click, row.handler, [self, &row](Event&) { onMenuButton(*self, row); });

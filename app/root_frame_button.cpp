@@ -19,7 +19,7 @@ constexpr std::array kRootFrameButtons{
     RootFrameButtonRow{"Symbol122_2092", 28},
 };
 
-constexpr int kSymbol118OwnFrame = 23;
+constexpr int kBannerHidingButtonOwnFrame = 23;
 
 }  // namespace
 
@@ -32,21 +32,21 @@ void RootFrameButton::frameAction(Clip& self, int frame) {
                       [root, target](Event&) { jump(*root, {.frame = target, .stopSoundsBefore = true}); });
 }
 
-void Symbol118_49::frameAction(Clip& self, int frame) {
+void BannerHidingButton::frameAction(Clip& self, int frame) {
     if (frame != 1) return;
     self.stop();
     Clip* clip = &self;
     self.at("a").bind(EventType::Click, "a", [clip](Event&) {
         // The banner goes between the silence and the move, so no jump option covers it.
         clip->runtime().stopAllSounds();
-        adControllerOf(*clip).AdMob_setVisibility_F();
-        jump(*clip, {.frame = kSymbol118OwnFrame});
+        adControllerOf(*clip).hideBanner();
+        jump(*clip, {.frame = kBannerHidingButtonOwnFrame});
     });
 }
 
 void registerRootFrameButtons(BehaviourRegistry& registry) {
     registry.addFamily<RootFrameButton>(std::span<const RootFrameButtonRow>(kRootFrameButtons));
-    registry.add(Symbol118_49::kSymbol, [] { return std::make_unique<Symbol118_49>(); });
+    registry.add(BannerHidingButton::kSymbol, [] { return std::make_unique<BannerHidingButton>(); });
 }
 
 }  // namespace huruf
