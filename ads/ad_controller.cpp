@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "platform/log/debug_log.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -6,9 +6,10 @@
 
 #include "ads/ad_controller.h"
 #include "app/root_layout.h"
+#include "platform/log/debug_log.h"
 #include "platform/runtime/behaviour_jump.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

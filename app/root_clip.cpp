@@ -2,8 +2,8 @@
 
 #include "app/main_menu.h"
 #include "app/root_layout.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

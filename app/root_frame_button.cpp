@@ -5,8 +5,8 @@
 
 #include "ads/ad_controller.h"
 #include "platform/runtime/behaviour_jump.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

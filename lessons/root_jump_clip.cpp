@@ -1,8 +1,8 @@
 #include "lessons/root_jump_clip.h"
 
 #include "platform/runtime/behaviour_jump.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
