@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/http/jpeg_decoder.h"
+#include "platform/http/picture_decoding.h"
 
 namespace huruf {
 
@@ -55,9 +55,13 @@ struct CurlHttpClient::Core {
     // By a number never used twice, so that a handle whose transfer has ended can never
     // name (and cancel) a later transfer, wherever that one is allocated.
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+    // Pictures whose bytes have all arrived, while the worker decodes them.
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> decoding;
     std::uint64_t lastId = 0;
+    std::unique_ptr<PictureDecoding> decoder;
 
     ~Core() {
+        decoder.reset();  // its worker wakes the multi handle: it goes first
         for (auto& [id, t] : transfers) release(*t);
         curl_multi_cleanup(multi);
     }
@@ -70,6 +74,7 @@ struct CurlHttpClient::Core {
     }
 
     void cancel(std::uint64_t id) {
+        decoding.erase(id);  // its picture, when decoded, finds no one to give it to
         auto it = transfers.find(id);
         if (it == transfers.end()) return;
         release(*it->second);
@@ -165,9 +170,21 @@ struct CurlHttpClient::Core {
             if (it == transfers.end()) continue;
             Transfer& t = *it->second;
             const std::string why = failure(t, message->data.result);
-            events.push_back(why.empty() ? doneEvent(t) : failEvent(t, why));
             release(t);
+            if (why.empty() && t.kind == Kind::Picture) {
+                decoder->decode(t.id, std::move(t.body));
+                decoding.insert(transfers.extract(it));
+                continue;
+            }
+            events.push_back(why.empty() ? textEvent(t) : failEvent(t, why));
             transfers.erase(it);
+        }
+        for (PictureDecoding::Outcome& outcome : decoder->takeDone()) {
+            auto it = decoding.find(outcome.id);
+            if (it == decoding.end()) continue;  // dropped while it was decoded
+            events.push_back(outcome.picture ? pictureEvent(*it->second, std::move(*outcome.picture))
+                                             : failEvent(*it->second, outcome.error));
+            decoding.erase(it);
         }
         for (auto& event : events) event();
     }
@@ -178,17 +195,14 @@ struct CurlHttpClient::Core {
         return [handler = std::move(onError), why] { handler(why); };
     }
 
-    std::function<void()> doneEvent(Transfer& t) {
-        if (t.kind == Kind::Text) {
-            if (!t.text.onComplete) return [] {};
-            return [handler = std::move(t.text.onComplete), body = std::move(t.body)] { handler(body); };
-        }
-        std::string error;
-        std::optional<Picture> picture = decodeJpeg(
-            std::span(reinterpret_cast<const std::uint8_t*>(t.body.data()), t.body.size()), limits.maxPictureSide, error);
-        if (!picture) return failEvent(t, error);
+    std::function<void()> textEvent(Transfer& t) {
+        if (!t.text.onComplete) return [] {};
+        return [handler = std::move(t.text.onComplete), body = std::move(t.body)] { handler(body); };
+    }
+
+    std::function<void()> pictureEvent(Transfer& t, Picture picture) {
         if (!t.picture.onComplete) return [] {};
-        return [handler = std::move(t.picture.onComplete), p = std::move(*picture)]() mutable { handler(std::move(p)); };
+        return [handler = std::move(t.picture.onComplete), p = std::move(picture)]() mutable { handler(std::move(p)); };
     }
 };
 
@@ -214,6 +228,8 @@ CurlHttpClient::CurlHttpClient(HttpLimits limits) : m_core(std::make_shared<Core
     initCurlOnce();
     m_core->limits = limits;
     m_core->multi = curl_multi_init();
+    m_core->decoder = std::make_unique<PictureDecoding>(
+        ImageLimits{.maxSide = limits.maxPictureSide}, [multi = m_core->multi] { curl_multi_wakeup(multi); });
 }
 
 CurlHttpClient::~CurlHttpClient() = default;
@@ -238,10 +254,10 @@ std::unique_ptr<HttpRequest> CurlHttpClient::getPicture(const std::string& url, 
 
 void CurlHttpClient::poll() { m_core->poll(); }
 
-bool CurlHttpClient::transfersUnderWay() const { return !m_core->transfers.empty(); }
+bool CurlHttpClient::transfersUnderWay() const { return !m_core->transfers.empty() || !m_core->decoding.empty(); }
 
 void CurlHttpClient::waitForActivity(int timeoutMs) {
-    if (m_core->transfers.empty()) return;
+    if (!transfersUnderWay()) return;
     curl_multi_poll(m_core->multi, nullptr, 0, timeoutMs, nullptr);
 }
 
