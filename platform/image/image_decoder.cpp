@@ -22,6 +22,7 @@ std::optional<Picture> decodeAs(ImageFormat format, std::span<const std::uint8_t
                                               std::to_string(limits.maxSide)};
         return std::nullopt;
     }
+    if (format == ImageFormat::Jpeg && !image::jpegWorkWithin(bytes, limits, error)) return std::nullopt;
     Picture picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
     const bool decoded = format == ImageFormat::Png ? image::decodePngInto(bytes, picture, error)
                                                     : image::decodeJpegInto(bytes, limits, picture, error);

@@ -40,8 +40,7 @@ std::optional<ImageSize> readJpegSize(std::span<const std::uint8_t> bytes, Image
     return ImageSize{width, height};
 }
 
-bool decodeJpegInto(std::span<const std::uint8_t> bytes, const ImageLimits& limits, Picture& picture,
-                    ImageError& error) {
+bool jpegWorkWithin(std::span<const std::uint8_t> bytes, const ImageLimits& limits, ImageError& error) {
     const JpegScanWork work = jpegScanWork(bytes);
     if (work.blockVisits > limits.maxBlockVisits) {
         error = {ImageError::Stage::Pixels, "its " + std::to_string(work.scans) + " scans visit " +
@@ -53,6 +52,11 @@ bool decodeJpegInto(std::span<const std::uint8_t> bytes, const ImageLimits& limi
         error = {ImageError::Stage::Pixels, "more than " + std::to_string(limits.maxScans) + " scans"};
         return false;
     }
+    return true;
+}
+
+bool decodeJpegInto(std::span<const std::uint8_t> bytes, const ImageLimits& limits, Picture& picture,
+                    ImageError& error) {
     Handle handle(tjInitDecompress());
     if (!handle) {
         error = {ImageError::Stage::Pixels, "cannot start the JPEG decoder"};

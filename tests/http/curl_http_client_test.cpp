@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/fault_server.h"
@@ -19,6 +20,7 @@ struct Outcome {
     std::optional<std::string> text;
     std::optional<std::string> error;
     int events = 0;  // completions and failures: exactly one is right
+    std::thread::id thread;  // where the last handler ran
 };
 
 struct PictureRow {
@@ -78,6 +80,7 @@ TEST(CurlHttpClient, PicturesArriveWholeOrFailWithAnInputOutputError) {
                           .onComplete =
                               [&o](Picture p) {
                                   o.picture = std::move(p);
+                                  o.thread = std::this_thread::get_id();
                                   ++o.events;
                               },
                           .onError =
@@ -100,6 +103,8 @@ TEST(CurlHttpClient, PicturesArriveWholeOrFailWithAnInputOutputError) {
             EXPECT_EQ(o.picture->width, 440);
             EXPECT_EQ(o.picture->height, 300);
             EXPECT_EQ(o.picture->rgba.size(), 440u * 300u * 4u);
+            // Decoded on the client's worker, handed out by poll() on the loop's thread.
+            EXPECT_EQ(o.thread, std::this_thread::get_id());
             ASSERT_FALSE(o.progress.empty());
         } else {
             ASSERT_TRUE(o.error.has_value());

@@ -1,6 +1,5 @@
 #include "jpeg_fixtures.h"
 
-#include <gtest/gtest.h>
 #include <turbojpeg.h>
 
 #include "platform/image/jpeg_scan_work.h"
@@ -15,10 +14,10 @@ std::vector<std::uint8_t> encodedJpeg(int width, int height, int flags, bool gre
     tjhandle handle = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(handle, pixels.data(), width, 0, height, grey ? TJPF_GRAY : TJPF_RGB, &jpeg, &size,
-                          grey ? TJSAMP_GRAY : TJSAMP_444, 90, flags),
-              0);
-    std::vector<std::uint8_t> out(jpeg, jpeg + size);
+    const int failed = tjCompress2(handle, pixels.data(), width, 0, height, grey ? TJPF_GRAY : TJPF_RGB, &jpeg, &size,
+                                   grey ? TJSAMP_GRAY : TJSAMP_444, 90, flags);
+    std::vector<std::uint8_t> out;
+    if (!failed) out.assign(jpeg, jpeg + size);
     tjFree(jpeg);
     tjDestroy(handle);
     return out;
@@ -34,11 +33,11 @@ std::vector<std::uint8_t> withSize(std::vector<std::uint8_t> jpeg, int width, in
         }
         at += 2 + std::size_t(jpeg[at + 2] << 8 | jpeg[at + 3]);
     }
-    ADD_FAILURE() << "no frame header";
-    return jpeg;
+    return {};  // no frame header
 }
 
 std::vector<std::uint8_t> withScans(const std::vector<std::uint8_t>& jpeg, int scans) {
+    if (jpeg.size() < 4) return {};
     // The last scan runs from its marker to the end-of-image marker, the file's last two bytes.
     std::size_t last = 0;
     for (std::size_t at = 0; at + 1 < jpeg.size(); ++at)

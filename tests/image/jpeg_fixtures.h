@@ -1,6 +1,7 @@
 #pragma once
 // JPEG files made for the tests: pictures of one colour, with a header that lies about
-// their size, or with their last scan repeated as a hostile server might.
+// their size, or with their last scan repeated as a hostile server might. Each is empty
+// when it cannot be made. The image benchmark uses them too.
 
 #include <cstdint>
 #include <vector>
