@@ -14,6 +14,7 @@ from .builder import Pack, bilingual, circle, label_button, polygon, readable_fi
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
+from .shell import home_button
 from .speech_text import LESSON_OPENING, LESSON_WORD, letter_name, letter_word
 from .tables import item_classes, narrations, scene_jumps
 from .voices import narrate, say
@@ -101,7 +102,7 @@ def lessons_on_page(page: int) -> range:
 
 def _jump_buttons(pack: Pack) -> dict[str, str]:
     """Makes every jump button class; returns their symbol names by role."""
-    made = {"home": _jump_button(pack, HOME_BUTTON, "القائمة", "Menu", "#E07A5F", NAV_W, NAV_H)}
+    made = {"home": home_button(pack).name}
     for page, (by_play, by_show) in INDEX_BUTTONS.items():
         # The two buttons of a page look alike; which one stands where is a matter of layout.
         made[f"page{page}:play"] = _jump_button(pack, by_play, f"الفهرس {page}", f"Index {page}",
