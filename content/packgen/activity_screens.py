@@ -42,7 +42,7 @@ def contribute(pack: Pack) -> None:
             left = (STAGE_WIDTH - width) / 2
             for column, index in enumerate(row):
                 root.place("content", replay_clips.replay_clip(pack, index), name=f"picture{index + 1:02d}",
-                           frames=(at, at), x=left + column * (replay_clips.CARD_W + GAP),
+                           frames=(at, at), x=left + (len(row) - 1 - column) * (replay_clips.CARD_W + GAP),
                            y=CONTENT_TOP + 14 + row_number * (replay_clips.CARD_H + 20))
 
     pack.name_screen(DRAG_SCREEN, "ضع التفاح في السلة", "Put the apples in the basket")

@@ -60,10 +60,10 @@ def _palette(pack: Pack) -> ClipSymbol:
     palette = pack.clip("ColorPaint")
     last_row = len(PALETTE) - (PALETTE_ROWS - 1) * SWATCH_COLUMNS
     for index, (name, colour) in enumerate(PALETTE):
-        column, row = index % SWATCH_COLUMNS, index // SWATCH_COLUMNS
+        column, row = SWATCH_COLUMNS - 1 - index % SWATCH_COLUMNS, index // SWATCH_COLUMNS
         # The short last row stands in the middle.
         if row == PALETTE_ROWS - 1:
-            column += (SWATCH_COLUMNS - last_row) / 2
+            column -= (SWATCH_COLUMNS - last_row) / 2
         half = SWATCH / 2
         ring = shade(colour, 0.6) if colour != "#000000" else "#555555"
         button = pack.button(
