@@ -302,7 +302,8 @@ TILE_LEFTS = (810, 530, 250)  # tile 1 first, at the right
 TILE_TOP, TILE_W, TILE_H = 208, 220, 150
 TILE_TEXT_TOP, TILE_TEXT_H = 362, 56
 RELOAD_TOP, RELOAD_SIZE = 424, 60
-INFO_X, INFO_Y, INFO_W, INFO_H = 240, 508, 800, 34
+# Two lines, so the longest message (a picture that could not be loaded) fits whole.
+INFO_X, INFO_Y, INFO_W, INFO_H = 240, 502, 800, 52
 CHOICE_TOP, CHOICE_W, CHOICE_H = 556, 220, 100
 # What a tile shows and opens until its text arrives from the content server.
 TILE_ADDRESS = "https://example.org/apps/{}"
@@ -343,7 +344,7 @@ def _exit_panel(pack: Pack) -> None:
         panel.place("tiles", reload_button, name=f"btnLoad{tile}Ax", frames=every,
                     x=left + (TILE_W - RELOAD_SIZE) / 2, y=RELOAD_TOP)
 
-    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 18, INK)
+    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 16, INK)
     panel.place("tiles", info, name="infoBox", frames=every, x=INFO_X, y=INFO_Y)
 
     choices = (("button_No", "ExitNoButton", "لا، أبقى هنا", "No, stay", "#2A9D8F"),
