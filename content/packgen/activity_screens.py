@@ -28,6 +28,8 @@ def contribute(pack: Pack) -> None:
     at = root.frame_of(MENU_SCENE, COLOURING_SCREEN)
     pack.name_screen(COLOURING_SCREEN, "التلوين", "Colouring")
     root.place("content", colouring.make_page(pack), name="colouringPage", frames=(at, at), x=20, y=CONTENT_TOP)
+    root.place("controls", "Symbol118_49", name="revealButton", frames=(at, at), x=20 + colouring.DONE_X,
+               y=CONTENT_TOP + colouring.DONE_Y)
 
     for screen, (indices, (arabic, english)) in PICTURE_SCREENS.items():
         pack.name_screen(screen, arabic, english)

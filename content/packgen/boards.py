@@ -450,7 +450,6 @@ SCREENS = {
     21: ("Symbol2copy29_1729", ("الموسيقى", "Music")),
     22: ("menue215_1968", ("الساعة", "The clock")),
 }
-SHORT_SCREEN_HEIGHT = 400   # screen 10 keeps its bottom right for the reveal button
 
 
 def contribute(pack: Pack) -> None:
@@ -465,7 +464,7 @@ def contribute(pack: Pack) -> None:
     row_board(pack, "Symbol209_2025", CLASSROOM, "#4D7CC4", columns=6, first_tone=6)
     row_board(pack, "Symbol90000_2011", FOOD, "#9B5DE5", columns=6, first_tone=3)
     music_board(pack)
-    digits_board(pack, SHORT_SCREEN_HEIGHT)
+    digits_board(pack, FULL_H)
     clock_board(pack)
     letter_words_board(pack)
     letter_names_board(pack)
