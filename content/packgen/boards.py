@@ -15,9 +15,10 @@ from typing import Callable, Optional
 from . import drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
-                       NOTE_HZ, NOTES, NUMBERS, VOWELS, FRUIT)
+                       NOTES, NUMBERS, VOWELS, FRUIT)
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
+from .effects import pluck
 from .layout import CREAM, INK
 from .pictures import picture
 from .shell import MENU_SCENE
@@ -136,6 +137,9 @@ def _colour_swatch(clip: ClipSymbol, frame: int, index: int, area) -> None:
 # ---------------------------------------------------------------------------------------
 # Boards with a layout of their own
 
+MUSIC_NOTES = ("C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5")
+
+
 def music_board(pack: Pack) -> ClipSymbol:
     """`Symbol2copy29_1729`: a xylophone; each bar's label plays its note."""
     board = BOARDS["Symbol2copy29_1729"]
@@ -154,7 +158,8 @@ def music_board(pack: Pack) -> ClipSymbol:
         clip.place("decor", bar, name=bar_names[index], x=x, y=70 + index * 11)
         face = word_button(pack, f"MusicNoteFace_{name}", 86, 70, arabic, english, colour, ar_size=24, en_size=14)
         clip.place("buttons", face, name=name, x=x, y=395)
-        _entry(pack, clip, frame, area, arabic, arabic, english, colour, entry_tone(pack, 0, NOTE_HZ[index]),
+        _entry(pack, clip, frame, area, arabic, arabic, english, colour,
+               pluck(pack, f"musicNote{index + 1}", (MUSIC_NOTES[index],), 1.2),
                big_size=80)
     for index in range(4):
         note = pack.clip(f"MusicMelodyNote{index + 1}", 12)

@@ -14,10 +14,11 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 from typing import Optional
 
-from .activity_art import answer_sound, answer_tones, closing_run, spark, sparkle_on, word_button
+from .activity_art import answer_sounds, answer_tones, closing_run, spark, sparkle_on, word_button
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
+from .effects import pluck
 from .layout import CREAM, INK
 from .pictures import picture
 from .shell import MENU_SCENE, ad_break
@@ -173,8 +174,7 @@ OWN_SCREEN_X, OWN_SCREEN_Y = 20, 200
 # Drawing
 
 def contribute(pack: Pack) -> None:
-    answer_tones(pack)  # the chords alone stay in the pack for answers with nothing to say
-    pack.tone("questionChime", 587.33, 0.25)
+    answer_tones(pack)
     for member in MEMBERS:
         _drill(pack, member)
     yes_no_board(pack)
@@ -219,7 +219,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
         clip.add_shape("question", text(DRILL_W - 420, 8, 400, 28, f"السؤال {k} من {n}  ·  Question {k} of {n}",
                                         18, INK, "right"), span)
         clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
-        clip.sound(question, "questionChime")
+        clip.sound(question, pluck(pack, "questionChime", ("D5",), 0.5))
         for answer in range(1, 4):
             _response(pack, clip, question + answer, answer == item.right, item.options[answer - 1][0])
 
@@ -269,7 +269,8 @@ def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool, answer: str
     clip.add_shape("response", rect(300, 272, 640, 82, fill, colour, 3, radius=18), span)
     clip.add_shapes("response", bilingual(300, 278, 640, *words, INK, 28, 18), span)
     # The chord tells right from wrong at once; the voice then says the answer chosen.
-    clip.sound(frame, answer_sound(pack, right, answer))
+    for sound in answer_sounds(pack, right, answer):
+        clip.sound(frame, sound)
     if right:
         sparkle_on(pack, clip, frame, 205, 272)
         sparkle_on(pack, clip, frame, 955, 272)
@@ -355,7 +356,8 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
             verdict = ("أحسنت!", "Well done!") if right else ("حاول مرة أخرى", "Try again")
             reason = (f"«{word}» تبدأ بحرف {word[0]}", f"{word_en} begins with {word[0]}")
             _verdict(clip, frame, f"{verdict[0]} {reason[0]}", f"{verdict[1]} — {reason[1]}")
-            clip.sound(frame, answer_sound(pack, right, word))
+            for sound in answer_sounds(pack, right, word):
+                clip.sound(frame, sound)
             if right:
                 sparkle_on(pack, clip, frame, VERDICT_X + VERDICT_W - 40, LAST_ROW_Y - 16)
 
