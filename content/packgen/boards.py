@@ -248,9 +248,9 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
     board = BOARDS["menue17_132"]
     colour = "#2A9D8F"
     clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
-    area = (830, 40, 390, 440)
+    area = (844, 40, 382, 440)
     prompt(clip, (1, 2), area[0], 220, area[2], *TAP_PROMPT)
-    card_w, word_w, height, gap = 66, 118, 66, 4
+    card_w, word_w, height, gap = 66, 126, 66, 4
     cells = list(_grid(28, 4, 14, 11, card_w + gap + word_w, height, gap=14, row_gap=6))
     for index, (letter, _, name_en, word, word_en) in enumerate(LETTERS):
         x, y = cells[index]
@@ -259,7 +259,7 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
         # The letter first, at the right of its word.
         clip.place("buttons", card, name=f"aa{number:02d}", x=x + word_w + gap, y=y)
         word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", "#F4A259",
-                                ar_size=20, ink=INK)
+                                ar_size=16, ink=INK, picture=picture(pack, word))
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
             drawn.add_shapes("art", word_face.up)
@@ -267,7 +267,7 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
         else:
             clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y)
         _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
-               big_size=130)
+               big_size=130, picture=picture(pack, word))
     return clip
 
 
@@ -285,11 +285,15 @@ def letter_names_board(pack: Pack) -> ClipSymbol:
         clip.place("buttons", face, name=f"aa{index + 1:02d}", x=x, y=y)
         # Where a letter has a letter clip, its entry is that clip playing, with its own sound.
         letter_clip = letter_clips.letter_clip(pack, letter)
+        frame = index + 3
         if letter_clip is not None:
-            clip.place("entry", letter_clip, frames=(index + 3, index + 3), x=area[0], y=area[1])
+            clip.place("entry", letter_clip, frames=(frame, frame), x=area[0], y=area[1])
         else:
-            _entry(pack, clip, index + 3, area, letter, name, name_en, colour, entry_tone(pack, index, say=name),
-                   big_size=130)
+            # The same big card as the letters with a clip of their own, and their name said.
+            clip.place("entry", letter_clips.bobbing_letter(pack, letter, index), frames=(frame, frame),
+                       x=area[0], y=area[1])
+            clip.sound(frame, entry_tone(pack, index, say=name))
+            sparkle_on(pack, clip, frame, area[0] + 20, area[1] + 20)
     return clip
 
 
@@ -385,7 +389,7 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
                    y=strip_top + row * (strip_h + 6))
         word, word_en = LETTERS[index][3:5]
         _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
-               big_size=120)
+               big_size=120, picture=picture(pack, word))
     return clip
 
 
