@@ -20,7 +20,7 @@ from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, te
 from .verify import instances_on, require
 from .effects import pluck
 from .layout import CREAM, INK
-from .pictures import picture
+from .pictures import icon, picture
 from .shell import MENU_SCENE
 
 FULL_W, FULL_H = 1240, 490
@@ -396,7 +396,7 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
 # ---------------------------------------------------------------------------------------
 # Sub-menus
 
-def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -> ClipSymbol:
+def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted, icons) -> ClipSymbol:
     """A sub-menu (frames 1 and 2) of big buttons, each leading to an entry frame that hosts
     a drill; the back button `a500` on the entry frames returns to the sub-menu."""
     board = BOARDS[symbol]
@@ -410,7 +410,7 @@ def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -
     for index, ((name, frame), (arabic, english)) in enumerate(zip([b for b in board.buttons if b[0] != "a500"],
                                                                   choices)):
         face = word_button(pack, f"{symbol}Face_{name}", width, 150, arabic, english, colour, ar_size=34,
-                           en_size=20)
+                           en_size=20, picture=icon(pack, icons[index]))
         clip.place("buttons", face, name=name, frames=menu, x=left + (count - 1 - index) * (width + 30), y=200)
         clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=66)
         clip.add_shapes("top", [text(200, 10, 1000, 44, f"{arabic}  ·  {english}", 26, INK, "right")],
@@ -429,10 +429,11 @@ def _sub_menu_of_boards(pack: Pack) -> ClipSymbol:
     colour = "#E76F51"
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     prompt(clip, (1, 2), 300, 200, 900, "اختر موضوعاً من اليمين", "Choose a topic on the right")
-    topics = (("الحركات", "Vowels", "Symbol600000_2071"), ("الأسرة", "Family", "Symbol1200000_1984"),
-              ("الألوان", "Colours", "Symbol400000_2054"))
-    for index, ((name, frame), (arabic, english, hosted)) in enumerate(zip(board.buttons, topics)):
-        face = word_button(pack, f"menue15Face_{name}", 230, 110, arabic, english, colour, ar_size=32, en_size=18)
+    topics = (("الحركات", "Vowels", "Symbol600000_2071", "letters"), ("الأسرة", "Family", "Symbol1200000_1984", "family"),
+              ("الألوان", "Colours", "Symbol400000_2054", "colouring"))
+    for index, ((name, frame), (arabic, english, hosted, icon_name)) in enumerate(zip(board.buttons, topics)):
+        face = word_button(pack, f"menue15Face_{name}", 230, 110, arabic, english, colour, ar_size=32, en_size=18,
+                           picture=icon(pack, icon_name))
         clip.place("buttons", face, name=name, x=FULL_W - 250, y=30 + index * 130)
         clip.place("entry", hosted, frames=(frame, frame), x=10, y=10)
     return clip
@@ -482,10 +483,10 @@ def contribute(pack: Pack) -> None:
     _sub_menu_of_boards(pack)
     _sub_menu_with_back(pack, "menue16_1478", "#4D7CC4",
                         (("أسماء الحروف", "Letter names"), ("ترتيب الحروف", "Letter order")),
-                        ("menue9_553", "menue9_713"))
+                        ("menue9_553", "menue9_713"), ("letter_names", "train"))
     _sub_menu_with_back(pack, "menue8_548", "#2A9D8F",
                         (("معاني الكلمات", "Word meanings"), ("الأعداد", "Numbers"), ("نعم أو لا", "Yes or no")),
-                        ("menue18_1181", "menue29copy2_2302", drills.YES_NO))
+                        ("menue18_1181", "menue29copy2_2302", drills.YES_NO), ("magnifier", "numbers", "yes"))
     root = pack.root
     for screen, (symbol, (arabic, english)) in SCREENS.items():
         pack.name_screen(screen, arabic, english)
