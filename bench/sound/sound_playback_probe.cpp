@@ -61,11 +61,22 @@ int main() {
         const auto start = std::chrono::steady_clock::now();
         output.started(sound, {++serial, 1, &sound});
         longestMs = std::max(longestMs, msSince(start));
+        // As the frame loop would: poll until the sound has started (or stays silent).
+        while (output.waiting() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto pollStart = std::chrono::steady_clock::now();
+            output.poll();
+            longestMs = std::max(longestMs, msSince(pollStart));
+        }
         output.stoppedAll(1);
     }
     const double allMs = msSince(all);
     const long peakKb = statusKb("VmHWM:");
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // anything still sounding ends
+    // Anything still sounding ends, and the output closes an idle device when polled.
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        output.poll();
+    }
     const long before = otherThreadsSwitches();
     std::this_thread::sleep_for(std::chrono::seconds(4));
     const long wakes = otherThreadsSwitches() - before;

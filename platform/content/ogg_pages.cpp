@@ -1,7 +1,7 @@
 #include "platform/content/ogg_pages.h"
 
 #include <array>
-#include <cstring>
+#include <string.h>
 
 namespace huruf::content {
 
@@ -26,15 +26,18 @@ const std::array<std::uint32_t, 256>& crcTable() {
     return table;
 }
 
-std::uint32_t pageChecksum(std::string_view page) {
+std::uint32_t checksumOf(std::string_view bytes, std::uint32_t crc) {
     const auto& table = crcTable();
-    std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        // The checksum field itself counts as zeros.
-        const auto byte = (i >= 22 && i < 26) ? 0u : static_cast<unsigned char>(page[i]);
-        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
-    }
+    for (const char c : bytes) crc = (crc << 8) ^ table[((crc >> 24) ^ static_cast<unsigned char>(c)) & 0xFF];
     return crc;
+}
+
+// The checksum field itself counts as zeros.
+std::uint32_t pageChecksum(std::string_view page) {
+    constexpr char kZeros[4] = {0, 0, 0, 0};
+    std::uint32_t crc = checksumOf(page.substr(0, 22), 0);
+    crc = checksumOf(std::string_view(kZeros, 4), crc);
+    return checksumOf(page.substr(26), crc);
 }
 
 std::uint64_t littleEndian(std::string_view b, std::size_t at, int bytes) {
@@ -43,9 +46,8 @@ std::uint64_t littleEndian(std::string_view b, std::size_t at, int bytes) {
     return v;
 }
 
-}  // namespace
-
-std::optional<OggPage> readOggPage(std::string_view file, std::size_t at) {
+// The page at `at` when it is whole; its checksum is verified when `verify` is set.
+std::optional<OggPage> parsePage(std::string_view file, std::size_t at, bool verify) {
     if (at > file.size() || file.size() - at < kHeaderBytes) return std::nullopt;
     const std::string_view rest = file.substr(at);
     if (rest.substr(0, 4) != "OggS" || rest[4] != 0) return std::nullopt;
@@ -63,7 +65,7 @@ std::optional<OggPage> readOggPage(std::string_view file, std::size_t at) {
     }
     const std::size_t size = kHeaderBytes + segments + body;
     if (rest.size() < size) return std::nullopt;
-    if (pageChecksum(rest.substr(0, size)) != littleEndian(rest, 22, 4)) return std::nullopt;
+    if (verify && pageChecksum(rest.substr(0, size)) != littleEndian(rest, 22, 4)) return std::nullopt;
     OggPage page;
     page.at = at;
     page.size = size;
@@ -75,15 +77,34 @@ std::optional<OggPage> readOggPage(std::string_view file, std::size_t at) {
     return page;
 }
 
+// The start of the last capture pattern that begins before `end`.
+std::optional<std::size_t> lastCaptureBefore(std::string_view file, std::size_t end) {
+    while (end >= 4) {
+        const void* found = memrchr(file.data(), 'O', end - 3);
+        if (!found) return std::nullopt;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - file.data());
+        if (file.substr(at, 4) == "OggS") return at;
+        end = at + 3;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<OggPage> readOggPage(std::string_view file, std::size_t at) { return parsePage(file, at, true); }
+
 std::optional<OggPage> lastOggPageWithGranule(std::string_view file) {
     int candidates = 0;
-    for (std::size_t end = file.size(); end >= 4 && candidates < kMaxCandidates;) {
-        // The nearest capture pattern that starts before `end`.
-        const std::size_t at = file.substr(0, end).rfind("OggS");
-        if (at == std::string_view::npos) break;
-        ++candidates;
-        if (auto page = readOggPage(file, at); page && page->granule != -1) return page;
-        end = at + 3;  // a capture may not overlap the one just tried, so search before it
+    for (std::size_t end = file.size(); candidates < kMaxCandidates; ++candidates) {
+        const std::optional<std::size_t> at = lastCaptureBefore(file, end);
+        if (!at) break;
+        // A page that ends exactly where the file does is taken by its structure; its
+        // checksum would cost more than the rest of measuring the file, and a wrong length
+        // is caught when the sound is decoded. Anywhere else, the checksum decides.
+        std::optional<OggPage> page = parsePage(file, *at, false);
+        if (page && page->at + page->size != file.size()) page = parsePage(file, *at, true);
+        if (page && page->granule != -1) return page;
+        end = *at + 3;  // the next capture starts before this one
     }
     return std::nullopt;
 }

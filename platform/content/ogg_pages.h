@@ -23,8 +23,9 @@ struct OggPage {
 std::optional<OggPage> readOggPage(std::string_view file, std::size_t at);
 
 // The last page of the file that carries a granule position, searched for from the end
-// (trailing bytes that are no page are passed over). The search verifies a bounded number
-// of candidates, so a file full of false captures costs little; nothing when none is found.
+// (trailing bytes that are no page are passed over: there a page's checksum must hold).
+// The search tries a bounded number of candidates, so a file full of false captures costs
+// little; nothing when none is found.
 std::optional<OggPage> lastOggPageWithGranule(std::string_view file);
 
 }  // namespace huruf::content
