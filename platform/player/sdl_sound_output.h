@@ -39,10 +39,12 @@ public:
     // False once the device failed to open.
     bool available() const { return !m_failed; }
     bool deviceOpen() const { return m_open; }
-    // Channels playing now, chunks made (one per file), sounds waiting for their samples.
+    // Channels playing now, chunks made (one per file), sounds waiting for their samples,
+    // files being decoded.
     int channelsPlaying() const;
     std::size_t chunksMade() const { return m_chunks.size(); }
     std::size_t waiting() const { return m_waiting.size(); }
+    std::size_t decoding() const { return m_store.outstanding(); }
 
 private:
     struct ChunkRelease {
