@@ -36,6 +36,12 @@ Uint32 idleTimerDone(Uint32, void*) {
 
 }  // namespace
 
+SdlSoundOutput::EventQueue::EventQueue() : held(SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {}
+
+SdlSoundOutput::EventQueue::~EventQueue() {
+    if (held) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 SdlSoundOutput::SdlSoundOutput(std::ostream& err) : m_err(err), m_store(wakeTheLoop) {
     if (g_wakeEvent.load() == 0) {
         const Uint32 type = SDL_RegisterEvents(1);

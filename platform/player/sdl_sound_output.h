@@ -61,6 +61,15 @@ private:
     int playOnFreeChannel(Mix_Chunk* chunk);
     void closeWhenIdle();
 
+    // SDL's event queue, held up until the decoding thread has ended: that thread and the
+    // mixer's callbacks wake the frame loop through it, even while the window is torn down.
+    struct EventQueue {
+        EventQueue();
+        ~EventQueue();
+        bool held;
+    };
+
+    EventQueue m_events;
     std::ostream& m_err;
     bool m_open = false;
     bool m_failed = false;
