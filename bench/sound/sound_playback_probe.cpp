@@ -73,7 +73,7 @@ int main() {
     const double allMs = msSince(all);
     const long peakKb = statusKb("VmHWM:");
     // Anything still sounding ends, and the output closes an idle device when polled.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 100 && output.deviceOpen(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         output.poll();
     }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kInitialChannels = 16;
 constexpr int kBufferFrames = 1024;
-// Silence this long closes the device; the last sound's tail has long left the buffers.
-constexpr std::uint64_t kIdleCloseMs = 1000;
 
 // The event that wakes the frame loop when a decode or a channel finishes, or when the
 // device has been idle long enough; the loop passes it over, and the runtime then polls us.
@@ -42,7 +40,8 @@ SdlSoundOutput::EventQueue::~EventQueue() {
     if (held) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-SdlSoundOutput::SdlSoundOutput(std::ostream& err) : m_err(err), m_store(wakeTheLoop) {
+SdlSoundOutput::SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose)
+    : m_err(err), m_idleCloseMs(std::uint64_t(std::max<std::int64_t>(idleClose.count(), 0))), m_store(wakeTheLoop) {
     if (g_wakeEvent.load() == 0) {
         const Uint32 type = SDL_RegisterEvents(1);
         if (type != Uint32(-1)) g_wakeEvent = type;
@@ -89,12 +88,12 @@ Mix_Chunk* SdlSoundOutput::chunkFor(const PlaybackSamples& samples) {
     auto it = m_chunks.find(&samples);
     if (it != m_chunks.end()) return it->second.get();
     Mix_Chunk* chunk = nullptr;
-    if (!samples.samples.empty()) {
-        // The mixer plays our buffer as it is, in the device's format: what it holds is
-        // exactly what the loader counted. The loader's budget keeps it under 4 GiB.
+    const std::size_t bytes = samples.samples.size() * sizeof(std::int16_t);
+    // The mixer plays our buffer as it is, in the device's format: what it holds is exactly
+    // what the loader counted (its budget keeps that far under the mixer's 4 GiB).
+    if (bytes > 0 && bytes <= UINT32_MAX)
         chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.samples.data())),
-                                  Uint32(samples.samples.size() * sizeof(std::int16_t)));
-    }
+                                  Uint32(bytes));
     // A sound that cannot be made stays silent, and is not tried again.
     return m_chunks.emplace(&samples, std::unique_ptr<Mix_Chunk, ChunkRelease>(chunk)).first->second.get();
 }
@@ -174,11 +173,12 @@ void SdlSoundOutput::closeWhenIdle() {
     if (!m_idleSinceMs) {
         m_idleSinceMs = now;
         if (m_idleTimer) SDL_RemoveTimer(m_idleTimer);
-        // A little past the idle time, so that the poll it causes finds the time gone by.
-        m_idleTimer = SDL_AddTimer(Uint32(kIdleCloseMs + 20), idleTimerDone, nullptr);
+        // A little past the idle time, so that the poll it causes finds the time gone by;
+        // by then the last sound's tail has long left the buffers, so closing is silent.
+        m_idleTimer = SDL_AddTimer(Uint32(std::min<std::uint64_t>(m_idleCloseMs + 20, 1u << 30)), idleTimerDone, nullptr);
         return;
     }
-    if (now - *m_idleSinceMs >= kIdleCloseMs) closeDevice();
+    if (now - *m_idleSinceMs >= m_idleCloseMs) closeDevice();
 }
 
 int SdlSoundOutput::channelsPlaying() const { return m_open ? Mix_Playing(-1) : 0; }

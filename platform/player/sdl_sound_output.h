@@ -6,11 +6,12 @@
 // A sound's samples are decoded and converted to the device's own format off the frame
 // loop, once per file; a sound started before they are ready starts when they are, unless
 // every sound is stopped first. The device is open only while something sounds: it opens
-// when a sound starts and closes after a second of silence, so an idle app has no audio
-// thread waking.
+// when a sound starts and closes after some seconds of silence, so an idle app has no audio
+// thread waking, while a lesson's pauses between phrases do not reopen it each time.
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -26,7 +27,8 @@ namespace huruf {
 class SdlSoundOutput : public SoundOutput {
 public:
     // Nothing is opened yet; without a device the app runs silent, with a one-line notice.
-    explicit SdlSoundOutput(std::ostream& err);
+    // The device closes once nothing has sounded for `idleClose`.
+    explicit SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose = std::chrono::seconds(5));
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -71,6 +73,7 @@ private:
 
     EventQueue m_events;
     std::ostream& m_err;
+    std::uint64_t m_idleCloseMs;
     bool m_open = false;
     bool m_failed = false;
     bool m_subsystems = false;

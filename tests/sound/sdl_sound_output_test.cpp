@@ -95,12 +95,12 @@ TEST_F(SdlSoundOutputTest, ASoundThatCannotBeDecodedIsLoggedOnceAndStaysSilent) 
 TEST_F(SdlSoundOutputTest, TheDeviceIsOpenOnlyWhileSomethingSounds) {
     auto pack = test::soundPack({{"s", R"({"tone": {"hz": 440, "seconds": 0.05}})"}});
     const SoundAsset& s = pack->sounds.at("s");
-    SdlSoundOutput output(m_err);
+    SdlSoundOutput output(m_err, std::chrono::milliseconds(300));
     EXPECT_FALSE(output.deviceOpen()) << "nothing is opened before a sound starts";
     output.started(s, {1, 1, &s});
     ASSERT_TRUE(pollUntil(output, [&] { return output.channelsPlaying() == 1; })) << m_err.str();
     EXPECT_TRUE(output.deviceOpen());
-    // The sound ends, and after a second of silence the device closes.
+    // The sound ends, and after a while of silence the device closes.
     ASSERT_TRUE(pollUntil(output, [&] { return !output.deviceOpen(); }));
     // A sound started now opens it again and is heard from its beginning.
     output.started(s, {1, 1, &s});
