@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/http/jpeg_decoder.h"
+#include "platform/image/image_decoder.h"
 #include "platform/web/page_imports.h"
 
 namespace huruf {
@@ -78,11 +78,12 @@ void FetchHttpClient::done(int id, std::string body) {
             if (transfer.text.onComplete) transfer.text.onComplete(std::move(body));
             return;
         }
-        std::string error;
+        // Decoded here, on the page's one thread: the web has no worker threads of ours.
+        ImageError error;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(body.data());
-        auto picture = decodeJpeg(std::span(bytes, body.size()), m_limits.maxPictureSide, error);
+        auto picture = decodeJpeg(std::span(bytes, body.size()), ImageLimits{.maxSide = m_limits.maxPictureSide}, error);
         if (!picture) {
-            if (transfer.picture.onError) transfer.picture.onError(error);
+            if (transfer.picture.onError) transfer.picture.onError(error.message);
             return;
         }
         if (transfer.picture.onComplete) transfer.picture.onComplete(std::move(*picture));

@@ -4,10 +4,13 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/register_all.h"
 #include "platform/content/content_loader.h"
+#include "platform/content/sound_decoding.h"
 #include "platform/web/web_host.h"
 
 namespace {
@@ -24,6 +27,7 @@ huruf::BehaviourRegistry& registry() {
 std::unique_ptr<huruf::WebHost> g_host;
 std::string g_error;
 std::string g_scratch;  // the bytes of the last text the page asked for
+std::vector<std::int16_t> g_samples;  // the last sound decoded for the page
 
 }  // namespace
 
@@ -77,16 +81,25 @@ EMSCRIPTEN_KEEPALIVE int huruf_text_length(int index) {
     return int(g_host->commands().texts().at(std::size_t(index)).size());
 }
 
-// The pack's picture `index` of the commands, encoded (PNG or JPEG) as the pack holds it.
-EMSCRIPTEN_KEEPALIVE const char* huruf_image_bytes(int index) {
+// The pack's picture `index` of the commands: the pixels the loader decoded, RGBA.
+namespace {
+const huruf::Picture* packPicture(int index) {
     const auto& images = g_host->pack().images;
     auto it = images.find(g_host->commands().images().at(std::size_t(index)));
-    return it == images.end() || !it->second.bytes ? nullptr : reinterpret_cast<const char*>(it->second.bytes->data());
+    return it == images.end() || !it->second.pixels ? nullptr : it->second.pixels.get();
 }
-EMSCRIPTEN_KEEPALIVE int huruf_image_byte_count(int index) {
-    const auto& images = g_host->pack().images;
-    auto it = images.find(g_host->commands().images().at(std::size_t(index)));
-    return it == images.end() || !it->second.bytes ? 0 : int(it->second.bytes->size());
+}  // namespace
+EMSCRIPTEN_KEEPALIVE const unsigned char* huruf_image_pixels(int index) {
+    const huruf::Picture* p = packPicture(index);
+    return p ? p->rgba.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_image_width(int index) {
+    const huruf::Picture* p = packPicture(index);
+    return p ? p->width : 0;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_image_height(int index) {
+    const huruf::Picture* p = packPicture(index);
+    return p ? p->height : 0;
 }
 
 // A bitmap's RGBA pixels by the id its command gives, and their size.
@@ -104,7 +117,8 @@ EMSCRIPTEN_KEEPALIVE int huruf_bitmap_height(double id) {
 }
 
 // Sound `index`: its file (WAV or Ogg Vorbis) for the browser's decoder, or for a tone (or a
-// file the browser cannot decode) its samples, decoded here: 16-bit, interleaved.
+// file the browser cannot decode) its samples, decoded here, at once (there are no threads
+// here to decode on): 16-bit, interleaved, kept until the next call.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->file.data() : nullptr;
@@ -114,13 +128,20 @@ EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
     return s ? int(s->file.size()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
-    const huruf::SoundAsset* s = g_host->sound().sound(index);
-    return s ? s->samples().data() : nullptr;
+    g_samples.clear();
+    if (const huruf::SoundAsset* s = g_host->sound().sound(index)) {
+        try {
+            huruf::content::decodeSound(*s, [](std::span<const std::int16_t> block) {
+                g_samples.insert(g_samples.end(), block.begin(), block.end());
+                return true;
+            });
+        } catch (const std::exception&) {
+            // The loader checked the headers: damage past them leaves what decoded.
+        }
+    }
+    return g_samples.data();
 }
-EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count(int index) {
-    const huruf::SoundAsset* s = g_host->sound().sound(index);
-    return s ? int(s->samples().size()) : 0;
-}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count() { return int(g_samples.size()); }
 EMSCRIPTEN_KEEPALIVE int huruf_sound_rate(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->sampleRate : 22050;

@@ -44,8 +44,9 @@ WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedA
 void WebHost::makeApp() {
     m_runtime.reset();
     m_ads = std::make_unique<SimulatedAdSdk>(
-        m_adOptions, [this](std::function<void()> work) { m_runtime->post(std::move(work)); },
-        [this](std::function<void()> work) { m_runtime->dispatch(work); }, [](const std::string&) {});
+        m_adOptions, m_clock, [this](std::function<void()> work) { m_runtime->post(std::move(work)); },
+        [this](std::function<void()> work) { m_runtime->dispatch(work); }, [](const std::string&) {},
+        [this](std::string_view why) { m_runtime->warn(why); });
     m_clock = StartedClock();
     m_runtime = std::make_unique<Runtime>(
         *m_pack, m_registry,

@@ -31,10 +31,10 @@ export class Audio {
 
   samplesBuffer(index) {
     const m = this.module;
-    const count = m._huruf_sound_sample_count(index), channels = Math.max(1, m._huruf_sound_channels(index));
-    const frames = Math.floor(count / channels);
+    const ptr = m._huruf_sound_samples(index), count = m._huruf_sound_sample_count();
+    const channels = Math.max(1, m._huruf_sound_channels(index)), frames = Math.floor(count / channels);
     const buffer = this.context.createBuffer(channels, Math.max(frames, 1), m._huruf_sound_rate(index));
-    const samples = new Int16Array(m.HEAP16.buffer, m._huruf_sound_samples(index), count);
+    const samples = new Int16Array(m.HEAP16.buffer, ptr, count);
     for (let ch = 0; ch < channels; ++ch) {
       const out = buffer.getChannelData(ch);
       for (let f = 0; f < frames; ++f) out[f] = samples[f * channels + ch] / 32768;

@@ -123,7 +123,7 @@ async function load() {
   performance.mark('huruf-fonts');
   audio = new Audio(module);
   fetcher = new Fetcher(module);
-  drawer = new Drawer(canvas, module, new Pictures(module, () => (dirty = true)));
+  drawer = new Drawer(canvas, module, new Pictures(module));
   const app = {
     pointer(phase, x, y) {
       if (!started) {
