@@ -176,6 +176,12 @@ window.huruf = {
     module._huruf_test_ticks(count);
     dirty = true;
   },
+  // Draws the picture again now; returns the milliseconds it took and the commands drawn.
+  redraw: () => {
+    const [w, h] = stageSize(), t = performance.now();
+    drawer.draw(fit, w, h, module._huruf_stage_background());
+    return { ms: performance.now() - t, commands: module._huruf_command_count() };
+  },
   // Where the object at `path` shows, in the page's CSS pixels, or null.
   middle: (path) => {
     const bytes = module.lengthBytesUTF8(path) + 1, p = module._huruf_alloc(bytes);
