@@ -77,8 +77,15 @@ void Clip::arrive(int frame) {
     // Marks the clip as moved in the tick under way, so the advance does not move it again.
     m_movedInTick = m_runtime.tickInProgress();
 
-    removeChildrenNotCovering(frame);
-    if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
+    // Between two frames that the same placements cover, the children stay as they are.
+    if (m_placedFrame == 0 || !m_symbol->samePlacements(m_placedFrame, frame)) {
+        // Until every placement of `frame` stands, a nested arrival must not trust the
+        // children either.
+        m_placedFrame = 0;
+        removeChildrenNotCovering(frame);
+        if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
+    }
+    m_placedFrame = frame;
     for (const FrameSound& sound : m_symbol->sounds)
         if (sound.frame == frame) m_runtime.queueSound(*this, frame, sound.sound);
     if (m_behaviour) m_behaviour->frameAction(*this, frame);

@@ -68,6 +68,7 @@ public:
     // Converts a stage point to this object's own coordinates; false when a scale is 0.
     bool stageToLocal(double sx, double sy, double& lx, double& ly) const;
 
+    // Defined with Clip, in clip.h.
     Clip* asClip();
     const Clip* asClip() const;
 
