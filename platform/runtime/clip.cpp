@@ -96,16 +96,17 @@ void Clip::removeChildrenNotCovering(int frame) {
     auto leaving = [&](const Child& c) {
         return c.item < int(items.size()) && !items[std::size_t(c.item)].frames().covers(frame);
     };
-    if (std::none_of(m_children.begin(), m_children.end(), leaving)) return;
-    std::vector<Child> kept;
-    kept.reserve(m_children.size());
+    // Compacted in place, so the list keeps its capacity for the children of the next frame.
+    auto kept = m_children.begin();
     for (Child& c : m_children) {
-        if (leaving(c))
+        if (leaving(c)) {
             m_runtime.discard(std::move(c.object));
-        else
-            kept.push_back(std::move(c));
+        } else {
+            if (&*kept != &c) *kept = std::move(c);
+            ++kept;
+        }
     }
-    m_children = std::move(kept);
+    m_children.erase(kept, m_children.end());
 }
 
 bool Clip::createChildrenCovering(int frame) {
