@@ -1,0 +1,204 @@
+"""The fifty lessons as a course: what each one teaches, shows and says.
+
+The course runs as a teacher's would: the 28 letters; their forms at the start, middle and
+end of a word; the short vowels; the long vowels; tanween; shadda; then short words read
+letter by letter. Each lesson teaches its own units and no two teach the same set.
+
+A unit is one thing a lesson teaches about one letter or word. On the page it is the tap
+item of that letter (or word) with, under it, what this lesson shows of it (its forms, its
+vowels...). The narration says every unit: its key phrase once in the main run, then more
+when the lesson's span has room (teach's encores).
+"""
+
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+from typing import Optional
+
+from .speech_text import LETTERS, WORDS
+
+# The tap item of each letter: the instance `aNN` whose class shows and says that letter.
+ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
+
+
+def letter_instance(letter: str) -> str:
+    return f"a{ITEM_LETTERS.index('ا' if letter == 'أ' else letter) + 1:02d}"
+
+
+# Words of the word lessons, each on the second class (the one with a plain clip `a`) of an
+# instance whose letter the word does not hold, so the word and its letters share a page.
+WORD_ITEMS = {  # instance -> (word, English)
+    "a01": ("قلم", "pen"), "a02": ("شمس", "sun"), "a05": ("قمر", "moon"), "a06": ("بيت", "house"),
+    "a08": ("كلب", "dog"), "a09": ("وردة", "rose"), "a10": ("سمك", "fish"), "a13": ("خبز", "bread"),
+    "a16": ("فيل", "elephant"), "a22": ("عنب", "grapes"), "a28": ("أسد", "lion"),
+}
+
+NON_CONNECTING = "ادذرزو"
+SHORT_VOWEL_ALIF = "أ"  # the short vowels sit on alif's hamza
+
+
+@dataclass(frozen=True)
+class Unit:
+    key: str                 # what is taught, e.g. "vowels:ب"; unique within the course
+    instance: str            # the tap item that stands for it
+    word_item: bool          # the item is a word card (the instance's second class)
+    shown: Optional[str]     # what the page shows under the item, if anything
+    said: str                # the key phrase the narration says for it, vowel-marked
+    more: tuple = ()         # what a teacher adds when there is time
+
+
+@dataclass(frozen=True)
+class Section:
+    name: str
+    arabic: str              # the topic on the page's title
+    english: str
+    topic: str              # the topic as the narration says it
+    groups: tuple
+
+
+@dataclass
+class Lesson:
+    number: int
+    section: Section
+    units: list = field(default_factory=list)
+
+
+def _name(letter: str) -> str:
+    return LETTERS[letter][0]
+
+
+def _word(letter: str) -> str:
+    return LETTERS[letter][1]
+
+
+def _letter_unit(letter: str) -> Unit:
+    return Unit(f"letter:{letter}", letter_instance(letter), False, None, f"{_name(letter)}، {_word(letter)}",
+                (_name(letter), 2.0, f"{_name(letter)}، {_word(letter)}"))
+
+
+def _forms_unit(letter: str) -> Unit:
+    name = _name(letter)
+    if letter in "ةى":
+        shown, said = f"ـ{letter}   {letter}", f"{name} فِي آخِرِ الْكَلِمَةْ"
+    elif letter in NON_CONNECTING:
+        shown, said = f"{letter}   ـ{letter}", f"{name} فِي أَوَّلِ الْكَلِمَةِ، وَفِي آخِرِهَا"
+    else:
+        shown, said = f"{letter}ـ   ـ{letter}ـ   ـ{letter}", f"{name} فِي أَوَّلِ الْكَلِمَةِ، وَفِي وَسَطِهَا، وَفِي آخِرِهَا"
+    return Unit(f"forms:{letter}", letter_instance(letter), False, shown, said,
+                (name, 1.5, f"{name}، {_word(letter)}"))
+
+
+def _marked_unit(kind: str, marks: tuple, said_marks: Optional[tuple] = None):
+    """A unit that shows a letter under three marks and says the three syllables."""
+    def unit(letter: str) -> Unit:
+        base = SHORT_VOWEL_ALIF if letter == "ا" else letter
+        shown = "  ".join(mark(base) for mark in marks)
+        said = "، ".join(mark(base) for mark in (said_marks or marks))
+        return Unit(f"{kind}:{letter}", letter_instance(letter), False, shown, said, (_name(letter), 1.2, said))
+    return unit
+
+
+_FATHA, _DAMMA, _KASRA = "\u064e", "\u064f", "\u0650"
+_short = (lambda b: b + _FATHA, lambda b: (b if b != "أ" else "أ") + _DAMMA,
+          lambda b: ("إ" if b == "أ" else b) + _KASRA)
+_long = (lambda b: ("آ" if b == "أ" else b + _FATHA + "ا"), lambda b: b + _DAMMA + "و",
+         lambda b: ("إ" if b == "أ" else b) + _KASRA + "ي")
+_tanween = (lambda b: b + "\u064b" + ("" if b in "ةأ" else "ا"), lambda b: b + "\u064c",
+            lambda b: ("إ" if b == "أ" else b) + "\u064d")
+_shadda_shown = (lambda b: b + "\u0651" + _FATHA, lambda b: b + "\u0651" + _DAMMA, lambda b: b + "\u0651" + _KASRA)
+# A shadda is read with a vowel before it: أَبَّ، أُبُّ، إِبِّ.
+_shadda_said = (lambda b: "أَ" + b + "\u0651" + _FATHA, lambda b: "أُ" + b + "\u0651" + _DAMMA,
+                lambda b: "إِ" + b + "\u0651" + _KASRA)
+
+
+def _word_units(instance: str) -> list:
+    """A word read letter by letter: each letter's item, then the word's own card."""
+    word, _ = WORD_ITEMS[instance]
+    marked = WORDS[word]
+    letters = ["ا" if c == "أ" else c for c in word]
+    units = [Unit(f"spell:{word}:{letter}", letter_instance(letter), False, None, _name(letter),
+                  (_name(letter), 1.0)) for letter in letters]
+    spelled = "، ".join(_name(letter) for letter in letters)
+    units.append(Unit(f"word:{word}", instance, True, None, marked, (f"{spelled}: {marked}", 2.0, marked)))
+    return units
+
+
+SECTIONS = (
+    Section("letters", "الحروف", "Letters", "حُرُوفٌ جَدِيدَةْ",
+            ("اب", "تث", "جحخ", "دذرز", "سشصض", "طظعغ", "فقك", "لمن", "هوي")),
+    Section("forms", "أشكال الحروف", "Letter forms", "أَشْكَالُ الْحُرُوفِ فِي الْكَلِمَةْ",
+            ("بتث", "جحخ", "سشصض", "طظعغ", "فقكل", "منهي", "ادذرزو", "ةى")),
+    Section("vowels", "الحركات", "Short vowels", "اَلْفَتْحَةُ وَالضَّمَّةُ وَالْكَسْرَةْ",
+            ("ابتث", "جحخد", "ذرزس", "شصضط", "ظعغف", "قكلم", "نهوي")),
+    Section("long", "المدود", "Long vowels", "اَلْمُدُودْ",
+            ("ابتثج", "حخدذر", "زسشصض", "طظعغ", "فقكل", "منهي")),
+    Section("tanween", "التنوين", "Tanween", "اَلتَّنْوِينْ",
+            ("بتثج", "حخدر", "سشصط", "عفقك", "لمنه")),
+    Section("shadda", "الشدة", "Shadda", "اَلشَّدَّةْ",
+            ("بتدرس", "شطعفق", "كلمنه", "ويجحز")),
+    Section("words", "كلمات", "Words", "نَقْرَأُ كَلِمَةْ",
+            tuple(WORD_ITEMS)),
+)
+
+_UNITS = {
+    "letters": _letter_unit, "forms": _forms_unit,
+    "vowels": _marked_unit("vowels", _short), "long": _marked_unit("long", _long),
+    "tanween": _marked_unit("tanween", _tanween),
+    "shadda": _marked_unit("shadda", _shadda_shown, _shadda_said),
+}
+
+
+def course() -> list[Lesson]:
+    lessons = []
+    for section in SECTIONS:
+        for group in section.groups:
+            lesson = Lesson(len(lessons) + 1, section)
+            if section.name == "words":
+                lesson.units = _word_units(group)
+            else:
+                lesson.units = [_UNITS[section.name](letter) for letter in group]
+            lessons.append(lesson)
+    return lessons
+
+
+LESSON_WORD = "الدَّرْسُ"
+LESSON_OPENING = "اِسْتَمِعْ وَرَدِّدْ"
+PRAISE = "أَحْسَنْتْ!"
+AGAIN = "مَرَّةً أُخْرَى"
+
+
+def narration_steps(lesson: Lesson, seconds: float) -> tuple[list, tuple]:
+    """(steps, encores) of a lesson's narration for a span of `seconds`: the lesson (with
+    its topic and "listen and repeat" where the span has room for them), each unit's key
+    phrase with a pause for the child to repeat it, and praise; then, while the span has
+    room, each unit again as a teacher adds to it, and runs through the key phrases."""
+    core = []
+    for unit in lesson.units:
+        core += [unit.said, 2.2]
+    core += [PRAISE, 0.5]
+    opening = [f"{LESSON_WORD} {lesson.number}", lesson.section.topic, LESSON_OPENING, 0.6]
+    if planned_seconds(opening + core) > 0.8 * seconds:
+        opening = [f"{LESSON_WORD} {lesson.number}", 0.4]
+    again = [AGAIN, 0.6]
+    for unit in lesson.units:
+        again += [*unit.more, 1.6]
+    review = [AGAIN, 0.6]
+    for unit in lesson.units:
+        review += [unit.said, 1.8]
+    last = [0.4]
+    for unit in lesson.units:
+        last += [unit.said, 1.4]
+    return opening + core, (tuple(again), tuple(review), tuple(last))
+
+
+def full_seconds(lesson: Lesson) -> float:
+    """About how long all a lesson can say takes: what decides which span it gets."""
+    steps, encores = narration_steps(lesson, 1e9)
+    return planned_seconds(steps + [step for encore in encores for step in encore])
+
+
+def planned_seconds(steps: list) -> float:
+    """About how long steps take at a learner's pace: espeak-ng says about seven letters a
+    second, after a short start."""
+    letters = lambda phrase: sum(1 for c in phrase if c.isalpha() and not "\u064b" <= c <= "\u0652")
+    return sum(0.6 + letters(step) / 7 if isinstance(step, str) else step for step in steps)
