@@ -147,12 +147,14 @@ def _index_pages(pack: Pack, buttons: dict[str, str]) -> None:
                        x=GRID_RIGHT - GRID_W - column * (GRID_W + GRID_GAP), y=GRID_TOP + row * (GRID_H + GRID_GAP))
         # Tabs to the other pages, the first at the right: forward by playFrom, back by
         # showFrame, so that both buttons of every page stand somewhere.
-        tabs = [buttons[f"page{other}:{'play' if other > page else 'show'}"]
+        tabs = [(buttons[f"page{other}:{'play' if other > page else 'show'}"], TAB_W)
                 for other in range(1, INDEX_PAGES + 1) if other != page]
-        tabs.append(buttons["home"])
-        right = (STAGE_WIDTH + len(tabs) * TAB_W + (len(tabs) - 1) * TAB_GAP) / 2
-        for index, symbol in enumerate(tabs):
-            root.place("controls", symbol, frames=on_page, x=right - TAB_W - index * (TAB_W + TAB_GAP), y=TAB_Y)
+        tabs.append((buttons["home"], NAV_W))
+        x = (STAGE_WIDTH + sum(width for _, width in tabs) + (len(tabs) - 1) * TAB_GAP) / 2
+        for symbol, width in tabs:
+            x -= width
+            root.place("controls", symbol, frames=on_page, x=x, y=TAB_Y)
+            x -= TAB_GAP
 
 
 # ---------------------------------------------------------------------------------------

@@ -133,7 +133,7 @@ def for_synthesiser(marked: str) -> str:
 def _word_for_synthesiser(word: str, first: bool) -> str:
     # The article before a sun letter is not said: الشَّمْسُ is "ash-shamsu". At the start
     # of a phrase its alif keeps a fatha; after another word, or after وَ, it is silent.
-    article = re.match(f"^(و{FATHA}?)?ال(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})", word)
+    article = re.match(f"^(و{FATHA}?)?ا{FATHA}?ل(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})", word)
     if article:
         joined = article.group(1) or ""
         lead = "ا" + FATHA if first and not joined else ""
@@ -149,8 +149,8 @@ def _word_for_synthesiser(word: str, first: bool) -> str:
     word = _LETTER_AND_MARKS.sub(spell, word)
     # A pausal ة: at the end of the word (before punctuation), with a sukun or no mark.
     word = re.sub(f"ة{SUKUN}?(?=[^{MARKS}\\w]*$)", "ه" + SUKUN, word)
-    # A fathatan not followed by its alif (or ى) is said as "an" only with the alif.
-    word = re.sub(f"{TANWEEN[0]}(?![اى])", TANWEEN[0] + "ا", word)
+    # A fathatan is said as "an" only with the alif it stands on (ة, ء and ى take none).
+    word = re.sub(f"(?<![ةءى]){TANWEEN[0]}(?![اى])", TANWEEN[0] + "ا", word)
     letters = [c for c in word if c not in MARKS and c.isalpha()]
     if len(letters) == 1 and any(c in SHORT_VOWELS for c in word):
         word = word.rstrip("،.:!؟") + TATWEEL + word[len(word.rstrip("،.:!؟")):]
