@@ -10,7 +10,7 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
-from . import voices
+from . import pictures, voices
 
 AREAS = (
     root,
@@ -19,5 +19,6 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    pictures,  # its finish renders the pictures every other area asked for
     voices,  # last: its finish makes the sounds every other area asked for
 )

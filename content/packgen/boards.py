@@ -19,6 +19,7 @@ from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMIL
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
 from .layout import CREAM, INK
+from .pictures import picture
 from .shell import MENU_SCENE
 
 FULL_W, FULL_H = 1240, 490
@@ -83,12 +84,13 @@ def _board_clip(pack: Pack, board: Board, width, height, colour: str, frames: Op
 
 
 def _entry(pack: Pack, clip: ClipSymbol, frame: int, area, big: str, arabic: str, english: str, colour: str,
-           tone: str, big_size=110) -> None:
+           tone: str, big_size=110, picture: Optional[str] = None) -> None:
     x, y, w, h = area
-    entry_card(clip, (frame, frame), x, y, w, h, big, arabic, english, colour, big_size)
+    entry_card(clip, (frame, frame), x, y, w, h, big, arabic, english, colour, big_size, picture=picture)
     clip.sound(frame, tone)
     sparkle_on(pack, clip, frame, x + 12, y + 12)
-    sparkle_on(pack, clip, frame, x + w - 92, y + 12)
+    # Clear of the picture, which stands at the card's top right.
+    sparkle_on(pack, clip, frame, x + w - 92, y + (h - 92 if picture else 12))
 
 
 def _grid(count: int, columns: int, x, y, w, h, gap=10, row_gap=None):
@@ -107,17 +109,20 @@ def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=
     area = ((width - 560) / 2, 12, 560, 250)
     prompt(clip, (1, 1), area[0], 90, area[2], *TAP_PROMPT)
     by_frame = sorted(board.buttons, key=lambda b: b[1])
-    columns = min(columns, len(by_frame))
+    # Buttons stay wide enough for a picture beside a whole word.
+    columns = min(columns, len(by_frame), int((width - 30) // 190))
     rows = math.ceil(len(by_frame) / columns)
     bw = min(180, (width - 40 - (columns - 1) * 10) / columns)
     bh = min(90, (height - 290 - (rows - 1) * 10) / rows)
     left = (width - columns * bw - (columns - 1) * 10) / 2
     for (name, frame), (x, y) in zip(by_frame, _grid(len(by_frame), columns, left, 280, bw, bh)):
         arabic, english = words[frame - 2]
-        face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=26, en_size=15)
+        image = picture(pack, arabic)
+        face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=26, en_size=15,
+                           picture=image)
         clip.place("buttons", face, name=name, x=x, y=y)
         _entry(pack, clip, frame, area, arabic, arabic, english, colour,
-               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=90)
+               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=90, picture=image)
         if extra:
             extra(clip, frame, frame - 2, area)
     return clip

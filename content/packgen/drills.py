@@ -19,7 +19,7 @@ from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
 from .layout import CREAM, INK
-from .shell import MENU_SCENE
+from .shell import MENU_SCENE, ad_break
 
 DRILL_W, DRILL_H = 1240, 450
 SLOT_W, SLOT_H, SLOT_Y = 300, 120, 140
@@ -165,6 +165,7 @@ OWN_SCREENS = {
     "m1000000_1491": (13, ("تمرين: أول حرف في الكلمة", "Drill: the first letter of a word")),
     "w20000_1757": (14, ("تمرين: كلمات الحروف", "Drill: words for each letter")),
 }
+OWN_SCREEN_X, OWN_SCREEN_Y = 20, 200
 
 
 # ---------------------------------------------------------------------------------------
@@ -180,7 +181,7 @@ def contribute(pack: Pack) -> None:
     for symbol, (screen, (arabic, english)) in OWN_SCREENS.items():
         pack.name_screen(screen, arabic, english)
         at = root.frame_of(MENU_SCENE, screen)
-        root.place("content", symbol, frames=(at, at), x=20, y=200)
+        root.place("content", symbol, frames=(at, at), x=OWN_SCREEN_X, y=OWN_SCREEN_Y)
 
 
 class _Faces:
@@ -207,7 +208,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
     n = len(member.items)
     closing, stop = member.closing, member.stop
     clip = pack.clip(member.symbol, stop)
-    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish"):
+    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish", "adbreak"):
         clip.layer(layer)
     clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#4D7CC4", 4, radius=26), (1, closing - 1))
 
@@ -242,6 +243,11 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
     closing_run(pack, clip, closing, stop, 0, 0, DRILL_W, DRILL_H)
     clip.place("finish", faces.control("DrillFinishFace", "إنهاء", "Finish", "#E76F51"), name="buu",
                frames=(1, stop), x=FINISH_X, y=BOTTOM_Y)
+    if member.symbol in OWN_SCREENS:
+        # The pause after a finished drill is where an advert may come; placed so that its
+        # cover lies over the whole stage.
+        clip.place("adbreak", ad_break(pack), name="waitPanelS", frames=(closing, stop), x=-OWN_SCREEN_X,
+                   y=-OWN_SCREEN_Y)
     _decor(pack, clip, member)
     return clip
 

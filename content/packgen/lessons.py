@@ -16,7 +16,9 @@ from .builder import Pack, bilingual, circle, label_button, polygon, readable_fi
 from .course import ITEM_LETTERS, WORD_ITEMS, full_seconds, course, narration_steps
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
+from .pictures import image_shape, picture
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
+from .shell import HOME_X, HOME_Y, home_button
 from .speech_text import WORDS, letter_name, letter_word
 from .tables import item_classes, narrations, scene_jumps
 from .voices import narrate, report, say, teach
@@ -59,7 +61,7 @@ EXTRA_X, EXTRA_Y = 1030, 172
 ITEM_Y, ITEM_SIZE, ITEM_GAP = 300, 170, 24
 SHOWN_Y, SHOWN_H = ITEM_Y + ITEM_SIZE + 10, 56   # what the lesson shows of an item, under it
 NAV_Y, NAV_W, NAV_H = 575, 250, 92
-NAV_XS = (50, 360, 670, 980)  # previous lesson, index page, menu, next lesson
+NAV_XS = (50, 515, 980)  # next lesson, index page, previous lesson; the menu's house is top right
 
 # Layout of an index page: the grid's rows start at its right edge.
 GRID_COLUMNS, GRID_RIGHT, GRID_TOP, GRID_W, GRID_H, GRID_GAP = 5, 1180, 180, 200, 92, 20
@@ -113,7 +115,7 @@ def lessons_on_page(page: int) -> range:
 
 def _jump_buttons(pack: Pack) -> dict[str, str]:
     """Makes every jump button class; returns their symbol names by role."""
-    made = {"home": _jump_button(pack, HOME_BUTTON, "القائمة", "Menu", "#E07A5F", NAV_W, NAV_H)}
+    made = {"home": home_button(pack).name}
     for page, (by_play, by_show) in INDEX_BUTTONS.items():
         # The two buttons of a page look alike; which one stands where is a matter of layout.
         made[f"page{page}:play"] = _jump_button(pack, by_play, f"الفهرس {page}", f"Index {page}",
@@ -149,7 +151,7 @@ def _index_pages(pack: Pack, buttons: dict[str, str]) -> None:
         # showFrame, so that both buttons of every page stand somewhere.
         tabs = [(buttons[f"page{other}:{'play' if other > page else 'show'}"], TAB_W)
                 for other in range(1, INDEX_PAGES + 1) if other != page]
-        tabs.append((buttons["home"], NAV_W))
+        root.place("overlay", buttons["home"], frames=on_page, x=HOME_X, y=HOME_Y)
         x = (STAGE_WIDTH + sum(width for _, width in tabs) + (len(tabs) - 1) * TAB_GAP) / 2
         for symbol, width in tabs:
             x -= width
@@ -186,8 +188,8 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
     following = lesson % LESSON_COUNT + 1
     # Left to right on the stage; the way through the lessons runs right to left, as Arabic
     # reads: the previous lesson at the right edge, the next one at the left.
+    root.place("overlay", buttons["home"], frames=span, x=HOME_X, y=HOME_Y)
     row = ((buttons[f"lesson{following}"], "التالي ←", "Next"),
-           (buttons["home"], "الرئيسية", "Home"),
            (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
            (buttons[f"lesson{previous}"], "→ السابق", "Previous"))
     for x, (symbol, arabic, english) in zip(NAV_XS, row):
@@ -292,15 +294,18 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
     colour = readable_fill(("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5], WHITE)
     if with_button:
         letter = ITEM_LETTERS[number - 1]
+        word = letter_word(letter)
         face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
-                text(0, 12, ITEM_SIZE, 110, letter, 90, colour, "center"),
-                text(0, 122, ITEM_SIZE, 40, letter_word(letter), 24, INK, "center")]
-        said, sound_id = f"{letter_name(letter)}، {letter_word(letter)}", f"item{number:02d}"
+                text(70, 8, 96, 110, letter, 84, colour, "center"),
+                *_picture(pack, word, 10, 28, 64),
+                text(0, 122, ITEM_SIZE, 40, word, 24, INK, "center")]
+        said, sound_id = f"{letter_name(letter)}، {word}", f"item{number:02d}"
     else:
         word, english = WORD_ITEMS[name]
         face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, "#FFF6DA", colour, 4, radius=24),
-                text(0, 30, ITEM_SIZE, 90, word, 58, colour, "center"),
-                text(0, 122, ITEM_SIZE, 30, english, 20, INK, "center")]
+                *_picture(pack, word, 45, 8, 80),
+                text(0, 88, ITEM_SIZE, 52, word, 40, colour, "center"),
+                text(0, 138, ITEM_SIZE, 26, english, 17, INK, "center")]
         said, sound_id = WORDS[word], f"itemWord{number:02d}"
 
     clip = pack.clip(symbol, frames)
@@ -316,6 +321,12 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
         clip.add_shape("waves", circle(ITEM_SIZE - 20, 20, 8 + 6 * step, "#FFFFFF00", colour, 3),
                        (2 + step * 4, frames))
     clip.sound(2, say(pack, said, 330 + 22 * number, (frames - 2) / FPS, sound_id=sound_id))
+
+
+def _picture(pack: Pack, word: str, x, y, size) -> list[dict]:
+    """The word's picture as a shape list (empty when the word has none)."""
+    image = picture(pack, word)
+    return [] if image is None else [image_shape(image, x, y, size)]
 
 
 def _item_button(pack: Pack, name: str, face: list[dict]):

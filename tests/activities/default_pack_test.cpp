@@ -181,11 +181,11 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
 
     // Each picture card, tapped in its middle, plays from its replay frame.
     const struct {
-        std::string frameButton;
+        std::string hub, frameButton;
         int first, last;
-    } screens[] = {{"frameButton24", 1, 8}, {"frameButton27", 9, 17}, {"frameButton28", 18, 22}};
+    } screens[] = {{"a001", "frameButton24", 1, 8}, {"a001", "frameButton27", 9, 17}, {"a002", "frameButton28", 18, 22}};
     for (const auto& screen : screens) {
-        s.run("click a001\nclick " + screen.frameButton + "/a\ntick 200");
+        s.run("click " + screen.hub + "\nclick " + screen.frameButton + "/a\ntick 200");
         for (int n = screen.first; n <= screen.last; ++n) {
             const std::string name = (n < 10 ? "picture0" : "picture") + std::to_string(n);
             SCOPED_TRACE(name);
@@ -210,7 +210,7 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
     s.run("key back");
 
     // An apple pressed, moved into the basket and released there stays in it.
-    s.run("click a001\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
+    s.run("click a002\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
     EXPECT_EQ(s.get("apple1/a")["x"], 835);
     EXPECT_EQ(s.get("apple1/a")["y"], 90);
 }
