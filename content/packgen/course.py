@@ -112,13 +112,19 @@ _shadda_said = (lambda b: "أَ" + b + "\u0651" + _FATHA, lambda b: "أُ" + b +
 
 
 def _word_units(instance: str) -> list:
-    """A word read letter by letter: each letter's item, then the word's own card."""
+    """A word read letter by letter: each letter's item, under it the letter as the word
+    joins it, then the word's own card."""
     word, _ = WORD_ITEMS[instance]
     marked = WORDS[word]
-    letters = ["ا" if c == "أ" else c for c in word]
-    units = [Unit(f"spell:{word}:{letter}", letter_instance(letter), False, None, _name(letter),
-                  (_name(letter), 1.0)) for letter in letters]
-    spelled = "، ".join(_name(letter) for letter in letters)
+    units = []
+    for index, written in enumerate(word):
+        letter = "ا" if written == "أ" else written
+        joins_before = index > 0 and word[index - 1] not in NON_CONNECTING + "أ"
+        joins_after = index < len(word) - 1 and written not in NON_CONNECTING + "أة"
+        shown = ("ـ" if joins_before else "") + written + ("ـ" if joins_after else "")
+        units.append(Unit(f"spell:{word}:{letter}", letter_instance(letter), False, shown, _name(letter),
+                          (_name(letter), 1.0)))
+    spelled = "، ".join(unit.said for unit in units)
     units.append(Unit(f"word:{word}", instance, True, None, marked, (f"{spelled}: {marked}", 2.0, marked)))
     return units
 

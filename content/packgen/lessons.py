@@ -166,7 +166,7 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
                  extra) -> None:
     root = pack.root
     span = root.scene_span(lesson_scene(lesson))
-    root.add_shape("background", rect(0, 160, STAGE_WIDTH, 530, "#F7F0FA"), span)
+    root.add_shape("background", rect(0, 120, STAGE_WIDTH, 570, "#F7F0FA"), span)
 
     root.place("content", _narration(pack, lesson), name="m01", frames=span, x=NARRATION_X, y=NARRATION_Y)
     root.place("controls", toggle, name="x1", frames=span, x=TOGGLE_X, y=TOGGLE_Y)
