@@ -155,9 +155,9 @@ SimulatedAdSdk::~SimulatedAdSdk() {
 }
 
 bool SimulatedAdSdk::isSupported() const { return m_state->options.support != AdSupport::Unsupported; }
-bool SimulatedAdSdk::supportsAdMob() const { return isSupported(); }
+bool SimulatedAdSdk::supportsNetwork() const { return isSupported(); }
 
-void SimulatedAdSdk::setUpAdMob() {
+void SimulatedAdSdk::setUpNetwork() {
     if (m_state->options.support == AdSupport::SetupError) throw std::runtime_error("simulated set-up failure");
 }
 

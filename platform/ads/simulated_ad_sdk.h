@@ -34,8 +34,8 @@ public:
     ~SimulatedAdSdk() override;
 
     bool isSupported() const override;
-    bool supportsAdMob() const override;
-    void setUpAdMob() override;
+    bool supportsNetwork() const override;
+    void setUpNetwork() override;
     RequestConfiguration requestConfiguration() const override;
     void setRequestConfiguration(const RequestConfiguration& configuration) override;
     void initialise() override;

@@ -105,7 +105,7 @@ TEST(DrillsAndBoardsInDefaultPack, EveryButtonStandsWhereItIsBound) {
         std::vector<std::string> buttons;
         for (const BoardEntry& entry : boardEntries(row)) {
             buttons.push_back(entry.button);
-            EXPECT_LE(entry.frame, board->frames) << row.symbol << ": " << entry.button;
+            EXPECT_LE(entry.jump.frame, board->frames) << row.symbol << ": " << entry.button;
         }
         expectPlacedThrough(*board, buttons, row.idleFrame);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/ad_controller.h"
 #include "shell_session.h"
 
 namespace huruf::test {
@@ -58,7 +59,7 @@ TEST(AdStartUp, EachSdkModePrintsItsStartUp) {
         EXPECT_EQ(state["banner"], row.banner);
         EXPECT_EQ(state["interstitial"], row.interstitial);
         EXPECT_EQ(state["ReadyAdOk"], 0);
-        EXPECT_EQ(state["FirstStart"], 333);
+        EXPECT_EQ(state["FirstStart"], kNoBreakYet);
         EXPECT_EQ(state["X"], 0);
         shell.toMenu();
         EXPECT_EQ(shell.state()["global"], 64);
@@ -115,7 +116,7 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
     shell.run("tick 16");  // frame 18
     EXPECT_EQ(shell.takeLines(),
               (Lines{"log showInterstitial", "sound stop-all 0", "ad interstitial shown"}));
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     EXPECT_EQ(shell.state()["X"], 0);
     EXPECT_EQ(shell.state()["interstitial"], "showing");
 
@@ -132,10 +133,10 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
 
     // 60 s after frame 18 the cool-down ends.
     shell.run("wait 58");
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 2");
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
-    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownOver);
     EXPECT_EQ(shell.state()["X"], 1);
 
     // And the next break shows an interstitial again.
@@ -157,7 +158,7 @@ TEST(AdBreak, DuringTheCoolDownSkipsWithoutAskingTheSdk) {
     const auto clip = nlohmann::json::parse(shell.takeLines("object ")[0].substr(7));
     EXPECT_EQ(clip["frame"], 30);
     EXPECT_EQ(clip["label"], "EXitPanelWait");
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
 }
 
 TEST(AdBreak, WithoutALoadedInterstitialRequestsOneAndSkips) {
@@ -166,7 +167,7 @@ TEST(AdBreak, WithoutALoadedInterstitialRequestsOneAndSkips) {
     shell.takeLines();
     adBreakTo(shell, 2);
     EXPECT_EQ(shell.takeLines("ad "), (Lines{kInterstitialLoad}));
-    EXPECT_EQ(shell.state()["FirstStart"], 333);
+    EXPECT_EQ(shell.state()["FirstStart"], kNoBreakYet);
     EXPECT_EQ(shell.state()["ReadyAdOk"], 0);
     shell.run("tick 60");
     EXPECT_EQ(shell.takeLines("log "), Lines{});  // never reaches frames 18 or 48
@@ -179,9 +180,9 @@ TEST(AdBreak, AFailedShowStillStartsTheCoolDown) {
     shell.takeLines();
     adBreakTo(shell, 18);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial show-failed"));
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 61");
-    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownOver);
 }
 
 TEST(AdBreak, OneInterstitialPerRunHoweverManyBreaks) {
@@ -208,10 +209,10 @@ TEST(AdBreak, AWaitLabelOnFrame48RequestsAnInterstitialOnTheSkipPath) {
     const Row rows[] = {
         {"during the cool-down", ads(AdSupport::Full),
          "tick 63\nclick b001\ntick 47\nads dismiss\ntick\nkey back\npress button_x",
-         {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", kInterstitialLoad}, "shown", 1},
+         {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", kInterstitialLoad}, "shown", kCoolDownRunning},
         {"after a set-up error", ads(AdSupport::SetupError), "tick 63",
          {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", "log  no ad present to change visibility of!"},
-         "absent", 333},
+         "absent", kNoBreakYet},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -244,10 +245,10 @@ TEST(AdBreak, ASecondCoolDownTimerLeavesTheFirstRunning) {
     adBreakTo(shell, 2);
     EXPECT_TRUE(contains(shell.takeLines(), "log showInterstitial"));
     EXPECT_EQ(shell.get("waitPanelS")["frame"], 18);
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 50");  // the first timer completes 60 s after its start
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
-    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownOver);
     shell.run("wait 12");
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
 }
