@@ -177,7 +177,8 @@ def narration_steps(lesson: Lesson, seconds: float) -> tuple[list, tuple]:
     """(steps, encores) of a lesson's narration for a span of `seconds`: the lesson (with
     its topic and "listen and repeat" where the span has room for them), each unit's key
     phrase with a pause for the child to repeat it, and praise; then, while the span has
-    room, each unit again as a teacher adds to it, and runs through the key phrases."""
+    room, each unit again as a teacher adds to it, twice more its key phrase, and all the
+    key phrases in one breath."""
     core = []
     for unit in lesson.units:
         core += [unit.said, 2.2]
@@ -185,16 +186,14 @@ def narration_steps(lesson: Lesson, seconds: float) -> tuple[list, tuple]:
     opening = [f"{LESSON_WORD} {lesson.number}", lesson.section.topic, LESSON_OPENING, 0.6]
     if planned_seconds(opening + core) > 0.8 * seconds:
         opening = [f"{LESSON_WORD} {lesson.number}", 0.4]
-    again = [AGAIN, 0.6]
-    for unit in lesson.units:
-        again += [*unit.more, 1.6]
-    review = [AGAIN, 0.6]
-    for unit in lesson.units:
-        review += [unit.said, 1.8]
-    last = [0.4]
-    for unit in lesson.units:
-        last += [unit.said, 1.4]
-    return opening + core, (tuple(again), tuple(review), tuple(last))
+    # Each round again, one unit at a time, so the span is filled as closely as it can be.
+    rounds = ([(*unit.more, 1.6) for unit in lesson.units],
+              [(unit.said, 1.8) for unit in lesson.units],
+              [(unit.said, 1.4) for unit in lesson.units])
+    encores = [((AGAIN, 0.6) if index == 0 else ()) + block
+               for blocks in rounds for index, block in enumerate(blocks)]
+    encores.append((0.4, "، ".join(unit.said for unit in lesson.units), 2.0))
+    return opening + core, tuple(encores)
 
 
 def full_seconds(lesson: Lesson) -> float:

@@ -43,11 +43,11 @@ RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, fast
 QUALITY = "0"                  # oggenc quality: about 25 kbit/s for this mono speech
 EDGE_SILENCE = 0.05            # seconds of silence kept before and after the speech
 SILENT = 200                   # samples below this amplitude count as silence
-CACHE_FORMAT = 2               # bump when the way a voice is made changes
+CACHE_FORMAT = 3               # bump when the way a voice is made changes
 SPEECH_DB = -20.0              # speech RMS of every voice, in dB of full scale
 PEAK = 0.97                    # the loudest sample a voice may reach after its gain
 PHRASE_GAP = 0.3               # seconds between two phrases said one after the other
-PAUSE_STRETCH = (0.6, 2.2)     # how far a lesson's pauses may shrink and grow to fill its span
+PAUSE_STRETCH = (0.6, 1.8)     # how far a lesson's pauses may shrink and grow to fill its span
 END_MARGIN = 0.4               # seconds a lesson's speech ends before its span does
 
 _cache_dir: Optional[str] = None
@@ -210,7 +210,7 @@ def _make(request: _Request, tools: Optional[dict]):
                 if request.lead:
                     samples = _chord_samples(request.lead, LEAD_SECONDS) + samples
                 return _encode(samples, tools), len(samples) / RATE
-            data, seconds = _cached(("speech", VOICE, rate, phrases, request.lead), tools, make)
+            data, seconds = _cached(("speech", VOICE, rate, phrases, request.lead, SPEECH_DB), tools, make)
             if request.fit is None or seconds <= request.fit:
                 return data, "ogg", {"phrasesSaid": len(phrases), "seconds": round(seconds, 3)}
         phrases.pop()
@@ -233,10 +233,10 @@ def _make_lesson(request: _Request, tools: dict):
                 talk = sum(len(speech(s)) / RATE + PHRASE_GAP for s in steps if isinstance(s, str))
                 return talk, sum(s for s in steps if not isinstance(s, str))
 
-            steps = list(request.steps)
-            talk, pauses = length(steps)
+            talk, pauses = length(request.steps)
             if talk + pauses * PAUSE_STRETCH[0] > room:
                 return None
+            steps = list(request.steps)
             for encore in request.encores:
                 more_talk, more_pauses = length(encore)
                 if talk + more_talk + (pauses + more_pauses) * PAUSE_STRETCH[0] > room:
@@ -251,7 +251,8 @@ def _make_lesson(request: _Request, tools: dict):
                 else:
                     out += _silence(step * stretch)
             return _encode(_loudness(out, tools), tools), len(out) / RATE
-        made = _cached(("lesson", VOICE, rate, request.steps, request.encores, round(room, 3)), tools, make)
+        made = _cached(("lesson", VOICE, rate, request.steps, request.encores, round(room, 3), PAUSE_STRETCH,
+                        PHRASE_GAP, SPEECH_DB), tools, make)
         if made is not None:
             data, seconds = made
             return data, "ogg", {"seconds": round(seconds, 3)}
