@@ -143,10 +143,10 @@ def music_board(pack: Pack) -> ClipSymbol:
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     bar_colours = ("#E63946", "#F4A261", "#E9C46A", "#2A9D8F", "#457B9D", "#6A4C93", "#D62AD0", "#E63946")
     bar_names = ("c1", "D", "E", "F", "G", "A", "B", "C2")
-    area = (930, 60, 290, 300)
+    area = (20, 60, 290, 300)
     prompt(clip, (1, 1), area[0], 150, area[2], "اضغط على نغمة", "Tap a note")
     for index, ((name, frame), (arabic, english)) in enumerate(zip(board.buttons, NOTES)):
-        x = 40 + index * 108
+        x = 330 + (7 - index) * 108
         height = 300 - index * 22
         bar = pack.clip(f"MusicBar_{bar_names[index]}")
         bar.add_shape("art", rect(0, 0, 86, height, bar_colours[index], INK, 3, radius=10))
@@ -298,7 +298,7 @@ def numbers_board(pack: Pack) -> ClipSymbol:
     words = {name: frame for name, frame in board.buttons}
     for n in range(1, 10):
         digit, word, english = NUMBERS[n]
-        x = 24 + (n - 1) * 134
+        x = 24 + (9 - n) * 134
         digit_face = word_button(pack, f"NumberDigitFace{n}", 124, 80, digit, "", colour, ar_size=34, ink=INK)
         clip.place("buttons", digit_face, name=f"nsa{n:02d}", x=x, y=12)
         word_face = word_button(pack, f"NumberWordFace{n}", 124, 80, word, english, "#2A9D8F", ar_size=22,
@@ -402,7 +402,7 @@ def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -
                                                                   choices)):
         face = word_button(pack, f"{symbol}Face_{name}", width, 150, arabic, english, colour, ar_size=34,
                            en_size=20)
-        clip.place("buttons", face, name=name, frames=menu, x=left + index * (width + 30), y=200)
+        clip.place("buttons", face, name=name, frames=menu, x=left + (count - 1 - index) * (width + 30), y=200)
         clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=66)
         clip.add_shapes("top", [text(200, 10, 1000, 44, f"{arabic}  ·  {english}", 26, INK, "right")],
                         (frame, frame))
@@ -450,7 +450,6 @@ SCREENS = {
     21: ("Symbol2copy29_1729", ("الموسيقى", "Music")),
     22: ("menue215_1968", ("الساعة", "The clock")),
 }
-SHORT_SCREEN_HEIGHT = 400   # screen 10 keeps its bottom right for the reveal button
 
 
 def contribute(pack: Pack) -> None:
@@ -465,7 +464,7 @@ def contribute(pack: Pack) -> None:
     row_board(pack, "Symbol209_2025", CLASSROOM, "#4D7CC4", columns=6, first_tone=6)
     row_board(pack, "Symbol90000_2011", FOOD, "#9B5DE5", columns=6, first_tone=3)
     music_board(pack)
-    digits_board(pack, SHORT_SCREEN_HEIGHT)
+    digits_board(pack, FULL_H)
     clock_board(pack)
     letter_words_board(pack)
     letter_names_board(pack)

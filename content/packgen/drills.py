@@ -19,11 +19,12 @@ from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
 from .layout import CREAM, INK
+from .pictures import picture
 from .shell import MENU_SCENE, ad_break
 
 DRILL_W, DRILL_H = 1240, 450
 SLOT_W, SLOT_H, SLOT_Y = 300, 120, 140
-SLOT_XS = (110, 470, 830)
+SLOT_XS = (830, 470, 110)  # the first answer at the right
 BOTTOM_Y, BOTTOM_W, BOTTOM_H = 365, 240, 80
 FINISH_X, SKIP_X, NEXT_X = 40, 500, 960
 
@@ -306,10 +307,12 @@ CARD_W, ANSWER_W, ENTRY_H, PART_GAP = 100, 64, 64, 4
 CELL_W = CARD_W + 2 * ANSWER_W + 2 * PART_GAP
 CELL_X_GAP, CELL_Y_GAP, CELL_LEFT, CELL_TOP = 10, 7, 9, 8
 LAST_ROW_Y = CELL_TOP + 5 * (ENTRY_H + CELL_Y_GAP)
-VERDICT_X = CELL_LEFT + 3 * (CELL_W + CELL_X_GAP) + 6
+# Rows read from the right, so the short last row leaves its left free: the finish button at
+# the left edge, the verdict between it and the last entries.
 FINISH_W = 124
-FINISH_X_YES_NO = DRILL_W - CELL_LEFT - FINISH_W
-VERDICT_W = FINISH_X_YES_NO - 8 - VERDICT_X
+FINISH_X_YES_NO = CELL_LEFT
+VERDICT_X = CELL_LEFT + FINISH_W + 8
+VERDICT_W = CELL_LEFT + 2 * (CELL_W + CELL_X_GAP) - 6 - VERDICT_X
 
 
 def yes_no_entries() -> list[tuple[int, bool]]:
@@ -334,15 +337,17 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
     for k, (letter_index, matches) in enumerate(yes_no_entries(), start=1):
         letter = LETTERS[letter_index][0]
         word, word_en = LETTERS[letter_index if matches else (letter_index + 9) % 28][3:5]
-        column, row = (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
+        column, row = YES_NO_COLUMNS - 1 - (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
         x, y = CELL_LEFT + column * (CELL_W + CELL_X_GAP), CELL_TOP + row * (ENTRY_H + CELL_Y_GAP)
-        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, f"{letter} ← {word}", "", "#F4A259",
-                           ar_size=14, ink=INK)
-        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x, y=y)
+        # The word's picture and the letter on the card; the verdict says the word.
+        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, letter, "", "#F4A259",
+                           ar_size=22, ink=INK, picture=picture(pack, word))
+        # From the right: the card, yes, no.
+        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 2 * (ANSWER_W + PART_GAP), y=y)
         no = word_button(pack, "YesNoNoFace", ANSWER_W, ENTRY_H, "لا", "", "#E76F51", ar_size=18)
         yes = word_button(pack, "YesNoYesFace", ANSWER_W, ENTRY_H, "نعم", "", "#2A9D8F", ar_size=16)
-        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x + CARD_W + PART_GAP, y=y)
-        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + CARD_W + ANSWER_W + 2 * PART_GAP, y=y)
+        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + ANSWER_W + PART_GAP, y=y)
+        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x, y=y)
         for frame, said_yes in ((10 + 2 * k, False), (11 + 2 * k, True)):
             right = said_yes == matches
             clip.add_shape("highlight", rect(x - 4, y - 3, CELL_W + 8, ENTRY_H + 6,
@@ -352,7 +357,7 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
             _verdict(clip, frame, f"{verdict[0]} {reason[0]}", f"{verdict[1]} — {reason[1]}")
             clip.sound(frame, answer_sound(pack, right, word))
             if right:
-                sparkle_on(pack, clip, frame, VERDICT_X - 40, LAST_ROW_Y - 16)
+                sparkle_on(pack, clip, frame, VERDICT_X + VERDICT_W - 40, LAST_ROW_Y - 16)
 
     # The last entry's yes plays on: a row of stars marches across before the closing run.
     march = (LAST_ENTRY_FRAME + 1, YES_NO_CLOSING - 1)

@@ -192,7 +192,7 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
     row = ((buttons[f"lesson{following}"], "التالي ←", "Next"),
            (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
            (buttons[f"lesson{previous}"], "→ السابق", "Previous"))
-    for x, (symbol, arabic, english) in zip(NAV_XS, row):
+    for x, (symbol, arabic, english) in reversed(list(zip(NAV_XS, row))):
         root.add_shape("titles", text(x, NAV_Y - 26, NAV_W, 24, f"{english}  {arabic}", 18, INK), span)
         root.place("controls", symbol, frames=span, x=x, y=NAV_Y)
 
@@ -352,8 +352,9 @@ def _play_reset_item(pack: Pack) -> str:
     play = label_button(pack, "PlayResetPlayButton", 88, 64, "شغّل", "Play", "#2A9D8F", ar_size=18, en_size=12)
     reset = label_button(pack, "PlayResetResetButton", 88, 64, "من جديد", "Reset", "#C0392B", ar_size=18,
                          en_size=12)
-    clip.place("buttons", play, name="a", x=8, y=54)
-    clip.place("buttons", reset, name="b", x=104, y=54)
+    # Play first, at the right.
+    clip.place("buttons", play, name="a", x=104, y=54)
+    clip.place("buttons", reset, name="b", x=8, y=54)
     # The song is the alphabet said through, as much of it as the run holds.
     clip.sound(3, narrate(pack, "playResetSong", [letter_name(letter) for letter in ITEM_LETTERS[:28]],
                           (641 - 3) / FPS, 392))

@@ -5,10 +5,12 @@ The logic finds all of these by instance name or symbol name, so those names are
 the drawing around them is free.
 """
 
+from .activity_art import spark
 from .alphabet import LETTERS
 from .builder import (ClipSymbol, Pack, bilingual, circle, label_button, label_card, polygon, readable_fill, rect,
                       shade, star_points, text)
 from .pictures import icon, image_shape, picture
+from .voices import say
 from .verify import instances_on, require
 from .layout import (CONTENT_BOTTOM, CONTENT_TOP, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
                      STAGE_HEIGHT, STAGE_WIDTH, WHITE, title_bar)
@@ -64,7 +66,6 @@ HUBS = {2: (("صور وأصوات", "Pictures and sounds"), ("Symbol119_2087", "
 HUB_ICONS = {24: "pictures", 7: "basket", 25: "tap", 26: "surprises"}
 HUB_TILE_W, HUB_TILE_H, HUB_GAP, HUB_TOP = 440, 400, 80, 250
 
-REVEAL_SCREEN = 10          # where Symbol118_49 stands
 ALPHABET_SCREEN = 8         # the alphabet chart
 AD_BREAK_FRAMES = 50
 AD_BREAK_WAIT_LABEL_FRAME = 30
@@ -245,19 +246,24 @@ def _alphabet_chart(pack: Pack) -> None:
         root.add_shapes("content", shapes, (at, at))
 
 
+REVEAL_W, REVEAL_H = 200, 88
+
+
 def _reveal_clip(pack: Pack) -> None:
-    """`Symbol118_49`: a "tap here" button whose click shows the clip's own frame 23."""
-    face = label_button(pack, "RevealButtonFace", 280, 90, "اضغط هنا", "Tap here", "#F4A259", ink=INK,
-                        ar_size=28, en_size=18)
+    """`Symbol118_49`: the colouring page's "I'm done" button (activity_screens.py places it);
+    its click shows the clip's own frame 23, a star with "well done", said aloud."""
+    face = label_button(pack, "RevealButtonFace", REVEAL_W, REVEAL_H, "انتهيت!", "I'm done", "#2A9D8F",
+                        ar_size=28, en_size=17, picture=icon(pack, "star"))
     clip = pack.clip("Symbol118_49", 23)
+    for layer in ("button", "art", "sparks"):
+        clip.layer(layer)
     clip.place("button", face, name="a", frames=(1, 1))
-    star = star_points(140, 45, 40, 17)
-    clip.add_shape("art", rect(0, 0, 280, 90, "#FFF1C1", "#E09F3E", 3, radius=18), (23, 23))
+    star = star_points(REVEAL_W - 44, REVEAL_H / 2, 40, 17)
+    clip.add_shape("art", rect(0, 0, REVEAL_W, REVEAL_H, "#FFF1C1", "#E09F3E", 3, radius=18), (23, 23))
     clip.add_shape("art", polygon(star, "#FFD166", "#E09F3E", 3), (23, 23))
-    clip.add_shape("art", text(10, 6, 90, 40, "أحسنت!", 26, INK, "center"), (23, 23))
-    clip.add_shape("art", text(180, 50, 95, 30, "Well done!", 17, INK, "center"), (23, 23))
-    at = pack.root.frame_of(MENU_SCENE, REVEAL_SCREEN)
-    pack.root.place("controls", clip, name="revealButton", frames=(at, at), x=960, y=590)
+    clip.add_shapes("art", bilingual(8, 8, REVEAL_W - 100, "أحسنت!", "Well done!", INK, 28, 17), (23, 23))
+    clip.place("sparks", spark(pack), frames=(23, 23), x=REVEAL_W - 84, y=REVEAL_H / 2 - 40)
+    clip.sound(23, say(pack, "أَحْسَنْتْ", 880, 0.6, sound_id="wellDone"))
 
 
 # ---------------------------------------------------------------------------------------
@@ -298,11 +304,12 @@ def ad_break(pack: Pack) -> ClipSymbol:
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 170, 50, 940, 670
 PROMO_X, PROMO_Y, PROMO_W, PROMO_H = 230, 150, 820, 350
-TILE_LEFTS = (250, 530, 810)
+TILE_LEFTS = (810, 530, 250)  # tile 1 first, at the right
 TILE_TOP, TILE_W, TILE_H = 208, 220, 150
 TILE_TEXT_TOP, TILE_TEXT_H = 362, 56
 RELOAD_TOP, RELOAD_SIZE = 424, 60
-INFO_X, INFO_Y, INFO_W, INFO_H = 240, 508, 800, 34
+# Two lines, so the longest message (a picture that could not be loaded) fits whole.
+INFO_X, INFO_Y, INFO_W, INFO_H = 240, 502, 800, 52
 CHOICE_TOP, CHOICE_W, CHOICE_H = 556, 220, 100
 # What a tile shows and opens until its text arrives from the content server.
 TILE_ADDRESS = "https://example.org/apps/{}"
@@ -343,7 +350,7 @@ def _exit_panel(pack: Pack) -> None:
         panel.place("tiles", reload_button, name=f"btnLoad{tile}Ax", frames=every,
                     x=left + (TILE_W - RELOAD_SIZE) / 2, y=RELOAD_TOP)
 
-    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 18, INK)
+    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 16, INK)
     panel.place("tiles", info, name="infoBox", frames=every, x=INFO_X, y=INFO_Y)
 
     choices = (("button_No", "ExitNoButton", "لا، أبقى هنا", "No, stay", "#2A9D8F"),

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -17,6 +20,8 @@
 #include "activities/replay_clip.h"
 #include "drills/drill_clip.h"
 #include "drills/yes_no_board.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/display_list.h"
 #include "support/script_session.h"
 #include "support/test_pack.h"
 
@@ -206,13 +211,45 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
 
     // The door of the house on the colouring page, painted red.
     s.run("click b001\ntick 30\nclick colouringPage/pallet_mc/red_btn\nclickat 440 560");
-    EXPECT_EQ(s.get("colouringPage/color_mc/house/door")["color"], nlohmann::json::parse("[0,0,0,1,255,0,0,0]"));
+    EXPECT_EQ(s.get("colouringPage/color_mc/house/door/paint")["color"], nlohmann::json::parse("[0,0,0,1,255,0,0,0]"));
     s.run("key back");
 
     // An apple pressed, moved into the basket and released there stays in it.
     s.run("click a002\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
     EXPECT_EQ(s.get("apple1/a")["x"], 835);
     EXPECT_EQ(s.get("apple1/a")["y"], 90);
+}
+
+// Painting parts of the colouring page keeps what is drawn on them: the outline and knob of
+// the door, the bars of a window, the sun's eyes, and the apples in front of the tree's crown.
+TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
+    ScriptSession s(defaultPack(), appRegistry());
+    s.toMenu();
+    s.run("click b001\ntick 2");
+    for (const char* step : {"red_btn\nclickat 430 540", "green_btn\nclickat 730 391", "blue_btn\nclickat 370 500",
+                             "yellow_btn\nclickat 110 262"})
+        s.run(std::string("click colouringPage/pallet_mc/") + step);
+    DisplayList list;
+    list.build(s.root());
+    Renderer renderer(s.runtime().pack());
+    renderer.draw(list);
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, renderer.pixels() + std::size_t(y) * renderer.stride() + std::size_t(x) * 4, 4);
+        return std::array<int, 3>{int((word >> 16) & 0xFF), int((word >> 8) & 0xFF), int(word & 0xFF)};
+    };
+    const std::array<int, 3> red{255, 0, 0}, green{0, 153, 0}, blue{0, 0, 255}, yellow{255, 255, 0},
+        white{255, 255, 255}, ink{0x3B, 0x2A, 0x1A};
+    const struct {
+        const char* what;
+        int x, y;
+        std::array<int, 3> colour;
+    } points[] = {
+        {"the door", 430, 540, red},        {"the door's knob", 462, 572, white}, {"the door's edge", 419, 540, ink},
+        {"the crown", 730, 391, green},     {"an apple", 650, 360, white},        {"a window pane", 370, 500, blue},
+        {"a window bar", 384, 500, ink},    {"the sun's face", 110, 262, yellow}, {"the sun's eye", 124, 270, ink},
+    };
+    for (const auto& point : points) EXPECT_EQ(pixel(point.x, point.y), point.colour) << point.what;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // (the back key too), recording which behaviour classes were instantiated on the way. A
 // registered class that no learner can reach is a class the default content forgot. On the
 // way it measures every tap target on stage: one under 64 x 64 pixels is too small for a
-// child's finger.
+// child's finger. It also reads every row of tap targets as Arabic is read: the first target
+// of a row (in the order the content places them) must stand right of the second.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ public:
             m_seen.insert(signature(*session));
             m_screens.emplace_back();
             measureTargets(session->runtime().root(), 1, 1, "menu");
+            readRows(session->runtime().root(), "menu");
         }
         while (!queue.empty()) {
             const std::vector<std::string> steps = queue.front();
@@ -90,7 +92,10 @@ public:
                 ++m_stepsTaken;
                 const std::string seen = signature(*session);
                 if (!m_seen.insert(seen).second) continue;
-                if (!session->quit()) measureTargets(session->runtime().root(), 1, 1, m_where);
+                if (!session->quit()) {
+                    measureTargets(session->runtime().root(), 1, 1, m_where);
+                    readRows(session->runtime().root(), m_where);
+                }
                 if (seen != "quit") m_screens.push_back(next);
                 queue.push_back(std::move(next));
             }
@@ -101,6 +106,8 @@ public:
     const std::map<std::string, std::string>& reached() const { return m_reached; }
     // Tap targets smaller than a child's fingertip, by symbol: their size and first screen.
     const std::map<std::string, std::string>& smallTargets() const { return m_small; }
+    // Rows whose first tap target stands left of the second: the two symbols and the screen.
+    const std::map<std::string, std::string>& leftToRightRows() const { return m_leftToRight; }
     std::size_t screens() const { return m_seen.size(); }
     // The steps from the menu that first reached each screen, the menu first.
     const std::vector<std::vector<std::string>>& screenSteps() const { return m_screens; }
@@ -206,6 +213,58 @@ private:
         }
     }
 
+    static bool isTarget(const DisplayObject& object) {
+        return object.bindingCount(EventType::Click) > 0 || object.bindingCount(EventType::Press) > 0 ||
+               object.kind() == ObjectKind::Button;
+    }
+
+    struct Placed {
+        std::string symbol;
+        Box box;  // on the stage
+    };
+
+    // The visible tap targets under `clip` with their boxes on the stage, in the order the
+    // content places them (a parent's children bottom layer first, each before its own).
+    static void collectTargets(const Clip& clip, double x, double y, double scaleX, double scaleY,
+                               std::vector<Placed>& out) {
+        for (const Clip::Child& child : clip.children()) {
+            const DisplayObject& object = *child.object;
+            if (!object.visibleOnStage()) continue;
+            if (isTarget(object) && object.symbol()) {
+                if (std::optional<Box> box = touchBox(object)) {
+                    // A button's hit drawing is in its own pixels; anything else's box is in its parent's.
+                    if (object.kind() == ObjectKind::Button)
+                        box = Box{object.x() + box->x * object.scaleX(), object.y() + box->y * object.scaleY(),
+                                  box->width * object.scaleX(), box->height * object.scaleY()};
+                    out.push_back({object.symbol()->name,
+                                   Box{x + box->x * scaleX, y + box->y * scaleY, box->width * scaleX, box->height * scaleY}});
+                }
+            }
+            if (const Clip* inner = object.asClip())
+                collectTargets(*inner, x + object.x() * scaleX, y + object.y() * scaleY, scaleX * object.scaleX(),
+                               scaleY * object.scaleY(), out);
+        }
+    }
+
+    // A row is the targets of one top edge and one height. Targets stacked on one place (the
+    // buttons of a drill's later items under the current ones) count once.
+    void readRows(const Clip& root, const std::string& where) {
+        std::vector<Placed> targets;
+        collectTargets(root, 0, 0, 1, 1, targets);
+        std::map<std::pair<long, long>, std::vector<const Placed*>> rows;
+        for (const Placed& target : targets)
+            rows[{std::lround(target.box.y), std::lround(target.box.height)}].push_back(&target);
+        for (const auto& [_, row] : rows) {
+            const Placed* first = row.front();
+            for (const Placed* next : row) {
+                if (std::abs(next->box.x - first->box.x) < 1) continue;
+                if (next->box.x > first->box.x)
+                    m_leftToRight.emplace(first->symbol + " before " + next->symbol, where);
+                break;
+            }
+        }
+    }
+
     // The shortest path step that finds this child again: its instance name or its symbol
     // when they are the first of their kind, else its place.
     static std::string stepTo(const Clip& clip, std::size_t index) {
@@ -230,6 +289,7 @@ private:
     std::set<std::string> m_seen;
     std::vector<std::vector<std::string>> m_screens;
     std::map<std::string, std::string> m_small;
+    std::map<std::string, std::string> m_leftToRight;
     std::size_t m_stepsTaken = 0;
     std::ostringstream m_discard;
 };
@@ -281,6 +341,8 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     }
     for (const auto& [symbol, where] : crawler.smallTargets())
         ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
+    for (const auto& [pair, where] : crawler.leftToRightRows())
+        ADD_FAILURE() << "a row reads from the left: " << pair << " stands left of it, on " << where;
 }
 
 }  // namespace

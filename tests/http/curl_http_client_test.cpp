@@ -148,7 +148,7 @@ TEST(CurlHttpClient, TextsArriveWholeOrFail) {
         EXPECT_EQ(outcomes[i].events, 1);
         EXPECT_EQ(outcomes[i].text.has_value(), rows[i].arrives);
     }
-    EXPECT_NE(outcomes[0].text->find("https://example.org/apps/letters"), std::string::npos);
+    EXPECT_NE(outcomes[0].text->find("https://example.org/letters"), std::string::npos);
 }
 
 TEST(CurlHttpClient, ADroppedRequestEndsItsTransferAndCallsNothing) {
