@@ -123,8 +123,10 @@ def _jump_buttons(pack: Pack) -> dict[str, str]:
         made[f"page{page}:show"] = _jump_button(pack, by_show, f"الفهرس {page}", f"Index {page}",
                                                 shade(INDEX_COLOUR, 0.85), TAB_W, TAB_H)
     for lesson, symbol in enumerate(LESSON_BUTTONS, start=1):
-        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"الدرس {lesson}", f"Lesson {lesson}",
-                                               LESSON_COLOUR, GRID_W, GRID_H)
+        # Each lesson by its number and its part of the course, so the index reads as one.
+        section = COURSE[lesson - 1].section
+        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"{lesson} {section.arabic}",
+                                               f"{lesson} {section.english}", LESSON_COLOUR, GRID_W, GRID_H)
     return made
 
 

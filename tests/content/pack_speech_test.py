@@ -84,8 +84,16 @@ def faults_of(marked: str, said: str) -> list[str]:
     return faults
 
 
+# Words espeak-ng says wrong when given as marked: the check must see their faults, or it
+# would pass whatever the pack said (another espeak-ng version, another phoneme notation).
+KNOWN_WRONG = ("بَطَّةْ", "الدَّرْسُ", "سَمَكَةْ")
+
+
 def check_synthesis(report: dict) -> list[str]:
     espeak = need("espeak-ng")
+    blind = [word for word, said in zip(KNOWN_WRONG, phonemes(espeak, list(KNOWN_WRONG))) if not faults_of(word, said)]
+    if blind:
+        return [f"the check finds nothing wrong in {word} said unrewritten: it cannot be trusted" for word in blind]
     pairs = {}
     for sound_id, voice in report["voices"].items():
         for marked, given in zip(voice["marked"], voice["synthesised"]):
