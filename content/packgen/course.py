@@ -13,9 +13,7 @@ when the lesson's span has room (teach's encores).
 from __future__ import annotations
 
 from dataclasses import dataclass, field
-from typing import Optional
-
-from .speech_text import LETTERS, WORDS
+from .speech_text import LESSON_OPENING, LESSON_WORD, LETTERS, WORDS
 
 # The tap item of each letter: the instance `aNN` whose class shows and says that letter.
 ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
@@ -34,7 +32,6 @@ WORD_ITEMS = {  # instance -> (word, English)
 }
 
 NON_CONNECTING = "ادذرزو"
-SHORT_VOWEL_ALIF = "أ"  # the short vowels sit on alif's hamza
 
 
 @dataclass(frozen=True)
@@ -42,7 +39,7 @@ class Unit:
     key: str                 # what is taught, e.g. "vowels:ب"; unique within the course
     instance: str            # the tap item that stands for it
     word_item: bool          # the item is a word card (the instance's second class)
-    shown: Optional[str]     # what the page shows under the item, if anything
+    shown: str | None        # what the page shows under the item, if anything
     said: str                # the key phrase the narration says for it, vowel-marked
     more: tuple = ()         # what a teacher adds when there is time
 
@@ -88,27 +85,36 @@ def _forms_unit(letter: str) -> Unit:
                 (name, 1.5, f"{name}، {_word(letter)}"))
 
 
-def _marked_unit(kind: str, marks: tuple, said_marks: Optional[tuple] = None):
-    """A unit that shows a letter under three marks and says the three syllables."""
+FATHA, DAMMA, KASRA, SHADDA = "\u064e", "\u064f", "\u0650", "\u0651"
+FATHATAN, DAMMATAN, KASRATAN = "\u064b", "\u064c", "\u064d"
+
+
+def syllables(kind: str, letter: str) -> tuple[tuple[str, str, str], tuple[str, str, str]]:
+    """(shown, said): a letter under the three vowels in the way `kind` teaches them. Alif
+    carries them on its hamza (أَ أُ إِ, آ أُو إِي); a shadda is read with the vowel before it
+    (أَبَّ، أُبُّ، إِبِّ)."""
+    if letter == "ا":
+        on = {"vowels": ("أَ", "أُ", "إِ"), "long": ("آ", "أُو", "إِي"), "tanween": ("أً", "أٌ", "إٍ")}[kind]
+        return on, on
+    if kind == "vowels":
+        shown = (letter + FATHA, letter + DAMMA, letter + KASRA)
+    elif kind == "long":
+        shown = (letter + FATHA + "ا", letter + DAMMA + "و", letter + KASRA + "ي")
+    elif kind == "tanween":
+        shown = (letter + FATHATAN + "ا", letter + DAMMATAN, letter + KASRATAN)
+    else:
+        shown = (letter + SHADDA + FATHA, letter + SHADDA + DAMMA, letter + SHADDA + KASRA)
+        return shown, ("أَ" + shown[0], "أُ" + shown[1], "إِ" + shown[2])
+    return shown, shown
+
+
+def _syllable_unit(kind: str):
     def unit(letter: str) -> Unit:
-        base = SHORT_VOWEL_ALIF if letter == "ا" else letter
-        shown = "  ".join(mark(base) for mark in marks)
-        said = "، ".join(mark(base) for mark in (said_marks or marks))
-        return Unit(f"{kind}:{letter}", letter_instance(letter), False, shown, said, (_name(letter), 1.2, said))
+        shown, said = syllables(kind, letter)
+        phrase = "، ".join(said)
+        return Unit(f"{kind}:{letter}", letter_instance(letter), False, "  ".join(shown), phrase,
+                    (_name(letter), 1.2, phrase))
     return unit
-
-
-_FATHA, _DAMMA, _KASRA = "\u064e", "\u064f", "\u0650"
-_short = (lambda b: b + _FATHA, lambda b: (b if b != "أ" else "أ") + _DAMMA,
-          lambda b: ("إ" if b == "أ" else b) + _KASRA)
-_long = (lambda b: ("آ" if b == "أ" else b + _FATHA + "ا"), lambda b: b + _DAMMA + "و",
-         lambda b: ("إ" if b == "أ" else b) + _KASRA + "ي")
-_tanween = (lambda b: b + "\u064b" + ("" if b in "ةأ" else "ا"), lambda b: b + "\u064c",
-            lambda b: ("إ" if b == "أ" else b) + "\u064d")
-_shadda_shown = (lambda b: b + "\u0651" + _FATHA, lambda b: b + "\u0651" + _DAMMA, lambda b: b + "\u0651" + _KASRA)
-# A shadda is read with a vowel before it: أَبَّ، أُبُّ، إِبِّ.
-_shadda_said = (lambda b: "أَ" + b + "\u0651" + _FATHA, lambda b: "أُ" + b + "\u0651" + _DAMMA,
-                lambda b: "إِ" + b + "\u0651" + _KASRA)
 
 
 def _word_units(instance: str) -> list:
@@ -148,9 +154,8 @@ SECTIONS = (
 
 _UNITS = {
     "letters": _letter_unit, "forms": _forms_unit,
-    "vowels": _marked_unit("vowels", _short), "long": _marked_unit("long", _long),
-    "tanween": _marked_unit("tanween", _tanween),
-    "shadda": _marked_unit("shadda", _shadda_shown, _shadda_said),
+    "vowels": _syllable_unit("vowels"), "long": _syllable_unit("long"),
+    "tanween": _syllable_unit("tanween"), "shadda": _syllable_unit("shadda"),
 }
 
 
@@ -167,8 +172,6 @@ def course() -> list[Lesson]:
     return lessons
 
 
-LESSON_WORD = "الدَّرْسُ"
-LESSON_OPENING = "اِسْتَمِعْ وَرَدِّدْ"
 PRAISE = "أَحْسَنْتْ!"
 AGAIN = "مَرَّةً أُخْرَى"
 
