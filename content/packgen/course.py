@@ -13,7 +13,7 @@ when the lesson's span has room (teach's encores).
 from __future__ import annotations
 
 from dataclasses import dataclass, field
-from .speech_text import LESSON_OPENING, LESSON_WORD, LETTERS, WORDS
+from .speech_text import DAMMA, FATHA, KASRA, LESSON_OPENING, LESSON_WORD, LETTERS, MARKS, SHADDA, TANWEEN, WORDS
 
 # The tap item of each letter: the instance `aNN` whose class shows and says that letter.
 ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
@@ -85,8 +85,7 @@ def _forms_unit(letter: str) -> Unit:
                 (name, 1.5, f"{name}، {_word(letter)}"))
 
 
-FATHA, DAMMA, KASRA, SHADDA = "\u064e", "\u064f", "\u0650", "\u0651"
-FATHATAN, DAMMATAN, KASRATAN = "\u064b", "\u064c", "\u064d"
+FATHATAN, DAMMATAN, KASRATAN = TANWEEN
 
 
 def syllables(kind: str, letter: str) -> tuple[tuple[str, str, str], tuple[str, str, str]]:
@@ -208,5 +207,6 @@ def full_seconds(lesson: Lesson) -> float:
 def planned_seconds(steps: list) -> float:
     """About how long steps take at a learner's pace: espeak-ng says about seven letters a
     second, after a short start."""
-    letters = lambda phrase: sum(1 for c in phrase if c.isalpha() and not "\u064b" <= c <= "\u0652")
+    def letters(phrase: str) -> int:
+        return sum(1 for c in phrase if c.isalpha() and c not in MARKS)
     return sum(0.6 + letters(step) / 7 if isinstance(step, str) else step for step in steps)

@@ -107,6 +107,7 @@ TANWEEN = "\u064b\u064c\u064d"
 SHORT_VOWELS = FATHA + DAMMA + KASRA
 MARKS = SHORT_VOWELS + TANWEEN + SUKUN + SHADDA + "\u0670"
 TATWEEL = "\u0640"
+PAUSES = "،.:!؟"  # punctuation after which a phrase starts again
 SUN_LETTERS = "تثدذرزسشصضطظلن"
 
 _LETTER_AND_MARKS = re.compile(f"([^{MARKS}\\s])([{MARKS}]*)")
@@ -124,10 +125,8 @@ def for_synthesiser(marked: str) -> str:
     fathatan gets its alif; a word of one marked letter gets a tatweel.
     """
     words = marked.split(" ")
-    out = []
-    for index, word in enumerate(words):
-        out.append(_word_for_synthesiser(word, first=index == 0 or words[index - 1].endswith(("،", ".", ":", "!", "؟"))))
-    return " ".join(out)
+    starts = [index == 0 or words[index - 1].endswith(tuple(PAUSES)) for index in range(len(words))]
+    return " ".join(_word_for_synthesiser(word, first) for word, first in zip(words, starts))
 
 
 def _word_for_synthesiser(word: str, first: bool) -> str:
@@ -153,5 +152,6 @@ def _word_for_synthesiser(word: str, first: bool) -> str:
     word = re.sub(f"(?<![ةءى]){TANWEEN[0]}(?![اى])", TANWEEN[0] + "ا", word)
     letters = [c for c in word if c not in MARKS and c.isalpha()]
     if len(letters) == 1 and any(c in SHORT_VOWELS for c in word):
-        word = word.rstrip("،.:!؟") + TATWEEL + word[len(word.rstrip("،.:!؟")):]
+        bare = word.rstrip(PAUSES)
+        word = bare + TATWEEL + word[len(bare):]
     return word
