@@ -13,7 +13,7 @@ around them is free.
 """
 
 from .builder import Pack, bilingual, circle, label_button, polygon, readable_fill, rect, shade, text
-from .course import ITEM_LETTERS, WORD_ITEMS, full_seconds, course, narration_steps
+from .course import ITEM_LETTERS, WORD_ITEMS, course, full_seconds, narration_steps, planned_seconds
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .pictures import image_shape, picture
@@ -292,7 +292,6 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
     class with a button `a` is its letter's card (the letter, its example word; it says the
     letter's name and the word); the class with a plain clip `a` is a word lesson's word."""
     number = int(name[1:])
-    frames = 60 + number % 12
     colour = readable_fill(("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5], WHITE)
     if with_button:
         letter = ITEM_LETTERS[number - 1]
@@ -309,6 +308,8 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
                 text(0, 88, ITEM_SIZE, 52, word, 40, colour, "center"),
                 text(0, 138, ITEM_SIZE, 26, english, 17, INK, "center")]
         said, sound_id = WORDS[word], f"itemWord{number:02d}"
+    # The card glows while it speaks, and a little after.
+    frames = max(60, round(FPS * (planned_seconds([said]) + 0.8)))
 
     clip = pack.clip(symbol, frames)
     clip.add_shape("glow", rect(-10, -10, ITEM_SIZE + 20, ITEM_SIZE + 20, "#FFD166", radius=30), (2, frames))
