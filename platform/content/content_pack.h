@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image/picture.h"
+
 namespace huruf {
 
 struct Colour {
@@ -156,8 +158,8 @@ struct ImageAsset {
     std::string id;
     int width = 0, height = 0;
     std::string path;              // resolved file inside the pack (empty for embedded packs)
-    // The encoded file (PNG or JPEG), shared by the images that name one file.
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    // The file's pixels, decoded once at load and shared by the images that name one file.
+    std::shared_ptr<const Picture> pixels;
 };
 
 struct StageConfig {

@@ -156,26 +156,29 @@ void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::str
 }
 
 // The images read so far by file, so that a file named by several images is read, decoded
-// and counted once; each file is decoded once every image's size has been counted.
+// and counted once; each file is decoded once every image's size has been counted, and the
+// images that name it share its pixels.
 struct ImageReading {
     const PackFileSource& files;
     LoadBudget& budget;
     std::map<std::string, const ImageAsset*> byFile;
-    struct PixelCheck {
-        const ImageAsset* image;
+    struct Decoding {
+        ImageAsset* image;
         std::string pointer, path;
+        std::string bytes;  // the file, until its pixels are decoded
     };
-    std::vector<PixelCheck> pixelChecks;
+    std::vector<Decoding> decodings;
+    std::vector<std::pair<ImageAsset*, const ImageAsset*>> sharers;  // an image and the one it shares
 };
 
 void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     JsonObject o(view, {"file"});
     JsonView pathView = o.get("file");
-    auto shareFrom = [&image](const ImageAsset& known) {
+    auto shareFrom = [&image, &reading](const ImageAsset& known) {
         image.width = known.width;
         image.height = known.height;
         image.path = known.path;
-        image.bytes = known.bytes;
+        reading.sharers.emplace_back(&image, &known);
     };
     const std::string path = pathView.string();
     if (auto known = reading.byFile.find(path); known != reading.byFile.end()) return shareFrom(*known->second);
@@ -194,21 +197,20 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
         pathView.fail("file \"" + path + "\" " + e.what());
     }
     image.path = file.resolvedPath;
-    std::string_view bytes = file.data();
-    image.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     reading.byFile[path] = reading.byFile[fileKey(file, path)] = &image;
-    reading.pixelChecks.push_back({&image, pathView.pointer(), path});
+    reading.decodings.push_back({&image, pathView.pointer(), path, std::string(file.data())});
 }
 
-void checkPixels(const ImageReading& reading, const std::string& file) {
-    for (const ImageReading::PixelCheck& check : reading.pixelChecks) {
+void decodePixels(ImageReading& reading, const std::string& file) {
+    for (ImageReading::Decoding& decoding : reading.decodings) {
         try {
-            checkImagePixels(std::string_view(reinterpret_cast<const char*>(check.image->bytes->data()),
-                                              check.image->bytes->size()));
+            decoding.image->pixels = std::make_shared<const Picture>(decodeImagePixels(decoding.bytes));
         } catch (const AssetFormatError& e) {
-            throw ContentError(file, check.pointer, "file \"" + check.path + "\" " + e.what());
+            throw ContentError(file, decoding.pointer, "file \"" + decoding.path + "\" " + e.what());
         }
+        std::string().swap(decoding.bytes);
     }
+    for (auto [image, known] : reading.sharers) image->pixels = known->pixels;
 }
 
 std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, SoundReading& sounds,
@@ -240,7 +242,7 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
             image.id = id;
             readImage(value, image, images);
         });
-        checkPixels(images, file);
+        decodePixels(images, file);
     }
 
     // All symbols exist before any is read, so that placements resolve to stable pointers.
@@ -280,7 +282,7 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
                                       const LastingBytesDone& done) {
     LoadBudget budget(file);
     SoundReading sounds{files, {}, {}, {}};
-    ImageReading images{files, budget, {}, {}};
+    ImageReading images{files, budget, {}, {}, {}};
     auto pack = readDocument(text, file, sounds, images, done);
     readSoundFiles(sounds.pending, file, done);
     chargeSounds(sounds.charges, budget);

@@ -198,16 +198,23 @@ TEST_F(ValidPack, SoundsFromWavAndTone) {
     EXPECT_GT(beep.samples()[static_cast<std::size_t>(quarter + 0.5)], 15000);
 }
 
-TEST_F(ValidPack, ImagesKeepTheirBytesAndSize) {
+TEST_F(ValidPack, ImagesKeepTheirPixelsAndSize) {
     const ImageAsset& logo = m_pack->images.at("logo");
     EXPECT_EQ(logo.width, 3);
     EXPECT_EQ(logo.height, 2);
-    std::string png = test::makePng(3, 2);
-    EXPECT_EQ(std::string(logo.bytes->begin(), logo.bytes->end()), png);
+    ASSERT_TRUE(logo.pixels);
+    EXPECT_EQ(logo.pixels->width, 3);
+    // Grey 0x80 made RGBA, opaque.
+    EXPECT_EQ(logo.pixels->rgba, (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0xFF, 0x80, 0x80, 0x80, 0xFF, 0x80, 0x80,
+                                                            0x80, 0xFF, 0x80, 0x80, 0x80, 0xFF, 0x80, 0x80, 0x80, 0xFF,
+                                                            0x80, 0x80, 0x80, 0xFF}));
     EXPECT_FALSE(logo.path.empty());
     const ImageAsset& photo = m_pack->images.at("photo");
     EXPECT_EQ(photo.width, 5);
     EXPECT_EQ(photo.height, 7);
+    ASSERT_TRUE(photo.pixels);
+    EXPECT_EQ(photo.pixels->rgba.size(), 5u * 7u * 4u);
+    EXPECT_NEAR(photo.pixels->rgba[0], 0x80, 2);
 }
 
 TEST(ContentDefinitions, EmbeddedPackReadsFilesThroughTheReader) {
