@@ -8,30 +8,31 @@ from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, p
                       readable_fill, rect, shade, star_points, state_fills, text)
 from .layout import INK
 from .pictures import image_shape
-from .voices import chord, say_label
+from .effects import pluck
+from .voices import say_label
 
 RIGHT_TONE = "answerRight"
 WRONG_TONE = "answerWrong"
-RIGHT_CHORD = (523.25, 659.25, 783.99, 1046.5)  # bright and major
-WRONG_CHORD = (196.0, 233.08, 293.66)           # soft, low and minor
-CLOSING_TONES = (("closingNote1", 523.25), ("closingNote2", 659.25), ("closingNote3", 783.99),
-                 ("closingNote4", 1046.5))
+RIGHT_CHORD = ("C5", "E5", "G5", "C6")  # bright and major, rising
+WRONG_CHORD = ("A3", "E3")              # soft, low and falling
+# The closing run's tune: a rising arpeggio, then the chord.
+CLOSING_TONES = (("closingNote1", ("C5",)), ("closingNote2", ("E5",)), ("closingNote3", ("G5",)),
+                 ("closingNote4", ("C5", "E5", "G5", "C6")))
 SPARK = "ActivitySpark"
 SPARK_SIZE = 80
 
 
-def answer_tones(pack: Pack) -> None:
-    """The chords alone, for answers that have nothing to say."""
-    chord(pack, RIGHT_TONE, RIGHT_CHORD, 0.6)
-    chord(pack, WRONG_TONE, WRONG_CHORD, 0.5)
+def answer_tones(pack: Pack) -> tuple[str, str]:
+    """The plucked chords of a right and a wrong answer."""
+    return pluck(pack, RIGHT_TONE, RIGHT_CHORD, 1.0), pluck(pack, WRONG_TONE, WRONG_CHORD, 0.7, stagger=0.12)
 
 
-def answer_sound(pack: Pack, right: bool, answer: str) -> str:
-    """What an answer frame sounds: the chord of right or wrong, then the answer said aloud.
-    Without voices it is the tone of right or wrong."""
+def answer_sounds(pack: Pack, right: bool, answer: str) -> tuple[str, str]:
+    """What an answer frame sounds: the chord of right or wrong, and the answer said aloud."""
+    right_chord, wrong_chord = answer_tones(pack)
     if right:
-        return say_label(pack, answer, 880, 0.5, lead=RIGHT_CHORD)
-    return say_label(pack, answer, 196, 0.6, lead=WRONG_CHORD)
+        return right_chord, say_label(pack, answer, 880, 0.5)
+    return wrong_chord, say_label(pack, answer, 196, 0.6)
 
 
 def entry_tone(pack: Pack, index: int, hz: float | None = None, say: str | None = None) -> str:
@@ -123,9 +124,9 @@ def closing_run(pack: Pack, clip: ClipSymbol, first: int, last: int, x, y, width
                    scale_x=2, scale_y=2)
     clip.add_shapes("closing", bilingual(x, y + height - 150, width, "أحسنت! انتهى التمرين",
                                          "Well done! You have finished", INK, 44, 26), span)
-    for offset, (sound_id, hz) in zip(range(0, 4 * 8, 8), CLOSING_TONES):
+    for offset, (sound_id, notes) in zip(range(0, 4 * 8, 8), CLOSING_TONES):
         if first + offset <= last:
-            clip.sound(first + offset, pack.tone(sound_id, hz, 0.35))
+            clip.sound(first + offset, pluck(pack, sound_id, notes, 1.2 if len(notes) > 1 else 0.6))
     # Confetti that lands as the run goes on.
     for index in range(12):
         dot_x = x + 40 + index * (width - 80) / 11

@@ -14,12 +14,13 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 from typing import Optional
 
-from .activity_art import answer_sound, answer_tones, closing_run, spark, sparkle_on, word_button
+from .activity_art import answer_sounds, answer_tones, closing_run, spark, sparkle_on, word_button
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
+from .effects import pluck
 from .layout import CREAM, INK
-from .pictures import picture
+from .pictures import image_shape, picture
 from .shell import MENU_SCENE, ad_break
 
 DRILL_W, DRILL_H = 1240, 450
@@ -40,6 +41,8 @@ class Item:
     question: tuple[str, str]
     options: tuple[tuple[str, str], ...]   # answer frames 1..3: (Arabic, English or "")
     right: int                             # 1..3
+    picture: Optional[str] = None          # the word whose picture stands beside the question
+    pictured_options: bool = False         # each option with its word's picture
 
 
 @dataclass
@@ -97,7 +100,7 @@ def first_letter_items(indices) -> list[Item]:
         letter, _, _, word, word_en = LETTERS[i]
         wrong = [(LETTERS[(i + 5) % 28][0], ""), (LETTERS[(i + 11) % 28][0], "")]
         items.append(Item((f"بأي حرف تبدأ كلمة «{word}»؟", f"Which letter does {word_en} ({word}) begin with?"),
-                          _arrange((letter, ""), wrong, _position(i)), _position(i)))
+                          _arrange((letter, ""), wrong, _position(i)), _position(i), picture=word))
     return items
 
 
@@ -107,7 +110,8 @@ def word_items(indices) -> list[Item]:
         letter, _, name_en, word, word_en = LETTERS[i]
         wrong = [LETTERS[(i + 7) % 28][3:5], LETTERS[(i + 13) % 28][3:5]]
         items.append(Item((f"أي كلمة تبدأ بحرف {letter}؟", f"Which word begins with {letter} ({name_en})?"),
-                          _arrange((word, word_en), wrong, _position(i + 1)), _position(i + 1)))
+                          _arrange((word, word_en), wrong, _position(i + 1)), _position(i + 1),
+                          pictured_options=True))
     return items
 
 
@@ -135,8 +139,9 @@ def meaning_items() -> list[Item]:
     items = []
     for i, (word, english) in enumerate(MEANINGS):
         wrong = [(MEANINGS[(i + 2) % 9][0], ""), (MEANINGS[(i + 5) % 9][0], "")]
+        # The picture shows what the word means, for a child who does not read the English.
         items.append(Item((f"أي كلمة تعني «{english}»؟", f"Which word means {english}?"),
-                          _arrange((word, ""), wrong, _position(i)), _position(i)))
+                          _arrange((word, ""), wrong, _position(i)), _position(i), picture=word))
     return items
 
 
@@ -173,8 +178,7 @@ OWN_SCREEN_X, OWN_SCREEN_Y = 20, 200
 # Drawing
 
 def contribute(pack: Pack) -> None:
-    answer_tones(pack)  # the chords alone stay in the pack for answers with nothing to say
-    pack.tone("questionChime", 587.33, 0.25)
+    answer_tones(pack)
     for member in MEMBERS:
         _drill(pack, member)
     yes_no_board(pack)
@@ -192,13 +196,13 @@ class _Faces:
         self.pack = pack
         self.names: dict[tuple, str] = {}
 
-    def option(self, arabic: str, english: str):
-        key = ("option", arabic, english)
+    def option(self, arabic: str, english: str, pictured: bool = False):
+        key = ("option", arabic, english, pictured)
         if key not in self.names:
             self.names[key] = f"DrillOptionFace{len(self.names) + 1}"
         size = 54 if not english and len(arabic) <= 2 else 32
         return word_button(self.pack, self.names[key], SLOT_W, SLOT_H, arabic, english, "#4D7CC4",
-                           ar_size=size, en_size=18)
+                           ar_size=size, en_size=18, picture=picture(self.pack, arabic) if pictured else None)
 
     def control(self, name: str, arabic: str, english: str, colour: str):
         return word_button(self.pack, name, BOTTOM_W, BOTTOM_H, arabic, english, colour, ar_size=26, en_size=16)
@@ -218,8 +222,13 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
         span = (question, question + 3)
         clip.add_shape("question", text(DRILL_W - 420, 8, 400, 28, f"السؤال {k} من {n}  ·  Question {k} of {n}",
                                         18, INK, "right"), span)
-        clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
-        clip.sound(question, "questionChime")
+        image = picture(pack, item.picture) if item.picture else None
+        if image:
+            clip.add_shape("question", image_shape(image, DRILL_W - 150, 36, 96), span)
+            clip.add_shapes("question", bilingual(160, 34, DRILL_W - 320, *item.question, INK, 38, 22), span)
+        else:
+            clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
+        clip.sound(question, pluck(pack, "questionChime", ("D5",), 0.5))
         for answer in range(1, 4):
             _response(pack, clip, question + answer, answer == item.right, item.options[answer - 1][0])
 
@@ -229,7 +238,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
         item = member.items[k - 1]
         on = (1, 4 * k + 1)
         for slot, (name, _, answer) in enumerate([b for b in wiring if b[1] == k]):
-            face = faces.option(*item.options[answer - 1])
+            face = faces.option(*item.options[answer - 1], pictured=item.pictured_options)
             if member.rename and name == member.rename[2]:
                 for inert in member.inert:
                     clip.place("buttons", face, name=inert, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
@@ -269,7 +278,8 @@ def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool, answer: str
     clip.add_shape("response", rect(300, 272, 640, 82, fill, colour, 3, radius=18), span)
     clip.add_shapes("response", bilingual(300, 278, 640, *words, INK, 28, 18), span)
     # The chord tells right from wrong at once; the voice then says the answer chosen.
-    clip.sound(frame, answer_sound(pack, right, answer))
+    for sound in answer_sounds(pack, right, answer):
+        clip.sound(frame, sound)
     if right:
         sparkle_on(pack, clip, frame, 205, 272)
         sparkle_on(pack, clip, frame, 955, 272)
@@ -355,7 +365,8 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
             verdict = ("أحسنت!", "Well done!") if right else ("حاول مرة أخرى", "Try again")
             reason = (f"«{word}» تبدأ بحرف {word[0]}", f"{word_en} begins with {word[0]}")
             _verdict(clip, frame, f"{verdict[0]} {reason[0]}", f"{verdict[1]} — {reason[1]}")
-            clip.sound(frame, answer_sound(pack, right, word))
+            for sound in answer_sounds(pack, right, word):
+                clip.sound(frame, sound)
             if right:
                 sparkle_on(pack, clip, frame, VERDICT_X + VERDICT_W - 40, LAST_ROW_Y - 16)
 

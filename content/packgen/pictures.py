@@ -80,7 +80,7 @@ ICONS = {
     "animals": "1F981", "body": "270B", "classroom": "1F392", "food": "1F35E", "music": "1F3B5", "clock": "23F0",
     "star": "2B50", "speaker": "1F50A", "tap": "1F446", "yes": "2705", "no": "274C", "sound": "1F50A",
     "apple": "1F34E", "basket": "1F9FA", "trophy": "1F3C6", "letter_names": "1F5E3", "writing": "1F58D",
-    "abacus": "1F9EE", "magnifier": "1F50D", "balloon": "1F388",
+    "abacus": "1F9EE", "train": "1F682", "magnifier": "1F50D", "balloon": "1F388",
 }
 
 _MARKS = {chr(c) for c in range(0x064B, 0x0653)} | {"\u0670", "\u0640"}

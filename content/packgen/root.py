@@ -7,6 +7,7 @@ frames each: one lesson per scene, "Scene 3" being lesson 1).
 
 import math
 
+from .effects import pluck
 from .builder import Pack, bilingual, circle, polygon, rect, star_points, text
 from .course import course
 from .verify import instances_on, require
@@ -61,9 +62,9 @@ def _intro(pack: Pack) -> None:
     root.place("decor", _logo_badge(pack), name="button_x2", frames=span, x=80, y=540)
 
     # A rising three-note chime while the first letter grows.
-    for frame, (sound_id, hz) in ((2, ("introChime1", 523.25)), (8, ("introChime2", 659.25)),
-                                   (14, ("introChime3", 783.99))):
-        root.sound(root.frame_of("Intro", frame), pack.tone(sound_id, hz, 0.3))
+    for frame, (sound_id, note) in ((2, ("introChime1", "C5")), (8, ("introChime2", "E5")),
+                                     (14, ("introChime3", "G5"))):
+        root.sound(root.frame_of("Intro", frame), pluck(pack, sound_id, (note,), 0.8))
 
 
 def _intro_animation(pack: Pack):

@@ -1,11 +1,10 @@
 #include "platform/content/pack_reader.h"
 
 #include <algorithm>
-#include <atomic>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
@@ -13,6 +12,7 @@
 #include "platform/content/json_view.h"
 #include "platform/content/load_budget.h"
 #include "platform/content/load_limits.h"
+#include "platform/content/playback_format.h"
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
 #include "platform/content/tone_synth.h"
@@ -107,7 +107,8 @@ void readSound(const JsonView& view, SoundAsset& sound, SoundReading& reading) {
 }
 
 // Once the files' facts are known: the sounds that name a file read before share its
-// facts and its samples, and the decoded size of every tone and file is counted once.
+// facts and its bytes, and the size of every tone and file converted for playback is
+// counted once.
 void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
     for (const SoundCharge& charge : charges) {
         if (const SoundAsset* first = charge.sameFileAs) {
@@ -119,40 +120,25 @@ void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
             sound.frames = first->frames;
             sound.file = first->file;
             sound.ownedFile = first->ownedFile;
-            sound.shareSamplesWith(*first);
             continue;
         }
-        budget.chargeSound(decodedByteSize(*charge.sound), charge.pointer);
+        // A length too large to count is over any budget.
+        budget.chargeSound(playbackByteSize(*charge.sound).value_or(std::numeric_limits<std::uint64_t>::max()), charge.pointer);
     }
 }
 
-// Reading a Vorbis file's headers unpacks its codebooks, the largest part of loading a pack
-// of many voices, so the files are measured on a few threads. Each thread fills its own
-// sounds; the first refused file in document order is the one reported, as it would be
-// one by one.
+// Measuring a file reads its headers (for Vorbis, its first and last pages), so the files
+// are measured one after another; the first refused file in document order is reported.
 void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file,
                     const LastingBytesDone& done) {
-    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 8;
-    std::vector<std::optional<std::string>> problems(pending.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++) {
-            try {
-                readSoundFacts(pending[i].sound->file, *pending[i].sound);
-            } catch (const AssetFormatError& e) {
-                problems[i] = e.what();
-            }
-            if (done && !pending[i].sound->ownedFile) done(pending[i].sound->file);
+    for (const PendingSoundFile& one : pending) {
+        try {
+            readSoundFacts(one.sound->file, *one.sound);
+        } catch (const AssetFormatError& e) {
+            throw ContentError(file, one.pointer, "file \"" + one.path + "\" " + e.what());
         }
-    };
-    const std::size_t wanted = std::min<std::size_t>({kMaxThreads, std::thread::hardware_concurrency(),
-                                                      pending.size() / kFilesPerThread});
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < wanted; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        if (problems[i]) throw ContentError(file, pending[i].pointer, "file \"" + pending[i].path + "\" " + *problems[i]);
+        if (done && !one.sound->ownedFile) done(one.sound->file);
+    }
 }
 
 // The images read so far by file, so that a file named by several images is read, decoded

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -18,10 +16,9 @@
 #include "activities/drag_piece.h"
 #include "activities/letter_clip.h"
 #include "activities/replay_clip.h"
+#include "activity_pack.h"
 #include "drills/drill_clip.h"
 #include "drills/yes_no_board.h"
-#include "platform/render/renderer.h"
-#include "platform/runtime/display_list.h"
 #include "support/script_session.h"
 #include "support/test_pack.h"
 
@@ -229,15 +226,7 @@ TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
     for (const char* step : {"red_btn\nclickat 430 540", "green_btn\nclickat 730 391", "blue_btn\nclickat 370 500",
                              "yellow_btn\nclickat 110 262"})
         s.run(std::string("click colouringPage/pallet_mc/") + step);
-    DisplayList list;
-    list.build(s.root());
-    Renderer renderer(s.runtime().pack());
-    renderer.draw(list);
-    const auto pixel = [&](int x, int y) {
-        std::uint32_t word = 0;
-        std::memcpy(&word, renderer.pixels() + std::size_t(y) * renderer.stride() + std::size_t(x) * 4, 4);
-        return std::array<int, 3>{int((word >> 16) & 0xFF), int((word >> 8) & 0xFF), int(word & 0xFF)};
-    };
+    const DrawnStage drawn(s.root(), s.runtime().pack());
     const std::array<int, 3> red{255, 0, 0}, green{0, 153, 0}, blue{0, 0, 255}, yellow{255, 255, 0},
         white{255, 255, 255}, ink{0x3B, 0x2A, 0x1A};
     const struct {
@@ -249,7 +238,7 @@ TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
         {"the crown", 730, 391, green},     {"an apple", 650, 360, white},        {"a window pane", 370, 500, blue},
         {"a window bar", 384, 500, ink},    {"the sun's face", 110, 262, yellow}, {"the sun's eye", 124, 270, ink},
     };
-    for (const auto& point : points) EXPECT_EQ(pixel(point.x, point.y), point.colour) << point.what;
+    for (const auto& point : points) EXPECT_EQ(drawn.at(point.x, point.y), point.colour) << point.what;
 }
 
 }  // namespace

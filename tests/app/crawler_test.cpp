@@ -4,7 +4,8 @@
 // registered class that no learner can reach is a class the default content forgot. On the
 // way it measures every tap target on stage: one under 64 x 64 pixels is too small for a
 // child's finger. It also reads every row of tap targets as Arabic is read: the first target
-// of a row (in the order the content places them) must stand right of the second.
+// of a row (in the order the content places them) must stand right of the second. And it
+// listens: no step starts more than one voice (sound effects, named "fx_...", aside).
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ public:
                 next.push_back(action);
                 auto session = replay(next);
                 ++m_stepsTaken;
+                countVoices(m_where);
                 const std::string seen = signature(*session);
                 if (!m_seen.insert(seen).second) continue;
                 if (!session->quit()) {
@@ -106,6 +108,8 @@ public:
     const std::map<std::string, std::string>& reached() const { return m_reached; }
     // Tap targets smaller than a child's fingertip, by symbol: their size and first screen.
     const std::map<std::string, std::string>& smallTargets() const { return m_small; }
+    // Steps that started more than one voice at once, with the voices.
+    const std::map<std::string, std::string>& crowdedSteps() const { return m_crowded; }
     // Rows whose first tap target stands left of the second: the two symbols and the screen.
     const std::map<std::string, std::string>& leftToRightRows() const { return m_leftToRight; }
     std::size_t screens() const { return m_seen.size(); }
@@ -121,8 +125,10 @@ private:
         session->start();
         session->runLine("tick 63");
         m_where = "menu";
-        for (const std::string& step : steps) {
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const std::string& step = steps[index];
             m_where += " > " + step;
+            if (index + 1 == steps.size()) m_discard.str("");
             for (std::string line; const char c : step + "\n") {
                 if (c != '\n') {
                     line += c;
@@ -134,6 +140,7 @@ private:
             session->runLine("tick " + std::to_string(kSettleFrames));
             if (session->quit()) break;
         }
+        m_lastStep = m_discard.str();
         m_discard.str("");
         return session;
     }
@@ -213,6 +220,20 @@ private:
         }
     }
 
+    // The voices the last step started, from the driver's `sound start` lines.
+    void countVoices(const std::string& where) {
+        std::istringstream lines(m_lastStep);
+        std::string voices;
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const std::string prefix = "sound start ";
+            if (line.rfind(prefix, 0) != 0 || line.compare(prefix.size(), 3, "fx_") == 0) continue;
+            ++count;
+            voices += " " + line.substr(prefix.size());
+        }
+        if (count > 1) m_crowded.emplace(where, voices);
+    }
+
     static bool isTarget(const DisplayObject& object) {
         return object.bindingCount(EventType::Click) > 0 || object.bindingCount(EventType::Press) > 0 ||
                object.kind() == ObjectKind::Button;
@@ -290,6 +311,8 @@ private:
     std::vector<std::vector<std::string>> m_screens;
     std::map<std::string, std::string> m_small;
     std::map<std::string, std::string> m_leftToRight;
+    std::map<std::string, std::string> m_crowded;
+    std::string m_lastStep;
     std::size_t m_stepsTaken = 0;
     std::ostringstream m_discard;
 };
@@ -341,6 +364,8 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     }
     for (const auto& [symbol, where] : crawler.smallTargets())
         ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
+    for (const auto& [where, voices] : crawler.crowdedSteps())
+        ADD_FAILURE() << where << " starts more than one voice:" << voices;
     for (const auto& [pair, where] : crawler.leftToRightRows())
         ADD_FAILURE() << "a row reads from the left: " << pair << " stands left of it, on " << where;
 }

@@ -9,6 +9,8 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include "platform/content/sound_decoding.h"
+
 namespace huruf::test {
 
 namespace {
@@ -79,6 +81,15 @@ std::string makeJpeg(int width, int height) {
     std::string out(reinterpret_cast<const char*>(buffer), size);
     tjFree(buffer);
     return out;
+}
+
+std::vector<std::int16_t> decodedSamples(const SoundAsset& sound) {
+    std::vector<std::int16_t> pcm;
+    content::decodeSound(sound, [&](std::span<const std::int16_t> block) {
+        pcm.insert(pcm.end(), block.begin(), block.end());
+        return true;
+    });
+    return pcm;
 }
 
 PackFileReader memoryReader(const std::map<std::string, std::string>& files) {
