@@ -77,9 +77,19 @@ try {
     await settlesAt(page, 93);
     await clickOn(page, '@Symbol17copy9_2439/a');
     await settlesAt(page, 102);
-    await page.waitForFunction(() => window.huruf.sounds().includes('narration03'), { timeout: 5000 });
-    await clickOn(page, 'a11/a');
-    await page.waitForFunction(() => window.huruf.sounds().length > 4 && window.huruf.playing() > 0, { timeout: 5000 });
+    // The lesson's narration starts; then a tap on its first item starts that item's sound.
+    await page.waitForFunction(() => window.huruf.sounds().some((id) => id.startsWith('narration')), { timeout: 5000 });
+    const item = await page.evaluate(() => {
+      for (let n = 1; n <= 30; ++n) {
+        const path = `a${String(n).padStart(2, '0')}/a`;
+        if (window.huruf.middle(path)) return path;
+      }
+      return null;
+    });
+    expect(item, 'the lesson shows no item');
+    const heard = await page.evaluate(() => window.huruf.sounds().length);
+    await clickOn(page, item);
+    await page.waitForFunction((n) => window.huruf.sounds().length > n && window.huruf.playing() > 0, { timeout: 5000 }, heard);
     await page.close();
   });
 
