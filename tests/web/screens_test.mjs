@@ -6,8 +6,8 @@
 //
 // A pixel differs when a channel is more than THRESHOLD apart (antialiasing and the two text
 // engines' rounding stay below it); a screen fails when more than MAX_SHARE of its pixels do.
-// Every screen stays within 1.3%; a planted fault of drawing puts the menu past it: strokes
-// left out 4.7% of its pixels, rounded corners drawn square 1.9%.
+// Every screen stays within 1.15%; a planted fault of drawing puts the menu past the 1.3%
+// allowed: strokes left out make 4.1% of its pixels differ, rounded corners drawn square 1.5%.
 
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,7 +16,7 @@ import { join } from 'node:path';
 import { differingShare, launchBrowser, openApp, runTicks, startServer, SITE } from './browser.js';
 
 export const THRESHOLD = 64;
-export const MAX_SHARE = 0.015;
+export const MAX_SHARE = 0.013;
 
 const [huruf, appTest, only] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'huruf-screens-'));
