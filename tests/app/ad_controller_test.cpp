@@ -113,13 +113,14 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
     shell.takeLines();
 
     shell.run("tick 16");  // frame 18
-    EXPECT_EQ(shell.takeLines(),
-              (Lines{"log showInterstitial", "sound stop-all 0", "ad interstitial shown"}));
+    EXPECT_EQ(shell.takeLines(), (Lines{"log showInterstitial", "sound stop-all 0"}));
     EXPECT_EQ(shell.state()["FirstStart"], 1);
     EXPECT_EQ(shell.state()["X"], 0);
     EXPECT_EQ(shell.state()["interstitial"], "showing");
+    shell.run("tick");  // the SDK's event arrives at the next tick
+    EXPECT_EQ(shell.takeLines(), (Lines{"ad interstitial shown"}));
 
-    shell.run("tick 30");  // frame 48
+    shell.run("tick 29");  // frame 48
     EXPECT_EQ(shell.takeLines(), (Lines{"log loadInterstitial", kInterstitialLoad}));
     EXPECT_EQ(shell.state()["banner"], "shown");
     shell.run("get waitPanelS");
@@ -140,7 +141,7 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
 
     // And the next break shows an interstitial again.
     shell.run("key back");
-    adBreakTo(shell, 18);
+    adBreakTo(shell, 19);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
     EXPECT_EQ(shell.session().ads().interstitialsCreated(), 1);
 }
@@ -177,7 +178,7 @@ TEST(AdBreak, AFailedShowStillStartsTheCoolDown) {
     shell.toMenu();
     shell.run("ads show-fails on");
     shell.takeLines();
-    adBreakTo(shell, 18);
+    adBreakTo(shell, 19);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial show-failed"));
     EXPECT_EQ(shell.state()["FirstStart"], 1);
     shell.run("wait 61");

@@ -59,9 +59,11 @@ public:
     }
 };
 
+// The app names the fields the state line reports; a field the root's class lacks is null.
 BehaviourRegistry driverRegistry() {
     BehaviourRegistry r;
     r.add("RootClip", [] { return std::make_unique<RootFields>(); });
+    r.reportFields({"ReadyAdOk", "FirstStart", "X"});
     addLambdas(r, "Box", {{1, [](Clip& self) { self.stop(); }}});
     return r;
 }

@@ -263,7 +263,7 @@ TEST_F(PlayerTest, TheTestInterstitialCardClosesByItsButton) {
     EXPECT_TRUE(recorder.events.empty()) << "the card takes the touch";
     EXPECT_EQ(player.ads().interstitialState(), "showing");
 
-    const StageBox close = interstitialCloseBox(200, 100);
+    const StageBox close = player.host().cards().closeBox();
     const int cx = int(close.x + close.width / 2), cy = int(close.y + close.height / 2);
     push(mouseButton(SDL_MOUSEBUTTONDOWN, cx, cy));
     push(mouseButton(SDL_MOUSEBUTTONUP, cx, cy));
