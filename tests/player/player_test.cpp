@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/player/player.h"
+#include "platform/player/run_player.h"
 #include "platform/runtime/clip.h"
 #include "support/test_pack.h"
 
@@ -269,6 +270,46 @@ TEST_F(PlayerTest, TheTestInterstitialCardClosesByItsButton) {
     push(mouseButton(SDL_MOUSEBUTTONUP, cx, cy));
     player.runFor(30);
     EXPECT_NE(player.ads().interstitialState(), "showing");
+}
+
+}  // namespace
+}  // namespace huruf::test
+
+namespace huruf::test {
+namespace {
+
+// The window maps libcurl only for a transfer: the HTTP module is asked for its client when
+// the first request must move, not when the window opens.
+TEST_F(PlayerTest, TheHttpClientIsMadeWhenTheFirstRequestMoves) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    player.runFor(50);
+    EXPECT_FALSE(player.httpStarted());
+    bool ended = false;
+    auto request = player.runtime().fetchText("http://127.0.0.1:9/nothing.txt",
+                                              {.onComplete = [&](std::string) { ended = true; },
+                                               .onError = [&](std::string) { ended = true; }});
+    for (int i = 0; i < 100 && !ended; ++i) player.runFor(20);
+    EXPECT_TRUE(player.httpStarted());
+    EXPECT_TRUE(ended);
+}
+
+TEST(RunPlayer, TheDriversFlagsAskForTheDriver) {
+    BehaviourRegistry registry;
+    for (const char* flag : {"--script", "--monkey", "--seed", "--replay"}) {
+        SCOPED_TRACE(flag);
+        std::ostringstream err;
+        const int status = runPlayer({flag, "1"}, registry, [] { return packFromJson(kTwoButtons); }, err);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(err.str(), std::string("huruf: ") + flag + " is for the headless driver; add --headless\n");
+    }
+    std::ostringstream err;
+    EXPECT_EQ(runPlayer({"--ads", "sometimes"}, registry, [] { return packFromJson(kTwoButtons); }, err), 2);
+    EXPECT_EQ(err.str(), "huruf: bad value \"sometimes\" for --ads\n");
 }
 
 }  // namespace
