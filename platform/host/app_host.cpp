@@ -10,21 +10,30 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
           ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
           [this](std::function<void()> work) { m_runtime.dispatch(work); },
           outside.adLines ? std::move(outside.adLines) : [](const std::string&) {}),
+      m_gate(outside.gateOutsideLinks && outside.browser
+                 ? std::make_unique<OutsideLinkGate>(*outside.browser, *outside.clock, pack.stage.width,
+                                                     pack.stage.height)
+                 : nullptr),
       m_runtime(pack, registry,
                 Services{.clock = outside.clock,
                          .log = outside.log,
                          .sound = outside.sound,
                          .ads = &m_ads,
                          .http = outside.http,
-                         .browser = outside.browser,
+                         .browser = m_gate ? m_gate.get() : outside.browser,
                          .onQuit = std::move(outside.onQuit),
                          .onWarning = std::move(outside.onWarning)}),
       m_cards(m_ads, pack.stage.width, pack.stage.height) {}
 
+void AppHost::advanceTo(std::int64_t nowUs) {
+    m_runtime.advanceTo(nowUs);
+    if (m_gate) m_gate->advance();
+}
+
 void AppHost::pointer(PointerPhase phase, double x, double y) {
-    if (m_cards.takesPointer(phase, x, y)) {
+    if ((m_gate && m_gate->takesPointer(phase, x, y)) || m_cards.takesPointer(phase, x, y)) {
         m_pointer.moveTo(x, y);
-        if (m_cards.interstitialShown()) m_pointer.release();  // the card holds nothing of the app's
+        m_pointer.release();  // a card holds nothing of the app's
         return;
     }
     // A release without its press (the press went to a card) is not the app's.
@@ -53,7 +62,7 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
 }
 
 void AppHost::keyDown(const AppKey& key) {
-    if (m_cards.takesKey(key.key)) return;
+    if ((m_gate && m_gate->takesKey(key.key)) || m_cards.takesKey(key.key)) return;
     m_runtime.keyDown(key.key, key.name);
 }
 
@@ -61,6 +70,13 @@ FrameView AppHost::frame() {
     FrameView view;
     view.list = &m_runtime.stageList();
     view.overlay = m_cards.overlay();
+    if (m_gate && m_gate->showing()) {
+        view.overlay.add(m_gate->overlay());
+        const bool onButton = m_gate->holdBox().contains(m_pointer.x(), m_pointer.y()) ||
+                              m_gate->cancelBox().contains(m_pointer.x(), m_pointer.y());
+        view.handCursor = m_pointer.onStage() && onButton;
+        return view;  // the card hides the stage from the pointer
+    }
     if (const auto hand = m_cards.handAt(m_pointer.x(), m_pointer.y())) {
         view.handCursor = m_pointer.onStage() && *hand;
         return view;  // the card hides the stage from the pointer
@@ -78,7 +94,8 @@ std::optional<std::int64_t> AppHost::nextDueUs() {
     if (m_runtime.stageList().anyClipPlays() || m_runtime.hasPendingCallbacks() ||
         m_runtime.sounds().playingCount() > 0)
         due = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
-    if (const auto timer = m_runtime.timers().nextDueUs()) due = due ? std::min(*due, *timer) : *timer;
+    for (const auto next : {m_runtime.timers().nextDueUs(), m_gate ? m_gate->nextDueUs() : std::nullopt})
+        if (next) due = due ? std::min(*due, *next) : *next;
     return due;
 }
 

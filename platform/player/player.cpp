@@ -42,7 +42,8 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                               .browser = &m_browser,
                               .onQuit = {},
                               .onWarning = {},
-                              .adLines = {}}),
+                              .adLines = {},
+                              .gateOutsideLinks = true}),
       m_renderer(pack) {}
 
 Player::~Player() {
@@ -111,7 +112,7 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
         while (!finished() && SDL_PollEvent(&event)) handle(event);
         if (finished()) break;
         m_http->poll();
-        m_host.runtime().advanceTo(m_clock.nowUs());
+        m_host.advanceTo(m_clock.nowUs());
         if (finished()) break;
         show();
         int wait = waitMs();

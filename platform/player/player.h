@@ -1,6 +1,7 @@
 #pragma once
 // The window: the app's host on the wall clock in a resizable window, with the sound card,
-// mouse, touch and keys; the host layer's overlay (the test adverts) drawn over the stage.
+// mouse, touch and keys; the host layer's overlay (the test adverts, the grown-up check
+// before a link opens in the desktop's browser) drawn over the stage.
 // One thread: the loop handles input, moves HTTP transfers on, runs the ticks and timers
 // that are due, draws what changed, and then sleeps in SDL until the next thing is due or
 // input arrives. The HTTP module (libcurl) is loaded when the first transfer must move.
