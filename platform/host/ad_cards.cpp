@@ -13,23 +13,6 @@ const char* const kClose = "×";
 
 constexpr OverlayColour kWhite{1, 1, 1};
 
-OverlayPart part(OverlayPart::Kind kind, StageBox at, OverlayColour colour) {
-    OverlayPart p;
-    p.kind = kind;
-    p.box = at;
-    p.colour = colour;
-    return p;
-}
-
-OverlayPart box(StageBox at, OverlayColour colour) { return part(OverlayPart::Kind::Box, at, colour); }
-
-OverlayPart text(StageBox at, const char* label, double size, OverlayColour colour) {
-    OverlayPart p = part(OverlayPart::Kind::Text, at, colour);
-    p.text = label;
-    p.textSize = size;
-    return p;
-}
-
 }  // namespace
 
 AdCards::AdCards(SimulatedAdSdk& ads, int stageWidth, int stageHeight)
@@ -56,19 +39,19 @@ Overlay AdCards::overlay() const {
         const StageBox whole{0, 0, w, h};
         const StageBox close = closeBox();
         out.parts = {
-            box(whole, {0.13, 0.15, 0.19}),
-            text({0, h * 0.36, w, h * 0.14}, kCardTitle, h * 0.08, kWhite),
-            text({0, h * 0.50, w, h * 0.14}, kCardSubtitle, h * 0.07, kWhite),
-            part(OverlayPart::Kind::Disc, close, {0.3, 0.33, 0.38}),
-            text(close, kClose, close.height * 0.7, kWhite),
+            OverlayPart::filled(OverlayPart::Kind::Box, whole, {0.13, 0.15, 0.19}),
+            OverlayPart::label({0, h * 0.36, w, h * 0.14}, kCardTitle, h * 0.08, kWhite),
+            OverlayPart::label({0, h * 0.50, w, h * 0.14}, kCardSubtitle, h * 0.07, kWhite),
+            OverlayPart::filled(OverlayPart::Kind::Disc, close, {0.3, 0.33, 0.38}),
+            OverlayPart::label(close, kClose, close.height * 0.7, kWhite),
         };
         out.bounds = whole;
     } else if (bannerShown()) {
         const StageBox strip = bannerBox();
-        OverlayPart back = box(strip, {0.96, 0.96, 0.96});
+        OverlayPart back = OverlayPart::filled(OverlayPart::Kind::Box, strip, {0.96, 0.96, 0.96});
         back.lineColour = {0.55, 0.55, 0.55};
         back.lineWidth = 2;
-        out.parts = {back, text(strip, kBannerLabel, strip.height * 0.4, {0.2, 0.2, 0.2})};
+        out.parts = {back, OverlayPart::label(strip, kBannerLabel, strip.height * 0.4, {0.2, 0.2, 0.2})};
         out.bounds = strip;
     }
     return out;

@@ -28,26 +28,13 @@ constexpr OverlayColour kHoldColour{0.16, 0.45, 0.75};
 constexpr OverlayColour kHoldDone{0.10, 0.62, 0.35};
 constexpr OverlayColour kCancelColour{0.86, 0.87, 0.89};
 
-OverlayPart part(OverlayPart::Kind kind, StageBox at, OverlayColour colour) {
-    OverlayPart p;
-    p.kind = kind;
-    p.box = at;
-    p.colour = colour;
-    return p;
-}
-
-OverlayPart text(StageBox at, std::string label, double size, OverlayColour colour) {
-    OverlayPart p = part(OverlayPart::Kind::Text, at, colour);
-    p.text = std::move(label);
-    p.textSize = size;
-    return p;
-}
-
 // A button's label: Arabic above, English beneath.
 void addLabels(Overlay& out, const StageBox& button, const char* arabic, const char* english, OverlayColour colour) {
     const double half = button.height / 2;
-    out.parts.push_back(text({button.x, button.y + half * 0.1, button.width, half}, arabic, half * 0.55, colour));
-    out.parts.push_back(text({button.x, button.y + half * 0.9, button.width, half}, english, half * 0.45, colour));
+    const StageBox top{button.x, button.y + half * 0.1, button.width, half};
+    const StageBox bottom{button.x, button.y + half * 0.9, button.width, half};
+    out.parts.push_back(OverlayPart::label(top, arabic, half * 0.55, colour));
+    out.parts.push_back(OverlayPart::label(bottom, english, half * 0.45, colour));
 }
 
 }  // namespace
@@ -144,21 +131,21 @@ Overlay OutsideLinkGate::overlay() const {
     const StageBox hold = holdBox(), cancel = cancelBox();
     const double line = h * 0.045;
     out.parts = {
-        part(OverlayPart::Kind::Box, whole, kShade),
-        part(OverlayPart::Kind::Box, card, kCard),
-        text({card.x, h * 0.18, card.width, line * 1.6}, kWhy, line, kInk),
-        text({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, kWhyEnglish, line * 0.8, kInk),
-        text({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, kInk),
-        text({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.6, kInk),
-        text({card.x, h * 0.50, card.width, line * 1.2}, *m_url, line * 0.5, kQuiet),
-        part(OverlayPart::Kind::Box, cancel, kCancelColour),
+        OverlayPart::filled(OverlayPart::Kind::Box, whole, kShade),
+        OverlayPart::filled(OverlayPart::Kind::Box, card, kCard),
+        OverlayPart::label({card.x, h * 0.18, card.width, line * 1.6}, kWhy, line, kInk),
+        OverlayPart::label({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, kWhyEnglish, line * 0.8, kInk),
+        OverlayPart::label({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, kInk),
+        OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.6, kInk),
+        OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, *m_url, line * 0.5, kQuiet),
+        OverlayPart::filled(OverlayPart::Kind::Box, cancel, kCancelColour),
     };
     addLabels(out, cancel, kCancel, kCancelEnglish, kInk);
-    out.parts.push_back(part(OverlayPart::Kind::Box, hold, kHoldColour));
+    out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box, hold, kHoldColour));
     // The hold fills its button from the right, the way the card reads.
     const double done = progress();
     if (done > 0)
-        out.parts.push_back(part(OverlayPart::Kind::Box,
+        out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box,
                                  {hold.x + hold.width * (1 - done), hold.y, hold.width * done, hold.height}, kHoldDone));
     addLabels(out, hold, kHold, kHoldEnglish, {1, 1, 1});
     out.bounds = whole;

@@ -4,6 +4,21 @@
 
 namespace huruf {
 
+OverlayPart OverlayPart::filled(Kind kind, StageBox box, OverlayColour colour) {
+    OverlayPart part;
+    part.kind = kind;
+    part.box = box;
+    part.colour = colour;
+    return part;
+}
+
+OverlayPart OverlayPart::label(StageBox box, std::string text, double size, OverlayColour colour) {
+    OverlayPart part = filled(Kind::Text, box, colour);
+    part.text = std::move(text);
+    part.textSize = size;
+    return part;
+}
+
 void Overlay::add(const Overlay& other) {
     if (other.empty()) return;
     parts.insert(parts.end(), other.parts.begin(), other.parts.end());

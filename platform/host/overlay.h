@@ -34,6 +34,9 @@ struct OverlayPart {
     std::string text;
     double textSize = 0;
     bool operator==(const OverlayPart&) const = default;
+
+    static OverlayPart filled(Kind kind, StageBox box, OverlayColour colour);
+    static OverlayPart label(StageBox box, std::string text, double size, OverlayColour colour);
 };
 
 struct Overlay {

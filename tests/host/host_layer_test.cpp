@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/app_host.h"
 #include "platform/host/key_names.h"
 #include "platform/modules/module_loader.h"
-#include "platform/runtime/clip.h"
-#include "platform/timer/clock.h"
-#include "support/test_pack.h"
+#include "test_host.h"
 
 namespace huruf::test {
 namespace {
@@ -44,36 +41,8 @@ const std::string kPack = packText(R"(
     "RootClip": {"layers": [[{"symbol": "Btn", "name": "b", "x": 50, "y": 50}]]},
     "Btn": {"kind": "button", "up": [{"shape": "rect", "x": 0, "y": 0, "width": 100, "height": 150, "fill": "#FF0000"}]})");
 
-struct Host : DebugLog {
-    std::unique_ptr<ContentPack> pack = packFromJson(kPack);
-    BehaviourRegistry registry;
-    VirtualClock clock;
-    Lines lines;
-    std::unique_ptr<AppHost> host;
-
-    Host() {
-        addLambdas(registry, "RootClip", {{1, [](Clip& root) {
-                                               root.stop();
-                                               root.at("b").bind(EventType::Click, "t", [&root](Event&) { say(root, "click"); });
-                                               bindKeySteps(root, {{"a", [](Clip& r) { say(r, "key a"); }}});
-                                           }}});
-        host = std::make_unique<AppHost>(*pack, registry, SimulatedAdOptions{},
-                                         outside());
-        host->start();
-    }
-    AppHost::Outside outside() {
-        AppHost::Outside o;
-        o.clock = &clock;
-        o.log = this;
-        o.adLines = [this](const std::string& line) { lines.push_back(line); };
-        return o;
-    }
-    void write(std::string_view message) override { lines.emplace_back(message); }
-    void tap(double x, double y) {
-        host->pointer(PointerPhase::Down, x, y);
-        host->pointer(PointerPhase::Up, x, y);
-    }
-    Lines take() { return std::exchange(lines, {}); }
+struct Host : TestHost {
+    Host() : TestHost(kPack, false) {}
 };
 
 TEST(HostAdCards, TheCardsTakeThePointerAndKeysBeforeTheApp) {

@@ -8,47 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/app_host.h"
 #include "platform/render/renderer.h"
-#include "platform/runtime/clip.h"
-#include "platform/timer/clock.h"
-#include "support/test_pack.h"
+#include "test_host.h"
 
 namespace huruf::test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// A button `b` over the whole 1280 x 800 stage; its click is logged.
+// A button `b` over the whole 1280 x 800 stage.
 const std::string kPack = packDocument(nlohmann::ordered_json::parse(R"({
     "RootClip": {"layers": [[{"symbol": "Btn", "name": "b"}]]},
     "Btn": {"kind": "button", "up": [{"shape": "rect", "x": 0, "y": 0, "width": 1280, "height": 800, "fill": "#FF0000"}]}})"));
 
-struct Gated : DebugLog, BrowserOpener {
-    std::unique_ptr<ContentPack> pack = packFromJson(kPack);
-    BehaviourRegistry registry;
-    VirtualClock clock;
-    Lines lines;
-    std::unique_ptr<AppHost> host;
-
-    Gated() {
-        addLambdas(registry, "RootClip", {{1, [](Clip& root) {
-                                               root.stop();
-                                               root.at("b").bind(EventType::Click, "t", [&root](Event&) { say(root, "click"); });
-                                           }}});
-        AppHost::Outside outside;
-        outside.clock = &clock;
-        outside.log = this;
-        outside.browser = this;
-        outside.gateOutsideLinks = true;
-        host = std::make_unique<AppHost>(*pack, registry, SimulatedAdOptions{}, std::move(outside));
-        host->start();
-    }
-    void write(std::string_view message) override { lines.emplace_back(message); }
-    bool open(const std::string& url) override {
-        lines.push_back("open " + url);
-        return true;
-    }
+struct Gated : TestHost {
+    Gated() : TestHost(kPack, true) {}
     const OutsideLinkGate& gate() const { return *host->linkGate(); }
     void at(PointerPhase phase, const StageBox& box) {
         host->pointer(phase, box.x + box.width / 2, box.y + box.height / 2);
