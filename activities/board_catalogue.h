@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue of choice boards: for each board class its idle frame and its buttons,
-// given as ranges that expand to (button, entry frame, jump pattern).
+// given as ranges that expand to (button, entry frame, the steps around the go-to).
 
 #include <array>
 #include <optional>
@@ -9,14 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/behaviour_jump.h"
+
 namespace huruf {
 
-// The steps of a click, in order:
-//   A: stopAllSounds, showFrame 1, showFrame entry
-//   B: showFrame 1, showFrame entry
-//   C: stopAllSounds, showFrame entry
-//   D: stopAllSounds, showFrame 1, showFrame entry, stopAllSounds
-enum class JumpPattern { A, B, C, D };
+// The steps a board's click takes around its showFrame of the entry; the entry gives the
+// frame.
+inline constexpr JumpOptions kSilenceViaFrame1{.stopSoundsBefore = true, .viaFrame1 = true};
+inline constexpr JumpOptions kViaFrame1{.viaFrame1 = true};
+inline constexpr JumpOptions kSilenceFirst{.stopSoundsBefore = true};
+inline constexpr JumpOptions kSilenceAroundViaFrame1{.stopSoundsBefore = true, .viaFrame1 = true, .stopSoundsAfter = true};
 
 // Buttons named by consecutive letters (`a`..`h`, or `ab`..`jb` with a suffix) or by
 // consecutive zero-padded numbers (`aa01`..`aa28`), leading to consecutive frames.
@@ -29,7 +31,7 @@ struct ButtonRange {
     int last = 0;  // an empty range by default
     int digits = 0;
     int firstFrame = 1;
-    std::optional<JumpPattern> pattern;  // none: the board's pattern
+    std::optional<JumpOptions> steps;  // none: the board's steps
 
     std::string name(int value) const;
 };
@@ -41,22 +43,21 @@ constexpr ButtonRange letter(char name, int frame) { return letters(name, name, 
 constexpr ButtonRange numbered(std::string_view prefix, int first, int last, int firstFrame, int digits = 2) {
     return {ButtonRange::Kind::Numbers, prefix, {}, first, last, digits, firstFrame, std::nullopt};
 }
-constexpr ButtonRange withPattern(ButtonRange range, JumpPattern pattern) {
-    range.pattern = pattern;
+constexpr ButtonRange withSteps(ButtonRange range, JumpOptions steps) {
+    range.steps = steps;
     return range;
 }
 
 struct BoardRow {
     std::string_view symbol;
     int idleFrame;  // 1, 2, or 40 (an opening run)
-    JumpPattern pattern;
+    JumpOptions steps;
     std::array<ButtonRange, 4> buttons;  // unused slots are empty ranges
 };
 
 struct BoardEntry {
     std::string button;
-    int frame;
-    JumpPattern pattern;
+    JumpOptions jump;  // to the entry's frame
 };
 
 // A board's buttons in binding order.

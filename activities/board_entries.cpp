@@ -12,9 +12,11 @@ std::string ButtonRange::name(int value) const {
 std::vector<BoardEntry> boardEntries(const BoardRow& row) {
     std::vector<BoardEntry> entries;
     for (const ButtonRange& range : row.buttons)
-        for (int value = range.first; value <= range.last; ++value)
-            entries.push_back({range.name(value), range.firstFrame + (value - range.first),
-                               range.pattern.value_or(row.pattern)});
+        for (int value = range.first; value <= range.last; ++value) {
+            JumpOptions jump = range.steps.value_or(row.steps);
+            jump.frame = range.firstFrame + (value - range.first);
+            entries.push_back({range.name(value), jump});
+        }
     return entries;
 }
 

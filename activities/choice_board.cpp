@@ -1,7 +1,6 @@
 #include "activities/choice_board.h"
 
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -24,35 +23,8 @@ void ChoiceBoard::frameAction(Clip& self, int frame) {
 void ChoiceBoard::bindButtons(Clip& self) const {
     Clip* board = &self;
     for (const BoardEntry& entry : m_entries) {
-        const JumpPattern pattern = entry.pattern;
-        const int frame = entry.frame;
-        self.at(entry.button).bind(EventType::Click, entry.button,
-                                   [board, pattern, frame](Event&) { jump(*board, pattern, frame); });
-    }
-}
-
-void ChoiceBoard::jump(Clip& board, JumpPattern pattern, int frame) {
-    BehaviourServices& runtime = board.runtime();
-    switch (pattern) {
-    case JumpPattern::A:
-        runtime.stopAllSounds();
-        board.showFrame(kBindingFrame);
-        board.showFrame(frame);
-        break;
-    case JumpPattern::B:
-        board.showFrame(kBindingFrame);
-        board.showFrame(frame);
-        break;
-    case JumpPattern::C:
-        runtime.stopAllSounds();
-        board.showFrame(frame);
-        break;
-    case JumpPattern::D:
-        runtime.stopAllSounds();
-        board.showFrame(kBindingFrame);
-        board.showFrame(frame);
-        runtime.stopAllSounds();
-        break;
+        const JumpOptions options = entry.jump;
+        self.at(entry.button).bind(EventType::Click, entry.button, [board, options](Event&) { jump(*board, options); });
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A choice board: buttons bound on frame 1, each showing one entry frame of the board by
-// its catalogue row's jump pattern; the board waits on its idle frame until a click.
+// the steps of its catalogue row; the board waits on its idle frame until a click.
 
 #include <vector>
 
@@ -13,9 +13,6 @@ class ChoiceBoard : public ClipBehaviour {
 public:
     explicit ChoiceBoard(const BoardRow& row);
     void frameAction(Clip& self, int frame) override;
-
-    // Runs a pattern's steps on `board` for entry `frame`.
-    static void jump(Clip& board, JumpPattern pattern, int frame);
 
 private:
     void bindButtons(Clip& self) const;

@@ -13,28 +13,28 @@ void AdBreakClip::frameAction(Clip& self, int frame) {
                 self.showFrame(kWaitLabel);
                 return;
             }
-            if (ads->FirstStart != kCoolDownRunning) {
-                ads->is_AdMob_showPending();
-                if (ads->ReadyAdOk != kInterstitialReady)
+            if (ads->coolDownState != kCoolDownRunning) {
+                ads->checkInterstitialReady();
+                if (ads->interstitialReady != kInterstitialReady)
                     self.showFrame(kWaitLabel);
                 else
-                    ads->AdMob_setVisibility_F();
+                    ads->hideBanner();
             } else {
                 self.showFrame(kWaitLabel);
             }
-            ads->ReadyAdOk = 0;
+            ads->interstitialReady = 0;
             break;
         case 18:
             if (!ads) return;
-            ads->AdMob_showPending();
-            ads->FirstStart = kCoolDownRunning;
-            ads->startTimer();
+            ads->showInterstitial();
+            ads->coolDownState = kCoolDownRunning;
+            ads->startCoolDown();
             break;
         case 48:
             self.stop();
             if (!ads) return;
-            ads->AdMob__BanerBaene_installx();
-            ads->AdMob_setVisibility_T();
+            ads->requestInterstitial();
+            ads->showBanner();
             break;
         default: break;
     }

@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "platform/log/debug_log.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -24,8 +26,8 @@ AdRef adControllerOf(const Clip& clip) {
 void AdController::setUp() {
     try {
         AdSdk* sdk = m_runtime.ads();
-        if (!sdk || !sdk->isSupported() || !sdk->supportsAdMob()) return;
-        sdk->setUpAdMob();
+        if (!sdk || !sdk->isSupported() || !sdk->supportsNetwork()) return;
+        sdk->setUpNetwork();
         RequestConfiguration configuration = sdk->requestConfiguration();
         configuration.tagForUnderAgeOfConsent = true;
         configuration.tagForChildDirectedTreatment = true;
@@ -59,7 +61,7 @@ bool AdController::audienceTagsApplied() const {
 
 bool AdController::interstitialsAvailable() const {
     const AdSdk* sdk = m_runtime.ads();
-    return sdk && sdk->isSupported() && sdk->supportsAdMob() && sdk->interstitialsSupported();
+    return sdk && sdk->isSupported() && sdk->supportsNetwork() && sdk->interstitialsSupported();
 }
 
 void AdController::setBannerVisible(bool visible) {
@@ -74,10 +76,10 @@ void AdController::setBannerVisible(bool visible) {
     }
 }
 
-void AdController::AdMob_setVisibility_T() { setBannerVisible(true); }
-void AdController::AdMob_setVisibility_F() { setBannerVisible(false); }
+void AdController::showBanner() { setBannerVisible(true); }
+void AdController::hideBanner() { setBannerVisible(false); }
 
-void AdController::AdMob__BanerBaene_installx() {
+void AdController::requestInterstitial() {
     m_runtime.log().write("loadInterstitial");
     try {
         if (!interstitialsAvailable() || !audienceTagsApplied()) return;
@@ -101,7 +103,7 @@ void AdController::AdMob__BanerBaene_installx() {
     }
 }
 
-void AdController::AdMob_showPending() {
+void AdController::showInterstitial() {
     m_runtime.log().write("showInterstitial");
     try {
         if (!m_interstitial) return;
@@ -116,30 +118,30 @@ void AdController::AdMob_showPending() {
     }
 }
 
-void AdController::is_AdMob_showPending() {
+void AdController::checkInterstitialReady() {
     try {
         if (!m_interstitial) return;
         if (m_interstitial->isLoaded())
-            ReadyAdOk = kInterstitialReady;
+            interstitialReady = kInterstitialReady;
         else
             m_interstitial->load(AdRequest{});
     } catch (const std::exception&) {
-        // Ignored: ReadyAdOk stays as it was and the ad break skips.
+        // Ignored: interstitialReady stays as it was and the ad break skips.
     }
 }
 
-void AdController::startTimer() {
-    X = 0;
+void AdController::startCoolDown() {
+    coolDownEnded = 0;
     // A timer of an earlier call is left running.
     m_timer = m_runtime.createTimer(kCoolDownIntervalMs, kCoolDownRepeats);
-    m_timer->bind(EventType::TimerComplete, "onTimerComplete", [this](Event&) { onTimerComplete(); });
+    m_timer->bind(EventType::TimerComplete, "onTimerComplete", [this](Event&) { endCoolDown(); });
     m_timer->start();
 }
 
-void AdController::onTimerComplete() {
-    FirstStart = kCoolDownOver;
-    X = 1;
-    m_runtime.log().write("الوقت انتهى. X = " + std::to_string(X));
+void AdController::endCoolDown() {
+    coolDownState = kCoolDownOver;
+    coolDownEnded = 1;
+    m_runtime.log().write("الوقت انتهى. X = " + std::to_string(coolDownEnded));
 }
 
 }  // namespace huruf

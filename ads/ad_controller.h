@@ -16,10 +16,10 @@ class Clip;
 class BehaviourServices;
 
 // Values of the pacing flags, as the ad breaks read them.
-inline constexpr std::int32_t kInterstitialReady = 111;  // ReadyAdOk: an interstitial is loaded
-inline constexpr std::int32_t kCoolDownRunning = 1;      // FirstStart: an ad break started the cool-down
-inline constexpr std::int32_t kCoolDownOver = 222;       // FirstStart: the cool-down has run out
-inline constexpr std::int32_t kNoBreakYet = 333;         // FirstStart: set at start-up
+inline constexpr std::int32_t kInterstitialReady = 111;  // interstitialReady: an interstitial is loaded
+inline constexpr std::int32_t kCoolDownRunning = 1;      // coolDownState: an ad break started the cool-down
+inline constexpr std::int32_t kCoolDownOver = 222;       // coolDownState: the cool-down has run out
+inline constexpr std::int32_t kNoBreakYet = 333;         // coolDownState: set at start-up
 
 class AdController {
 public:
@@ -28,18 +28,19 @@ public:
     // Start-up's set-up: network, audience tags, initialisation, banner request.
     void setUp();
 
-    void AdMob_setVisibility_T();
-    void AdMob_setVisibility_F();
-    void AdMob__BanerBaene_installx();
-    void AdMob_showPending();
-    void is_AdMob_showPending();
-    void startTimer();
-    void onTimerComplete();
+    // The root's advertising operations, each with its original name beside it.
+    void showBanner();              // AdMob_setVisibility_T
+    void hideBanner();              // AdMob_setVisibility_F
+    void requestInterstitial();     // AdMob__BanerBaene_installx: creates it once, then loads
+    void showInterstitial();        // AdMob_showPending: shows it when loaded, else loads
+    void checkInterstitialReady();  // is_AdMob_showPending: sets interstitialReady when loaded
+    void startCoolDown();           // startTimer
+    void endCoolDown();             // onTimerComplete, bound under that key
 
-    // The pacing flags, under the names the driver's state line shows.
-    std::int32_t ReadyAdOk = 0;
-    std::int32_t FirstStart = 0;
-    std::int32_t X = 0;
+    // The pacing flags; the driver's state line shows them as ReadyAdOk, FirstStart and X.
+    std::int32_t interstitialReady = 0;  // kInterstitialReady or 0
+    std::int32_t coolDownState = 0;      // kNoBreakYet, kCoolDownRunning or kCoolDownOver
+    std::int32_t coolDownEnded = 0;      // 1 once a cool-down has run out, 0 while one runs
 
 private:
     void onBannerHandedOver(std::shared_ptr<BannerView> view);
@@ -70,11 +71,11 @@ public:
     explicit AdRef(AdController* controller) : m_controller(controller) {}
     explicit operator bool() const { return m_controller != nullptr; }
     AdController* operator->() const { return m_controller; }
-    void AdMob_setVisibility_T() const {
-        if (m_controller) m_controller->AdMob_setVisibility_T();
+    void showBanner() const {
+        if (m_controller) m_controller->showBanner();
     }
-    void AdMob_setVisibility_F() const {
-        if (m_controller) m_controller->AdMob_setVisibility_F();
+    void hideBanner() const {
+        if (m_controller) m_controller->hideBanner();
     }
 
 private:

@@ -1,12 +1,15 @@
 #include "app/main_menu.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "ads/ad_controller.h"
 #include "app/root_layout.h"
+#include "platform/log/debug_log.h"
+#include "platform/runtime/behaviour_jump.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -51,34 +54,34 @@ constexpr std::array kMenuButtons{
 };
 
 void hideBanner(Clip& root) {
-    adControllerOf(root).AdMob_setVisibility_F();
+    adControllerOf(root).hideBanner();
 }
 
 void showBanner(Clip& root) {
-    adControllerOf(root).AdMob_setVisibility_T();
+    adControllerOf(root).showBanner();
 }
 
+// Via the menu frame, even when the root already shows it.
 void onMenuButton(Clip& root, const MenuButton& row) {
-    BehaviourServices& runtime = root.runtime();
-    runtime.stopAllSounds();
-    root.showFrame(1);  // the menu frame, even when the root already shows it
-    if (row.goTo == GoTo::PlayIndexScene)
-        root.playFrom(row.frame, root_layout::kIndexScene);
-    else
-        root.showFrame(row.frame);
-    runtime.stopAllSounds();
+    const bool toIndex = row.goTo == GoTo::PlayIndexScene;
+    jump(root, {.scene = toIndex ? std::optional<std::string_view>(root_layout::kIndexScene) : std::nullopt,
+                .frame = row.frame,
+                .play = toIndex,
+                .stopSoundsBefore = true,
+                .viaFrame1 = true,
+                .stopSoundsAfter = true});
     if (row.hidesBanner) hideBanner(root);
 }
 
 // The close button: opens the exit panel without stopping sounds.
-void fl_CloseWindow(Clip& root) {
+void openExitPanel(Clip& root) {
     root.at("ExitClipe").setVisible(true);
     hideBanner(root);
 }
 
 }  // namespace
 
-void onKeyDown1(Clip& root, Event& event) {
+void onBackOrMenuKey(Clip& root, Event& event) {
     BehaviourServices& runtime = root.runtime();
     runtime.log().write("aaaaaaaaaaaa1");
     if (event.key != Key::Back && event.key != Key::Menu) return;
@@ -101,8 +104,8 @@ void onKeyDown1(Clip& root, Event& event) {
 
 void menuFrameAction(Clip& root) {
     Clip* self = &root;
-    root.at("button_x").bind(EventType::Press, "fl_CloseWindow", [self](Event&) { fl_CloseWindow(*self); });
-    root.runtime().keys().bind(EventType::KeyDown, "onKeyDown1", [self](Event& e) { onKeyDown1(*self, e); });
+    root.at("button_x").bind(EventType::Press, "fl_CloseWindow", [self](Event&) { openExitPanel(*self); });
+    root.runtime().keys().bind(EventType::KeyDown, "onKeyDown1", [self](Event& e) { onBackOrMenuKey(*self, e); });
     root.stop();
     for (const MenuButton& row : kMenuButtons)
         root.at(row.button).bind(EventType::Click, row.handler, [self, &row](Event&) { onMenuButton(*self, row); });

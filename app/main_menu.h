@@ -10,7 +10,8 @@ struct Event;
 // then binds the menu buttons' click handlers.
 void menuFrameAction(Clip& root);
 
-// The back and menu keys: home from any screen, the exit panel on the menu frame.
-void onKeyDown1(Clip& root, Event& event);
+// The back and menu keys (bound as `onKeyDown1`): home from any screen, the exit panel on
+// the menu frame.
+void onBackOrMenuKey(Clip& root, Event& event);
 
 }  // namespace huruf

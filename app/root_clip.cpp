@@ -2,8 +2,8 @@
 
 #include "app/main_menu.h"
 #include "app/root_layout.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -11,19 +11,19 @@ using namespace root_layout;
 
 std::optional<std::int32_t> RootClip::field(std::string_view name) const {
     if (!m_ads) return std::nullopt;
-    if (name == "ReadyAdOk") return m_ads->ReadyAdOk;
-    if (name == "FirstStart") return m_ads->FirstStart;
-    if (name == "X") return m_ads->X;
+    if (name == "ReadyAdOk") return m_ads->interstitialReady;
+    if (name == "FirstStart") return m_ads->coolDownState;
+    if (name == "X") return m_ads->coolDownEnded;
     return std::nullopt;
 }
 
 void RootClip::startUp() {
     m_ads->setUp();
-    m_ads->ReadyAdOk = 0;
-    m_ads->AdMob_setVisibility_F();
-    m_ads->AdMob__BanerBaene_installx();
-    m_ads->FirstStart = kNoBreakYet;
-    m_ads->X = 0;
+    m_ads->interstitialReady = 0;
+    m_ads->hideBanner();
+    m_ads->requestInterstitial();
+    m_ads->coolDownState = kNoBreakYet;
+    m_ads->coolDownEnded = 0;
 }
 
 void RootClip::frameAction(Clip& self, int frame) {
@@ -54,14 +54,14 @@ void RootClip::frameAction(Clip& self, int frame) {
         return;
     }
     if (frame >= kScene2First && frame <= kScene2Last) {
-        m_ads->AdMob_setVisibility_T();
+        m_ads->showBanner();
         if (frame != kScene2First) self.stop();  // the entry frame plays on to the first page
         return;
     }
     if (frame >= kFirstLessonFrame && frame <= kLastLessonFrame) {
         const bool lessonFirstFrame = (frame - kFirstLessonFrame) % 2 == 0;
         if (lessonFirstFrame) {
-            m_ads->AdMob_setVisibility_F();  // plays on to the lesson's second frame
+            m_ads->hideBanner();  // plays on to the lesson's second frame
         } else {
             self.stop();
             self.at("m01").playFrom(2);

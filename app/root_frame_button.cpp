@@ -4,8 +4,9 @@
 #include <span>
 
 #include "ads/ad_controller.h"
+#include "platform/runtime/behaviour_jump.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -18,7 +19,7 @@ constexpr std::array kRootFrameButtons{
     RootFrameButtonRow{"Symbol122_2092", 28},
 };
 
-constexpr int kSymbol118OwnFrame = 23;
+constexpr int kBannerHidingButtonOwnFrame = 23;
 
 }  // namespace
 
@@ -27,26 +28,25 @@ void RootFrameButton::frameAction(Clip& self, int frame) {
     self.stop();
     const int target = m_row.frame;
     Clip* root = &self.root();
-    self.at("a").bind(EventType::Click, "a", [root, target](Event&) {
-        root->runtime().stopAllSounds();
-        root->showFrame(target);
-    });
+    self.at("a").bind(EventType::Click, "a",
+                      [root, target](Event&) { jump(*root, {.frame = target, .stopSoundsBefore = true}); });
 }
 
-void Symbol118_49::frameAction(Clip& self, int frame) {
+void BannerHidingButton::frameAction(Clip& self, int frame) {
     if (frame != 1) return;
     self.stop();
     Clip* clip = &self;
     self.at("a").bind(EventType::Click, "a", [clip](Event&) {
+        // The banner goes between the silence and the move, so no jump option covers it.
         clip->runtime().stopAllSounds();
-        adControllerOf(*clip).AdMob_setVisibility_F();
-        clip->showFrame(kSymbol118OwnFrame);
+        adControllerOf(*clip).hideBanner();
+        jump(*clip, {.frame = kBannerHidingButtonOwnFrame});
     });
 }
 
 void registerRootFrameButtons(BehaviourRegistry& registry) {
     registry.addFamily<RootFrameButton>(std::span<const RootFrameButtonRow>(kRootFrameButtons));
-    registry.add(Symbol118_49::kSymbol, [] { return std::make_unique<Symbol118_49>(); });
+    registry.add(BannerHidingButton::kSymbol, [] { return std::make_unique<BannerHidingButton>(); });
 }
 
 }  // namespace huruf

@@ -1,6 +1,6 @@
 #pragma once
 // Small one-button clips on the sub-screens: the RootFrameButton family moves the root to a
-// frame of its current scene; Symbol118_49 hides the banner and shows its own frame 23.
+// frame of its current scene; BannerHidingButton hides the banner and shows its own frame 23.
 
 #include <string_view>
 
@@ -22,7 +22,7 @@ private:
     const RootFrameButtonRow& m_row;
 };
 
-class Symbol118_49 : public ClipBehaviour {
+class BannerHidingButton : public ClipBehaviour {
 public:
     static constexpr const char* kSymbol = "Symbol118_49";
     void frameAction(Clip& self, int frame) override;

@@ -1,7 +1,7 @@
 #include "drills/drill_clip.h"
 
+#include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -54,28 +54,22 @@ void DrillClip::frameAction(Clip& self, int frame) {
 void DrillClip::bindButtons(Clip& self) const {
     Clip* clip = &self;
     const int closing = m_row.closingFrame;
-    self.at(kFinishButton).bind(EventType::Click, kFinishButton, [clip, closing](Event&) {
-        clip->runtime().stopAllSounds();
-        clip->showFrame(closing);
-    });
+    self.at(kFinishButton).bind(EventType::Click, kFinishButton,
+                                [clip, closing](Event&) { jump(*clip, {.frame = closing, .stopSoundsBefore = true}); });
     // Next button K leads to the question of item K + 1; past the last item that is the
     // closing frame, and the one extra next button of a member lands inside the closing run.
     for (int next = 1; next <= m_row.nextButtons; ++next) {
         const std::string name = "aaa" + std::to_string(next);
         const int target = questionFrame(next + 1);
-        self.at(name).bind(EventType::Click, name, [clip, target](Event&) {
-            clip->runtime().stopAllSounds();
-            clip->showFrame(target);
-        });
+        self.at(name).bind(EventType::Click, name,
+                           [clip, target](Event&) { jump(*clip, {.frame = target, .stopSoundsBefore = true}); });
     }
     // Answers go via frame 1, so their frame's content and sound start again, and leave
     // whatever sound is playing alone.
     for (const DrillButton& answer : m_answers) {
         const int target = answer.frame;
-        self.at(answer.name).bind(EventType::Click, answer.name, [clip, target](Event&) {
-            clip->showFrame(kBindingFrame);
-            clip->showFrame(target);
-        });
+        self.at(answer.name).bind(EventType::Click, answer.name,
+                                  [clip, target](Event&) { jump(*clip, {.frame = target, .viaFrame1 = true}); });
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -23,19 +23,12 @@ void YesNoBoard::frameAction(Clip& self, int frame) {
 void YesNoBoard::bindButtons(Clip& self) {
     Clip* clip = &self;
     self.at("buu").bind(EventType::Click, "buu", [clip](Event&) {
-        clip->runtime().stopAllSounds();
-        clip->showFrame(kClosingFrame);
-        clip->runtime().stopAllSounds();
+        jump(*clip, {.frame = kClosingFrame, .stopSoundsBefore = true, .stopSoundsAfter = true});
     });
     // Each entry goes via frame 1, so its no or yes frame starts its content again.
     auto bindEntry = [&](const std::string& name, int frame, bool playOn) {
         self.at(name).bind(EventType::Click, name, [clip, frame, playOn](Event&) {
-            clip->runtime().stopAllSounds();
-            clip->showFrame(kBindingFrame);
-            if (playOn)
-                clip->playFrom(frame);
-            else
-                clip->showFrame(frame);
+            jump(*clip, {.frame = frame, .play = playOn, .stopSoundsBefore = true, .viaFrame1 = true});
         });
     };
     for (int entry = 1; entry <= kEntries; ++entry) {

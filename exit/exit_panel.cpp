@@ -54,25 +54,25 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
-void fl_GoogolePlayButtonm2(Clip& self) { self.runtime().openInBrowser(storePageAddress()); }
+void openStorePage(Clip& self) { self.runtime().openInBrowser(storePageAddress()); }
 
-void fl_CloseWindoww1(Clip& self) {
+void confirmQuit(Clip& self) {
     // The platform's quit command and the application's exit are one step here.
     self.runtime().quit(QuitReason::Confirm);
 }
 
-void fl_CloseWindowwn1(Clip& self) {
+void cancelQuit(Clip& self) {
     self.setVisible(false);
-    adControllerOf(self).AdMob_setVisibility_T();
+    adControllerOf(self).showBanner();
 }
 
 // A tile's link is its text field's plain text, white space around it trimmed.
-void fl_ClickToGoToWebPage(Clip& self, const PromotionTile& tile) {
+void openTileLink(Clip& self, const PromotionTile& tile) {
     if (TextField* field = textFieldAt(self, tile.textField))
         self.runtime().openInBrowser(std::string(trimmed(field->text())));
 }
 
-void updateInfo(Clip& self, const Event& event) {
+void showProgress(Clip& self, const Event& event) {
     setInfo(self, "Loading: " + std::to_string(event.bytesLoaded / 1024) + " KB of " +
                       std::to_string(event.bytesTotal / 1024) + " KB.");
 }
@@ -86,11 +86,11 @@ void ExitPanel::frameAction(Clip& self, int frame) {
 void ExitPanel::setUp(Clip& self) {
     Clip* panel = &self;
     self.at("ourApps1m1").bind(EventType::Release, "fl_GoogolePlayButtonm2",
-                               [panel](Event&) { fl_GoogolePlayButtonm2(*panel); });
+                               [panel](Event&) { openStorePage(*panel); });
     self.stop();
     self.setVisible(false);
-    self.at("button_yes").bind(EventType::Press, "fl_CloseWindoww1", [panel](Event&) { fl_CloseWindoww1(*panel); });
-    self.at("button_No").bind(EventType::Press, "fl_CloseWindowwn1", [panel](Event&) { fl_CloseWindowwn1(*panel); });
+    self.at("button_yes").bind(EventType::Press, "fl_CloseWindoww1", [panel](Event&) { confirmQuit(*panel); });
+    self.at("button_No").bind(EventType::Press, "fl_CloseWindowwn1", [panel](Event&) { cancelQuit(*panel); });
 
     for (const PromotionTile& tile : kTiles) {
         TileState& state = m_tiles[tile.index];
@@ -105,26 +105,26 @@ void ExitPanel::setUp(Clip& self) {
 
     for (const PromotionTile& tile : kTiles)
         self.at(tile.placeholder).bind(EventType::Press, tile.placeholderPress,
-                                       [panel, &tile](Event&) { fl_ClickToGoToWebPage(*panel, tile); });
+                                       [panel, &tile](Event&) { openTileLink(*panel, tile); });
 
     for (const PromotionTile& tile : kTiles) {
         TileState& state = m_tiles[tile.index];
         state.imageLoader = std::make_unique<PictureLoader>(self.runtime());
         PictureLoader& loader = *state.imageLoader;
         loader.load(address(tile.picturePath));
-        loader.bind(EventType::Complete, tile.pictureComplete, [this, panel, &tile](Event&) { doneLoad(*panel, tile); });
+        loader.bind(EventType::Complete, tile.pictureComplete, [this, panel, &tile](Event&) { placePicture(*panel, tile); });
         loader.bind(EventType::IoError, tile.pictureError,
                     [panel](Event&) { setInfo(*panel, std::string(kLoadingError)); });
-        loader.bind(EventType::Progress, tile.pictureProgress, [panel](Event& e) { updateInfo(*panel, e); });
+        loader.bind(EventType::Progress, tile.pictureProgress, [panel](Event& e) { showProgress(*panel, e); });
         self.at(tile.reloadButton).bind(EventType::Click, tile.reloadClick,
-                                        [this, panel, &tile](Event&) { doLoad(*panel, tile); });
+                                        [this, panel, &tile](Event&) { reloadPicture(*panel, tile); });
         setInfo(self, std::string(kClickToLoad));
     }
 }
 
 // A reload: once only, and only while the tile's picture has not arrived (its loader is
 // dropped then, and the click does nothing at all).
-void ExitPanel::doLoad(Clip& self, const PromotionTile& tile) {
+void ExitPanel::reloadPicture(Clip& self, const PromotionTile& tile) {
     PictureLoader* loader = m_tiles[tile.index].imageLoader.get();
     if (!loader) return;
     loader->load(address(tile.picturePath));
@@ -134,7 +134,7 @@ void ExitPanel::doLoad(Clip& self, const PromotionTile& tile) {
     button.setVisible(false);
 }
 
-void ExitPanel::doneLoad(Clip& self, const PromotionTile& tile) {
+void ExitPanel::placePicture(Clip& self, const PromotionTile& tile) {
     std::unique_ptr<PictureLoader>& loader = m_tiles[tile.index].imageLoader;
     std::optional<Picture> picture = loader->takePicture();
     if (picture) {

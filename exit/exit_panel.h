@@ -28,8 +28,8 @@ private:
     };
 
     void setUp(Clip& self);
-    void doLoad(Clip& self, const PromotionTile& tile);
-    void doneLoad(Clip& self, const PromotionTile& tile);
+    void reloadPicture(Clip& self, const PromotionTile& tile);
+    void placePicture(Clip& self, const PromotionTile& tile);
 
     std::array<TileState, 3> m_tiles;
 };

@@ -1,7 +1,7 @@
 #include "lessons/play_reset_item.h"
 
+#include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -10,16 +10,11 @@ void PlayResetItem::frameAction(Clip& self, int frame) {
         case 1: {
             self.stop();
             Clip* item = &self;
-            self.at("a").bind(EventType::Click, "playRun", [item](Event&) {
-                item->runtime().stopAllSounds();
-                item->showFrame(kRunStart);
-            });
-            self.at("b").bind(EventType::Click, "resetRun", [item](Event&) {
-                item->runtime().stopAllSounds();
-                // Shown twice; the second changes nothing once frame 1 is showing.
-                item->showFrame(1);
-                item->showFrame(1);
-            });
+            self.at("a").bind(EventType::Click, "playRun",
+                              [item](Event&) { jump(*item, {.frame = kRunStart, .stopSoundsBefore = true}); });
+            // Frame 1 shown twice; the second changes nothing once frame 1 is showing.
+            self.at("b").bind(EventType::Click, "resetRun",
+                              [item](Event&) { jump(*item, {.frame = 1, .stopSoundsBefore = true, .viaFrame1 = true}); });
             break;
         }
         case 2:

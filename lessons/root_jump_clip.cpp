@@ -1,7 +1,8 @@
 #include "lessons/root_jump_clip.h"
 
+#include "platform/runtime/behaviour_jump.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -10,8 +11,7 @@ void RootJumpClip::frameAction(Clip& self, int frame) {
         case 1: self.stop(); break;
         case 3:
             self.stop();
-            self.runtime().stopAllSounds();
-            self.root().playFrom(m_frame, "Scene 1");
+            jump(self.root(), {.scene = "Scene 1", .frame = m_frame, .play = true, .stopSoundsBefore = true});
             break;
         case 4:
             self.stop();

@@ -1,7 +1,7 @@
 #include "lessons/scene_jump_button.h"
 
+#include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 
@@ -10,20 +10,17 @@ void SceneJumpButton::frameAction(Clip& self, int frame) {
     self.stop();
     Clip* button = &self;
     const SceneJumpRow* row = m_row;  // rows live as long as the program
-    self.at("a").bind(EventType::Click, "jump", [button, row](Event&) { jump(*button, *row); });
+    self.at("a").bind(EventType::Click, "jump", [button, row](Event&) { moveRoot(*button, *row); });
 }
 
-void SceneJumpButton::jump(Clip& self, const SceneJumpRow& row) {
+void SceneJumpButton::moveRoot(Clip& self, const SceneJumpRow& row) {
     // The move usually discards this button with its scene; its memory outlives the
-    // dispatch, and only the runtime is reached after the move.
-    BehaviourServices& runtime = self.runtime();
-    Clip& root = self.root();
-    runtime.stopAllSounds();
-    if (row.move == RootMove::PlayFrom)
-        root.playFrom(row.frame, row.scene);
-    else
-        root.showFrame(row.frame, row.scene);
-    if (row.stopSoundsAfter) runtime.stopAllSounds();
+    // dispatch, and only the root is reached after the move.
+    jump(self.root(), {.scene = row.scene,
+                       .frame = row.frame,
+                       .play = row.move == RootMove::PlayFrom,
+                       .stopSoundsBefore = true,
+                       .stopSoundsAfter = row.stopSoundsAfter});
 }
 
 }  // namespace huruf

@@ -29,7 +29,7 @@ public:
     void frameAction(Clip& self, int frame) override;
 
 private:
-    static void jump(Clip& self, const SceneJumpRow& row);
+    static void moveRoot(Clip& self, const SceneJumpRow& row);
     const SceneJumpRow* m_row;
 };
 

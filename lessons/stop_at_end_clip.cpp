@@ -1,7 +1,7 @@
 #include "lessons/stop_at_end_clip.h"
 
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

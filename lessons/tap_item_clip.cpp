@@ -1,8 +1,8 @@
 #include "lessons/tap_item_clip.h"
 
 #include "lessons/lesson_instances.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/runtime.h"
 
 namespace huruf {
 

@@ -8,6 +8,8 @@ and refuses a label that has none, so a new word cannot slip in unmarked.
 
 from __future__ import annotations
 
+import re
+
 from .builder import PackError
 
 # The letters by their written form: (name, an example word) with vowel marks. The example
@@ -15,11 +17,11 @@ from .builder import PackError
 LETTERS = {
     "ا": ("أَلِفْ", "أَسَدْ"), "أ": ("أَلِفْ", "أَسَدْ"), "ب": ("بَاءْ", "بَطَّةْ"), "ت": ("تَاءْ", "تُفَّاحَةْ"),
     "ث": ("ثَاءْ", "ثَعْلَبْ"), "ج": ("جِيمْ", "جَمَلْ"), "ح": ("حَاءْ", "حِصَانْ"), "خ": ("خَاءْ", "خَرُوفْ"),
-    "د": ("دَالْ", "دُبّْ"), "ذ": ("ذَالْ", "ذُرَةْ"), "ر": ("رَاءْ", "رُمَّانْ"), "ز": ("زَايْ", "زَرَافَةْ"),
+    "د": ("دَالْ", "دُبّْ"), "ذ": ("ذَالْ", "ذُرَةْ"), "ر": ("رَاءْ", "رِيشَةْ"), "ز": ("زَايْ", "زَرَافَةْ"),
     "س": ("سِينْ", "سَمَكَةْ"), "ش": ("شِينْ", "شَمْسْ"), "ص": ("صَادْ", "صَقْرْ"), "ض": ("ضَادْ", "ضِفْدَعْ"),
-    "ط": ("طَاءْ", "طَائِرَةْ"), "ظ": ("ظَاءْ", "ظَرْفْ"), "ع": ("عَيْنْ", "عَيْنْ"), "غ": ("غَيْنْ", "غَزَالْ"),
+    "ط": ("طَاءْ", "طَائِرَةْ"), "ظ": ("ظَاءْ", "ظَرْفْ"), "ع": ("عَيْنْ", "عَيْنْ"), "غ": ("غَيْنْ", "غَيْمَةْ"),
     "ف": ("فَاءْ", "فِيلْ"), "ق": ("قَافْ", "قَمَرْ"), "ك": ("كَافْ", "كِتَابْ"), "ل": ("لَامْ", "لَيْمُونْ"),
-    "م": ("مِيمْ", "مَوْزْ"), "ن": ("نُونْ", "نَحْلَةْ"), "ه": ("هَاءْ", "هُدْهُدْ"), "و": ("وَاوْ", "وَرْدَةْ"),
+    "م": ("مِيمْ", "مَوْزْ"), "ن": ("نُونْ", "نَحْلَةْ"), "ه": ("هَاءْ", "هَدِيَّةْ"), "و": ("وَاوْ", "وَرْدَةْ"),
     "ي": ("يَاءْ", "يَدْ"), "ة": ("تَاءٌ مَرْبُوطَةْ", "شَجَرَةْ"), "ى": ("أَلِفٌ مَقْصُورَةْ", "مُسْتَشْفَى"),
 }
 
@@ -33,10 +35,10 @@ NUMBERS = {
 WORDS = {
     # letters' example words
     "أسد": "أَسَدْ", "بطة": "بَطَّةْ", "تفاحة": "تُفَّاحَةْ", "ثعلب": "ثَعْلَبْ", "جمل": "جَمَلْ", "حصان": "حِصَانْ",
-    "خروف": "خَرُوفْ", "دب": "دُبّْ", "ذرة": "ذُرَةْ", "رمان": "رُمَّانْ", "زرافة": "زَرَافَةْ", "سمكة": "سَمَكَةْ",
+    "خروف": "خَرُوفْ", "دب": "دُبّْ", "ذرة": "ذُرَةْ", "ريشة": "رِيشَةْ", "زرافة": "زَرَافَةْ", "سمكة": "سَمَكَةْ",
     "شمس": "شَمْسْ", "صقر": "صَقْرْ", "ضفدع": "ضِفْدَعْ", "طائرة": "طَائِرَةْ", "ظرف": "ظَرْفْ", "عين": "عَيْنْ",
-    "غزال": "غَزَالْ", "فيل": "فِيلْ", "قمر": "قَمَرْ", "كتاب": "كِتَابْ", "ليمون": "لَيْمُونْ", "موز": "مَوْزْ",
-    "نحلة": "نَحْلَةْ", "هدهد": "هُدْهُدْ", "وردة": "وَرْدَةْ", "يد": "يَدْ",
+    "غيمة": "غَيْمَةْ", "فيل": "فِيلْ", "قمر": "قَمَرْ", "كتاب": "كِتَابْ", "ليمون": "لَيْمُونْ", "موز": "مَوْزْ",
+    "نحلة": "نَحْلَةْ", "هدية": "هَدِيَّةْ", "وردة": "وَرْدَةْ", "يد": "يَدْ",
     # letters' names
     "ألف": "أَلِفْ", "باء": "بَاءْ", "تاء": "تَاءْ", "ثاء": "ثَاءْ", "جيم": "جِيمْ", "حاء": "حَاءْ", "خاء": "خَاءْ",
     "دال": "دَالْ", "ذال": "ذَالْ", "راء": "رَاءْ", "زاي": "زَايْ", "سين": "سِينْ", "شين": "شِينْ", "صاد": "صَادْ",
@@ -61,10 +63,10 @@ WORDS = {
     "تفاح": "تُفَّاحْ", "برتقال": "بُرْتُقَالْ", "عنب": "عِنَبْ", "فراولة": "فَرَاوِلَةْ", "بطيخ": "بِطِّيخْ",
     "قطة": "قِطَّةْ", "كلب": "كَلْبْ",
     "رأس": "رَأْسْ", "أذن": "أُذُنْ", "أنف": "أَنْفْ", "فم": "فَمْ", "رجل": "رِجْلْ", "شعر": "شَعْرْ", "سن": "سِنّْ",
-    "قلم": "قَلَمْ", "دفتر": "دَفْتَرْ", "مسطرة": "مِسْطَرَةْ", "ممحاة": "مِمْحَاةْ", "حقيبة": "حَقِيبَةْ",
-    "سبورة": "سَبُّورَةْ", "كرسي": "كُرْسِيّْ", "طاولة": "طَاوِلَةْ", "باب": "بَابْ", "نافذة": "نَافِذَةْ",
+    "قلم": "قَلَمْ", "دفتر": "دَفْتَرْ", "مسطرة": "مِسْطَرَةْ", "مقص": "مِقَصّْ", "حقيبة": "حَقِيبَةْ",
+    "حاسوب": "حَاسُوبْ", "كرسي": "كُرْسِيّْ", "باب": "بَابْ", "نافذة": "نَافِذَةْ",
     "خبز": "خُبْزْ", "ماء": "مَاءْ", "حليب": "حَلِيبْ", "جبن": "جُبْنْ", "بيض": "بَيْضْ", "أرز": "أَرُزّْ",
-    "لحم": "لَحْمْ", "سمك": "سَمَكْ", "عسل": "عَسَلْ", "تمر": "تَمْرْ", "شاي": "شَايْ", "عصير": "عَصِيرْ",
+    "لحم": "لَحْمْ", "سمك": "سَمَكْ", "عسل": "عَسَلْ", "زيتون": "زَيْتُونْ", "شاي": "شَايْ", "عصير": "عَصِيرْ",
     "بيت": "بَيْتْ", "شجرة": "شَجَرَةْ", "سيارة": "سَيَّارَةْ",
     # the pictures of the replay clips
     "كرة": "كُرَةْ", "عصفور": "عُصْفُورْ", "بالون": "بَالُونْ", "فراشة": "فَرَاشَةْ", "نجمة": "نَجْمَةْ",
@@ -95,3 +97,61 @@ def letter_name(letter: str) -> str:
 
 def letter_word(letter: str) -> str:
     return LETTERS[letter][1]
+
+
+# ---------------------------------------------------------------------------------------
+# What the synthesiser is given
+
+FATHA, DAMMA, KASRA, SUKUN, SHADDA = "\u064e", "\u064f", "\u0650", "\u0652", "\u0651"
+TANWEEN = "\u064b\u064c\u064d"
+SHORT_VOWELS = FATHA + DAMMA + KASRA
+MARKS = SHORT_VOWELS + TANWEEN + SUKUN + SHADDA + "\u0670"
+TATWEEL = "\u0640"
+PAUSES = "،.:!؟"  # punctuation after which a phrase starts again
+SUN_LETTERS = "تثدذرزسشصضطظلن"
+
+_LETTER_AND_MARKS = re.compile(f"([^{MARKS}\\s])([{MARKS}]*)")
+
+
+def for_synthesiser(marked: str) -> str:
+    """The text espeak-ng is given for a vowel-marked text, so that it says what the marks
+    say. The screen keeps the marked text; only the synthesiser reads this one.
+
+    espeak-ng's Arabic voice drops the vowel after a shadda (الدَّرْسُ comes out as
+    "ʔaddrsu"), voices a pausal ة as /t/, says nothing for a fathatan without its alif and
+    reads a lone تَ as the letter and the name of its mark. So: a shadda letter is spelled
+    out as the letter twice, the first with a sukun; the article before a sun letter is
+    written as it sounds; a ة that ends a word without a vowel is the ه it is said as; a
+    fathatan gets its alif; a word of one marked letter gets a tatweel.
+    """
+    words = marked.split(" ")
+    starts = [index == 0 or words[index - 1].endswith(tuple(PAUSES)) for index in range(len(words))]
+    return " ".join(_word_for_synthesiser(word, first) for word, first in zip(words, starts))
+
+
+def _word_for_synthesiser(word: str, first: bool) -> str:
+    # The article before a sun letter is not said: الشَّمْسُ is "ash-shamsu". At the start
+    # of a phrase its alif keeps a fatha; after another word, or after وَ, it is silent.
+    article = re.match(f"^(و{FATHA}?)?ا{FATHA}?ل(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})", word)
+    if article:
+        joined = article.group(1) or ""
+        lead = "ا" + FATHA if first and not joined else ""
+        word = joined + lead + word[article.end():]
+
+    def spell(match: re.Match) -> str:
+        letter, marks = match.group(1), match.group(2)
+        if SHADDA not in marks:
+            return letter + marks
+        rest = marks.replace(SHADDA, "")
+        return letter + SUKUN + letter + (rest or SUKUN)
+
+    word = _LETTER_AND_MARKS.sub(spell, word)
+    # A pausal ة: at the end of the word (before punctuation), with a sukun or no mark.
+    word = re.sub(f"ة{SUKUN}?(?=[^{MARKS}\\w]*$)", "ه" + SUKUN, word)
+    # A fathatan is said as "an" only with the alif it stands on (ة, ء and ى take none).
+    word = re.sub(f"(?<![ةءى]){TANWEEN[0]}(?![اى])", TANWEEN[0] + "ا", word)
+    letters = [c for c in word if c not in MARKS and c.isalpha()]
+    if len(letters) == 1 and any(c in SHORT_VOWELS for c in word):
+        bare = word.rstrip(PAUSES)
+        word = bare + TATWEEL + word[len(bare):]
+    return word

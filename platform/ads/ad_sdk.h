@@ -47,8 +47,8 @@ class AdSdk {
 public:
     virtual ~AdSdk() = default;
     virtual bool isSupported() const = 0;
-    virtual bool supportsAdMob() const = 0;
-    virtual void setUpAdMob() = 0;
+    virtual bool supportsNetwork() const = 0;
+    virtual void setUpNetwork() = 0;
     virtual RequestConfiguration requestConfiguration() const = 0;
     virtual void setRequestConfiguration(const RequestConfiguration& configuration) = 0;
     virtual void initialise() = 0;

@@ -2,6 +2,7 @@
 // The loaded content: immutable definitions shared by every instance made from them.
 // Instances (clips, buttons, text fields) live in the runtime and point back here.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/image/picture.h"
 
 namespace huruf {
 
@@ -107,6 +110,16 @@ struct Symbol {
     std::map<std::string, int> labels;      // label -> frame
     std::vector<Item> items;                // flattened display list, bottom first
     std::vector<FrameSound> sounds;
+    // Sorted frames where the set of placements covering a frame changes: a placement's
+    // first frame and the frame after its last. Between two of them, every frame places
+    // the same instances, so an arrival there has nothing to remove or create.
+    std::vector<int> placementChanges;
+    bool samePlacements(int a, int b) const {
+        // Both frames lie between the same two changes.
+        auto run = [this](int frame) { return std::upper_bound(placementChanges.begin(), placementChanges.end(), frame); };
+        return run(a) == run(b);
+    }
+    void notePlacementChanges();  // fills placementChanges from the items
 
     // button
     std::vector<Shape> up, over, down, hit;
@@ -121,8 +134,8 @@ struct Symbol {
 
 enum class SoundEncoding { Tone, Wav, Vorbis };
 
-// A sound's facts are read when the pack loads; its samples are made when it is first played
-// (samples()), so a pack of many sounds costs little memory until they are heard.
+// A sound's facts are read when the pack loads; its samples are made when it is first played,
+// so a pack of many sounds costs little memory until they are heard.
 struct SoundAsset {
     std::string id;
     SoundEncoding encoding = SoundEncoding::Tone;
@@ -132,32 +145,18 @@ struct SoundAsset {
     std::uint64_t frames = 0;      // samples per channel
     double toneHz = 0;             // tones
     // The encoded file (WAV, Ogg Vorbis), valid as long as the pack: a view of bytes built
-    // into the program, or of `ownedFile`.
+    // into the program, or of `ownedFile`. Sounds that name one file share one view of it,
+    // so the view's bytes say which sounds can share their samples.
     std::string_view file;
     std::shared_ptr<const std::string> ownedFile;
-
-    // Interleaved 16-bit samples, decoded on the first call and kept.
-    const std::vector<std::int16_t>& samples() const;
-    // Makes this sound, which names the same file as `other`, share its samples, so that
-    // the file is decoded once.
-    void shareSamplesWith(const SoundAsset& other) { m_samples = other.m_samples; }
-
-private:
-    struct Samples {
-        std::shared_ptr<const std::vector<std::int16_t>> pcm;  // empty until first played
-    };
-    std::shared_ptr<Samples> m_samples = std::make_shared<Samples>();
 };
-
-// Bytes of 16-bit samples that the sound decodes to, from its header facts alone.
-std::uint64_t decodedByteSize(const SoundAsset& sound);
 
 struct ImageAsset {
     std::string id;
     int width = 0, height = 0;
     std::string path;              // resolved file inside the pack (empty for embedded packs)
-    // The encoded file (PNG or JPEG), shared by the images that name one file.
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    // The file's pixels, decoded once at load and shared by the images that name one file.
+    std::shared_ptr<const Picture> pixels;
 };
 
 struct StageConfig {

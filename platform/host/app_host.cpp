@@ -7,9 +7,10 @@ namespace huruf {
 AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
                  Outside outside)
     : m_ads(
-          ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+          ads, *outside.clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
           [this](std::function<void()> work) { m_runtime.dispatch(work); },
-          outside.adLines ? std::move(outside.adLines) : [](const std::string&) {}),
+          outside.adLines ? std::move(outside.adLines) : [](const std::string&) {},
+          [this](std::string_view why) { m_runtime.warn(why); }),
       m_gate(outside.gateOutsideLinks && outside.browser
                  ? std::make_unique<OutsideLinkGate>(*outside.browser, *outside.clock, pack.stage.width,
                                                      pack.stage.height)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/browser/browser_opener.h"
@@ -141,6 +142,7 @@ private:
 
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
+    std::unordered_map<const Symbol*, const BehaviourFactory*> m_factories;  // null: no class
     Services m_services;
     SoundMixer m_mixer;
     TimerScheduler m_timers;
@@ -158,6 +160,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Clip*> m_walk;
+    std::vector<DisplayObject*> m_discardWalk;  // kept between discards for its capacity
     mutable DisplayList m_hitList;  // behaviours' hit tests, built afresh each time
     DisplayList m_stageList;
     std::uint64_t m_changes = 1;          // counts what may have changed the stage

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/ad_controller.h"
 #include "shell_session.h"
 
 namespace huruf::test {
@@ -58,7 +59,7 @@ TEST(AdStartUp, EachSdkModePrintsItsStartUp) {
         EXPECT_EQ(state["banner"], row.banner);
         EXPECT_EQ(state["interstitial"], row.interstitial);
         EXPECT_EQ(state["ReadyAdOk"], 0);
-        EXPECT_EQ(state["FirstStart"], 333);
+        EXPECT_EQ(state["FirstStart"], kNoBreakYet);
         EXPECT_EQ(state["X"], 0);
         shell.toMenu();
         EXPECT_EQ(shell.state()["global"], 64);
@@ -114,7 +115,7 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
 
     shell.run("tick 16");  // frame 18
     EXPECT_EQ(shell.takeLines(), (Lines{"log showInterstitial", "sound stop-all 0"}));
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     EXPECT_EQ(shell.state()["X"], 0);
     EXPECT_EQ(shell.state()["interstitial"], "showing");
     shell.run("tick");  // the SDK's event arrives at the next tick
@@ -133,10 +134,10 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
 
     // 60 s after frame 18 the cool-down ends.
     shell.run("wait 58");
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 2");
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
-    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownOver);
     EXPECT_EQ(shell.state()["X"], 1);
 
     // And the next break shows an interstitial again.
@@ -158,7 +159,7 @@ TEST(AdBreak, DuringTheCoolDownSkipsWithoutAskingTheSdk) {
     const auto clip = nlohmann::json::parse(shell.takeLines("object ")[0].substr(7));
     EXPECT_EQ(clip["frame"], 30);
     EXPECT_EQ(clip["label"], "EXitPanelWait");
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
 }
 
 TEST(AdBreak, WithoutALoadedInterstitialRequestsOneAndSkips) {
@@ -167,7 +168,7 @@ TEST(AdBreak, WithoutALoadedInterstitialRequestsOneAndSkips) {
     shell.takeLines();
     adBreakTo(shell, 2);
     EXPECT_EQ(shell.takeLines("ad "), (Lines{kInterstitialLoad}));
-    EXPECT_EQ(shell.state()["FirstStart"], 333);
+    EXPECT_EQ(shell.state()["FirstStart"], kNoBreakYet);
     EXPECT_EQ(shell.state()["ReadyAdOk"], 0);
     shell.run("tick 60");
     EXPECT_EQ(shell.takeLines("log "), Lines{});  // never reaches frames 18 or 48
@@ -180,9 +181,9 @@ TEST(AdBreak, AFailedShowStillStartsTheCoolDown) {
     shell.takeLines();
     adBreakTo(shell, 19);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial show-failed"));
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 61");
-    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownOver);
 }
 
 TEST(AdBreak, OneInterstitialPerRunHoweverManyBreaks) {
@@ -209,10 +210,10 @@ TEST(AdBreak, AWaitLabelOnFrame48RequestsAnInterstitialOnTheSkipPath) {
     const Row rows[] = {
         {"during the cool-down", ads(AdSupport::Full),
          "tick 63\nclick b001\ntick 47\nads dismiss\ntick\nkey back\npress button_x",
-         {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", kInterstitialLoad}, "shown", 1},
+         {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", kInterstitialLoad}, "shown", kCoolDownRunning},
         {"after a set-up error", ads(AdSupport::SetupError), "tick 63",
          {"sound stop-all 0", "sound stop-all 0", "log loadInterstitial", "log  no ad present to change visibility of!"},
-         "absent", 333},
+         "absent", kNoBreakYet},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -245,12 +246,43 @@ TEST(AdBreak, ASecondCoolDownTimerLeavesTheFirstRunning) {
     adBreakTo(shell, 2);
     EXPECT_TRUE(contains(shell.takeLines(), "log showInterstitial"));
     EXPECT_EQ(shell.get("waitPanelS")["frame"], 18);
-    EXPECT_EQ(shell.state()["FirstStart"], 1);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 50");  // the first timer completes 60 s after its start
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
-    EXPECT_EQ(shell.state()["FirstStart"], 222);
+    EXPECT_EQ(shell.state()["FirstStart"], kCoolDownOver);
     shell.run("wait 12");
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
+}
+
+// With the wait label on frame 18 the skip path asks for a second interstitial 11 s after
+// the first. Beneath the app the SDK refuses it as a failed show and says why once; a show
+// a minute after the last goes up.
+TEST(AdBreak, NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast) {
+    ShellSession shell({.adBreakWaitLabelFrame = 18});
+    shell.toMenu();
+    adBreakTo(shell, 18);
+    ASSERT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
+    const double firstShownMs = shell.state()["ms"];
+    shell.run("tick 30\nads dismiss\nwait 10\nkey back");
+    shell.takeLines();
+    adBreakTo(shell, 2);
+    EXPECT_EQ(shell.takeLines(), (Lines{"sound stop-all 0", "sound stop-all 0", "log showInterstitial",
+                                        "sound stop-all 0", "ad interstitial show-failed"}));
+    EXPECT_EQ(shell.state()["interstitial"], "absent");
+    ASSERT_EQ(shell.warnings().size(), 1u);
+    EXPECT_TRUE(shell.warnings()[0].starts_with("interstitial not shown: 11291 ms after the last one"))
+        << shell.warnings()[0];
+
+    // The refused advert is used up: the next break, past the minute, asks for one, and
+    // the one after shows it.
+    shell.run("key back\nwait 50");
+    adBreakTo(shell, 18);
+    EXPECT_FALSE(contains(shell.takeLines(), "ad interstitial shown"));
+    shell.run("key back");
+    adBreakTo(shell, 18);
+    EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
+    EXPECT_GE(double(shell.state()["ms"]) - firstShownMs, 60'000);
+    EXPECT_EQ(shell.warnings().size(), 1u);
 }
 
 TEST(AdBreak, WithoutTheWaitLabelTheSkipLeavesTheClipWhereItIs) {

@@ -31,6 +31,10 @@ TEST(HtmlText, PlainTextIsTheContentWithoutMarkup) {
         {"<b", "<b"},
         {"<font color=\"#12>unterminated", "<font color=\"#12>unterminated"},
         {"<a href='x>y'>q</a>", "q"},
+        // A tag that never closes is text, and a tag inside its quotes is still a tag.
+        {"a <b x='<i>' y", "a <b x='' y"},
+        {" <a <b>x</b> <a=", " x <a="},
+        {"&#1&#65;", "&#1A"},
         {"</b></p>closing only", "closing only"},
         {"", ""},
     };
@@ -44,7 +48,8 @@ TextStyle styled(bool bold, bool italic, bool underline, std::optional<std::uint
                  std::optional<int> size = {}, std::optional<std::string> link = {}) {
     TextStyle s;
     s.bold = bold, s.italic = italic, s.underline = underline;
-    s.color = color, s.size = size, s.link = std::move(link);
+    s.color = color, s.size = size;
+    if (link) s.link = std::make_shared<const std::string>(*link);
     return s;
 }
 
