@@ -69,6 +69,7 @@ TEST(HostAdCards, TheCardsTakeThePointerAndKeysBeforeTheApp) {
     // dismiss it.
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "back key" : "close button");
+        h.host->advanceTo(h.clock.nowUs() + 61'000'000);  // the SDK keeps a minute between two
         auto ad = h.host->ads().createInterstitial();
         ad->load({});
         h.host->runtime().tick();
