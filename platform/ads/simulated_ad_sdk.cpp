@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/ads/interstitial_pacing.h"
+
 namespace huruf {
 
 namespace {
@@ -16,9 +18,12 @@ enum class InterstitialPhase { Idle, Loading, Loaded, Failed };
 
 struct SimulatedAdSdk::State {
     SimulatedAdOptions options;
+    const Clock* clock = nullptr;
     Post post;
     Dispatch dispatch;
     Print print;
+    Warn warn;
+    InterstitialPacing pacing;
     RequestConfiguration applied;  // the configuration in force for requests
     bool bannerHandedOver = false;
     bool bannerShown = false;
@@ -79,7 +84,10 @@ public:
         if (m_phase != InterstitialPhase::Loaded) throw std::runtime_error("interstitial not loaded");
         if (m_onScreen) throw std::runtime_error("an interstitial is already on screen");
         std::weak_ptr<SimInterstitial> self = shared_from_this();
-        if (m_state->showFails) {
+        const std::int64_t nowUs = m_state->clock->nowUs();
+        const std::optional<std::string> refusal = m_state->pacing.refusal(nowUs);
+        if (refusal) m_state->warn(*refusal);
+        if (m_state->showFails || refusal) {
             m_phase = InterstitialPhase::Idle;
             m_state->print("ad interstitial show-failed");
             m_state->post([self] {
@@ -90,6 +98,7 @@ public:
         // The loaded advert is used up; the next one needs a load of its own.
         m_phase = InterstitialPhase::Idle;
         m_onScreen = true;
+        m_state->pacing.shown(nowUs);
         m_state->print("ad interstitial shown");
         m_state->post([self] {
             if (auto ad = self.lock()) ad->emitEvent(EventType::Shown);
@@ -140,12 +149,15 @@ std::optional<LoadOutcome> loadOutcomeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-SimulatedAdSdk::SimulatedAdSdk(SimulatedAdOptions options, Post post, Dispatch dispatch, Print print)
+SimulatedAdSdk::SimulatedAdSdk(SimulatedAdOptions options, const Clock& clock, Post post, Dispatch dispatch,
+                               Print print, Warn warn)
     : m_state(std::make_shared<State>()) {
     m_state->options = options;
+    m_state->clock = &clock;
     m_state->post = std::move(post);
     m_state->dispatch = std::move(dispatch);
     m_state->print = std::move(print);
+    m_state->warn = std::move(warn);
 }
 
 SimulatedAdSdk::~SimulatedAdSdk() {

@@ -1,6 +1,7 @@
 #pragma once
 // An advertising SDK for the headless driver and tests: configurable support, banner
-// hand-over and interstitial outcomes; it reports what the app asks of it as lines.
+// hand-over and interstitial outcomes; it reports what the app asks of it as lines. Like
+// any SDK it keeps the interstitial pacing: a show too soon after the last one fails.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/ads/ad_sdk.h"
+#include "platform/timer/clock.h"
 
 namespace huruf {
 
@@ -29,8 +31,10 @@ public:
     using Post = std::function<void(std::function<void()>)>;      // run at the next tick
     using Dispatch = std::function<void(std::function<void()>)>;  // run now, as a dispatch
     using Print = std::function<void(const std::string&)>;
+    using Warn = std::function<void(std::string_view)>;            // why a show was refused
 
-    SimulatedAdSdk(SimulatedAdOptions options, Post post, Dispatch dispatch, Print print);
+    SimulatedAdSdk(SimulatedAdOptions options, const Clock& clock, Post post, Dispatch dispatch, Print print,
+                   Warn warn);
     ~SimulatedAdSdk() override;
 
     bool isSupported() const override;

@@ -112,9 +112,9 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
       m_ownHttp(http ? nullptr : makeDeferredClient()),
       m_http(http ? http : m_ownHttp.get()),
       m_ads(
-          ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+          ads, m_clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
           [this](std::function<void()> work) { m_runtime.dispatch(work); },
-          [this](const std::string& line) { print(line); }),
+          [this](const std::string& line) { print(line); }, [this](std::string_view why) { m_runtime.warn(why); }),
       m_runtime(pack, registry,
                 Services{.clock = &m_clock,
                          .log = m_output.get(),

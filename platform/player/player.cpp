@@ -40,8 +40,9 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
       m_log(std::make_unique<Log>(err)),
       m_sound(std::make_unique<SdlSoundOutput>(err)),
       m_ads(
-          ads, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
-          [this](std::function<void()> work) { m_runtime.dispatch(work); }, [](const std::string&) {}),
+          ads, m_clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+          [this](std::function<void()> work) { m_runtime.dispatch(work); }, [](const std::string&) {},
+          [this](std::string_view why) { m_runtime.warn(why); }),
       m_runtime(pack, registry,
                 Services{.clock = &m_clock,
                          .log = m_log.get(),

@@ -253,6 +253,37 @@ TEST(AdBreak, ASecondCoolDownTimerLeavesTheFirstRunning) {
     EXPECT_EQ(shell.takeLines("log "), (Lines{"log الوقت انتهى. X = 1"}));
 }
 
+// With the wait label on frame 18 the skip path asks for a second interstitial 11 s after
+// the first. Beneath the app the SDK refuses it as a failed show and says why once; a show
+// a minute after the last goes up.
+TEST(AdBreak, NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast) {
+    ShellSession shell({.adBreakWaitLabelFrame = 18});
+    shell.toMenu();
+    adBreakTo(shell, 18);
+    ASSERT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
+    const double firstShownMs = shell.state()["ms"];
+    shell.run("tick 30\nads dismiss\nwait 10\nkey back");
+    shell.takeLines();
+    adBreakTo(shell, 2);
+    EXPECT_EQ(shell.takeLines(), (Lines{"sound stop-all 0", "sound stop-all 0", "log showInterstitial",
+                                        "sound stop-all 0", "ad interstitial show-failed"}));
+    EXPECT_EQ(shell.state()["interstitial"], "absent");
+    ASSERT_EQ(shell.warnings().size(), 1u);
+    EXPECT_TRUE(shell.warnings()[0].starts_with("interstitial not shown: 11291 ms after the last one"))
+        << shell.warnings()[0];
+
+    // The refused advert is used up: the next break, past the minute, asks for one, and
+    // the one after shows it.
+    shell.run("key back\nwait 50");
+    adBreakTo(shell, 18);
+    EXPECT_FALSE(contains(shell.takeLines(), "ad interstitial shown"));
+    shell.run("key back");
+    adBreakTo(shell, 18);
+    EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
+    EXPECT_GE(double(shell.state()["ms"]) - firstShownMs, 60'000);
+    EXPECT_EQ(shell.warnings().size(), 1u);
+}
+
 TEST(AdBreak, WithoutTheWaitLabelTheSkipLeavesTheClipWhereItIs) {
     ShellSession shell({.adBreakWaitLabelFrame = 0}, ads(AdSupport::Unsupported));
     shell.toMenu();

@@ -166,6 +166,28 @@ TEST_F(ExitPanelServer, WithTheServerUnreachableThePanelStillWorks) {
     EXPECT_EQ(lines.back(), "quit confirm");
 }
 
+// A reload is asked for while the handle of the failed fetch still lives: the failure of
+// the new fetch must come whatever became of the old one.
+TEST_F(ExitPanelServer, AReloadAfterAFailedPictureEndsInTheErrorTextAgain) {
+    struct Row {
+        const char* label;
+        const char* script;
+    };
+    const std::vector<Row> rows{
+        {"the menu's close button, then the third tile",
+         "tick 70\nsettle 10\npress button_x\nclick ExitClipe/btnLoad3Ax\nsettle 10"},
+        {"the back key, then each tile in turn",
+         "tick 63\nsettle 10\nkey back\nclick ExitClipe/btnLoad1Ax\nclick ExitClipe/btnLoad2Ax\nsettle 10"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string nowhere = unreachableUrl("/drive/1.jpg");
+        ExitPanelSession s(allTiles(nowhere, nowhere));
+        s->run(row.script);
+        EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+    }
+}
+
 TEST_F(ExitPanelServer, ASilentServerLeavesThePanelUsableUntilItGivesUp) {
     ExitPanelSession s(allTiles(url("/silent"), url("/silent")));
     s->run("tick 63\nsettle 0.2");
