@@ -29,8 +29,8 @@ from .builder import ClipSymbol, Pack, PackError, Span, _num
 # Pixels a side of a picture: what most places draw them at or a little more, a few
 # kilobytes a file. The loader decodes every picture once to check it, so the pixels of all
 # of them are start-up time. The few drawn much larger ask for LARGE_SIZE.
-PICTURE_SIZE = 96
-LARGE_SIZE = 256
+PICTURE_SIZE = 80
+LARGE_SIZE = 200
 
 # Word (as drawn, without vowel marks) -> codepoint of its emoji.
 PICTURES = {
