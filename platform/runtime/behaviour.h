@@ -12,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory/small_object_pool.h"
+
 namespace huruf {
 
 class Clip;
 
-class ClipBehaviour {
+class ClipBehaviour : public pool::Pooled {
 public:
     virtual ~ClipBehaviour() = default;
     // Runs each time the clip arrives at `frame` (its frame number over the whole clip).

@@ -26,8 +26,11 @@ void Runtime::warn(std::string_view message) const {
 }
 
 std::unique_ptr<Clip> Runtime::makeClip(const Symbol* symbol) {
+    // Looked up by name once per symbol: a jump makes the same few symbols' instances anew.
+    auto [known, added] = m_factories.try_emplace(symbol, nullptr);
+    if (added) known->second = m_registry.find(symbol->name);
     std::unique_ptr<ClipBehaviour> behaviour;
-    if (const BehaviourFactory* factory = m_registry.find(symbol->name)) behaviour = (*factory)();
+    if (const BehaviourFactory* factory = known->second) behaviour = (*factory)();
     return std::make_unique<Clip>(*this, symbol, std::move(behaviour));
 }
 
@@ -160,7 +163,8 @@ void Runtime::endDispatch() {
 }
 
 void Runtime::discard(std::unique_ptr<DisplayObject> object) {
-    std::vector<DisplayObject*> stack{object.get()};
+    std::vector<DisplayObject*>& stack = m_discardWalk;
+    stack.assign(1, object.get());
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/browser/browser_opener.h"
@@ -132,6 +133,7 @@ private:
 
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
+    std::unordered_map<const Symbol*, const BehaviourFactory*> m_factories;  // null: no class
     Services m_services;
     SoundMixer m_mixer;
     TimerScheduler m_timers;
@@ -149,6 +151,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Clip*> m_walk;
+    std::vector<DisplayObject*> m_discardWalk;  // kept between discards for its capacity
     mutable DisplayList m_hitList;
 
     std::int64_t m_ticks = 0;
