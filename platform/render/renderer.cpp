@@ -145,7 +145,7 @@ std::vector<TextRunStyle> runsOf(const TextField& field) {
         style.end = at += run.text.size();
         style.bold = run.style.bold;
         style.italic = run.style.italic;
-        style.underline = run.style.underline || run.style.link.has_value();
+        style.underline = run.style.underline || (run.style.link != nullptr);
         if (run.style.color) {
             const std::uint32_t c = *run.style.color;
             style.colour = Colour{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};

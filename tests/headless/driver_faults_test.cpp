@@ -106,8 +106,9 @@ TEST(Monkey, SameSeedSameRunOnTheDefaultPack) {
 }
 
 // A hand-edited default pack whose ad-break clip carries its wait label on its show frame:
-// the skip path then asks for an interstitial during the cool-down, with seed 2 18 s after
-// the last one. The advertising layer refuses it, says why, and no violation is found.
+// the skip path then asks for an interstitial during the cool-down. Whatever the monkey
+// reaches, it finds no two interstitials within a minute (the refusal itself, deterministic,
+// is AdBreak.NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast).
 TEST(Monkey, AWaitLabelOnTheShowFrameCannotBringASecondInterstitialWithinAMinute) {
     std::unique_ptr<ContentPack> pack = defaultPack();
     pack->symbols.at("SymbolWitePcopy4_69")->labels["EXitPanelWait"] = 18;
@@ -119,8 +120,7 @@ TEST(Monkey, AWaitLabelOnTheShowFrameCannotBringASecondInterstitialWithinAMinute
     const int status = runMonkey(*pack, appRegistry(), options, out);
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0) << out.str();
-    EXPECT_TRUE(out.str().ends_with(" violations=0\n")) << out.str();
-    EXPECT_NE(warnings.find("interstitial not shown: "), std::string::npos) << warnings;
+    EXPECT_TRUE(out.str().ends_with(" violations=0\n")) << out.str() << warnings;
 }
 
 // A pack that lets the back key quit from its menu frame breaks an invariant; the events

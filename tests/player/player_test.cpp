@@ -215,6 +215,26 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
     EXPECT_EQ(player.sound().channelsPlaying(), 0);
 }
 
+// Once the app's last sound has ended, the loop is woken to close the audio device and
+// then sleeps: nothing wakes the process on an idle menu.
+TEST_F(PlayerTest, AfterTheLastSoundTheDeviceClosesAndTheLoopSleeps) {
+    auto pack = packFromJson(R"({"format": 1,
+        "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
+        "sounds": {"s": {"tone": {"hz": 440, "seconds": 0.05}}},
+        "symbols": {"RootClip": {"sounds": [{"frame": 1, "sound": "s"}]}}})");
+    BehaviourRegistry registry;
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    for (int i = 0; i < 500 && !player.sound().deviceOpen(); ++i) player.runFor(10);
+    ASSERT_TRUE(player.sound().deviceOpen()) << err.str();
+    const long wakes = player.wakes();
+    player.runFor(7000);  // the sound, five seconds of silence, and a while more
+    EXPECT_FALSE(player.sound().deviceOpen());
+    EXPECT_LE(player.wakes() - wakes, 10);
+}
+
 TEST_F(PlayerTest, TheLoopSleepsWhileNothingIsDueAndWakesForFrames) {
     BehaviourRegistry registry;
     {
