@@ -85,16 +85,37 @@ bool Player::open() {
         m_err << "huruf: cannot open a window: " << SDL_GetError() << '\n';
         return false;
     }
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
-    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_sdlRenderer) {
-        m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
-        return false;
-    }
     m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (attachWindowSurface()) return true;
+    if (!createTextureRenderer()) return false;
     resized();
     return m_texture != nullptr;
+}
+
+// Where the window's own pixels are 32-bit RGB words, as the renderer draws them, it draws
+// straight into them, and a frame shows only the rectangle that changed: no conversion of
+// the whole picture, no clearing, no second copy of it.
+bool Player::attachWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    const bool drawable = surface && !SDL_MUSTLOCK(surface) &&
+                          (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                           surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+    m_windowSurface = drawable ? surface : nullptr;
+    if (!m_windowSurface) return false;
+    m_renderer.setOutputPixels(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    // A surface made anew holds nothing yet, even where it took the old one's memory.
+    m_renderer.invalidate();
+    m_needPresent = true;
+    return true;
+}
+
+// Otherwise the picture goes through a streaming texture of SDL's renderer.
+bool Player::createTextureRenderer() {
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdlRenderer) m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
+    return m_sdlRenderer != nullptr;
 }
 
 void Player::start() {
@@ -143,6 +164,11 @@ int Player::waitMs() {
 }
 
 void Player::resized() {
+    if (m_windowSurface) {
+        if (attachWindowSurface()) return;
+        m_renderer.setOutputSize(m_renderer.width(), m_renderer.height());  // off the old surface
+        if (!createTextureRenderer()) return;
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
     width = std::max(width, 1);
@@ -175,10 +201,22 @@ void Player::lockTexture() {
 }
 
 void Player::show() {
-    if (!m_texture) return;
+    if (!m_texture && !m_windowSurface) return;
     const FrameView frame = m_host.frame();
     updateCursor(frame.handCursor);
     const PixelRect changed = m_renderer.draw(frame);
+    if (m_windowSurface) {
+        const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+        if (m_needPresent)
+            SDL_UpdateWindowSurface(m_window);  // a new or uncovered window: all of it
+        else if (!changed.empty())
+            SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
+        else
+            return;
+        m_needPresent = false;
+        ++m_presents;
+        return;
+    }
     if (!changed.empty()) {
         m_needPresent = true;
         if (!m_locked) {
@@ -190,7 +228,7 @@ void Player::show() {
     }
     if (!m_needPresent) return;
     if (m_locked) SDL_UnlockTexture(m_texture);
-    SDL_RenderClear(m_sdlRenderer);
+    // The texture covers the whole output and replaces it, so nothing is cleared first.
     SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_sdlRenderer);
     lockTexture();

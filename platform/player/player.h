@@ -46,6 +46,7 @@ public:
     Runtime& runtime() { return m_host.runtime(); }
     const AppHost& host() const { return m_host; }
     SDL_Window* window() const { return m_window; }
+    // Null while the picture is drawn straight into the window's surface.
     SDL_Renderer* sdlRenderer() const { return m_sdlRenderer; }
     SdlSoundOutput& sound() { return *m_sound; }
     SimulatedAdSdk& ads() { return m_host.ads(); }
@@ -65,6 +66,8 @@ private:
     void onKey(const SDL_KeyboardEvent& key);
     void pointer(PointerPhase phase, double outputX, double outputY);
     void resized();
+    bool attachWindowSurface();
+    bool createTextureRenderer();
     void lockTexture();
     void show();
     void updateCursor(bool hand);
@@ -81,7 +84,8 @@ private:
     Renderer m_renderer;
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
+    SDL_Surface* m_windowSurface = nullptr;  // the window's own pixels, drawn into; or null
+    SDL_Renderer* m_sdlRenderer = nullptr;   // when they cannot be: a texture is shown
     SDL_Texture* m_texture = nullptr;
     int m_textureWidth = 0, m_textureHeight = 0;
     bool m_locked = false;  // the renderer draws into the texture's own pixels

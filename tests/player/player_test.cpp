@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -73,6 +75,22 @@ SDL_Event finger(Uint32 type, float x, float y) {
     return e;
 }
 
+// The window's pixel at (x, y) as 0xRRGGBB, from its own surface or through SDL's renderer.
+Uint32 shownPixel(Player& player, int x, int y) {
+    Uint32 pixel = 0;
+    if (SDL_Renderer* renderer = player.sdlRenderer()) {
+        const SDL_Rect at{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0) << SDL_GetError();
+        return pixel & 0xFFFFFFu;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(player.window());
+    if (!surface || x >= surface->w || y >= surface->h) return 0xFFFFFFFFu;
+    std::memcpy(&pixel, static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return Uint32(r) << 16 | Uint32(g) << 8 | b;
+}
+
 SDL_Event keyDown(SDL_Keycode code) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -97,10 +115,7 @@ TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
     ASSERT_EQ(player.renderer().height(), 200);
     // What the window shows: the band, the stage's background, button b.
     for (const auto& [x, y, rgb] : {std::tuple{100, 100, 0x000000u}, {300, 20, 0xFFFFFFu}, {410, 100, 0xFF0000u}}) {
-        Uint32 pixel = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        ASSERT_EQ(SDL_RenderReadPixels(player.sdlRenderer(), &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0) << SDL_GetError();
-        EXPECT_EQ(pixel & 0xFFFFFFu, rgb) << "at " << x << "," << y;
+        EXPECT_EQ(shownPixel(player, x, y), rgb) << "at " << x << "," << y;
     }
 
     const struct {
