@@ -1,34 +1,38 @@
 """Drawings shared by the drills and the boards: the sparkle that plays on an answer or an
 entry, the entry card, the sounds of right and wrong answers, and once-only symbols."""
 
+from typing import Optional
+
 from .alphabet import pitch
-from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, polygon, readable_fill, rect,
-                      shade, star_points, state_fills, text)
+from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, picture_beside, polygon,
+                      readable_fill, rect, shade, star_points, state_fills, text)
 from .layout import INK
-from .voices import chord, say_label
+from .pictures import image_shape
+from .effects import pluck
+from .voices import say_label
 
 RIGHT_TONE = "answerRight"
 WRONG_TONE = "answerWrong"
-RIGHT_CHORD = (523.25, 659.25, 783.99, 1046.5)  # bright and major
-WRONG_CHORD = (196.0, 233.08, 293.66)           # soft, low and minor
-CLOSING_TONES = (("closingNote1", 523.25), ("closingNote2", 659.25), ("closingNote3", 783.99),
-                 ("closingNote4", 1046.5))
+RIGHT_CHORD = ("C5", "E5", "G5", "C6")  # bright and major, rising
+WRONG_CHORD = ("A3", "E3")              # soft, low and falling
+# The closing run's tune: a rising arpeggio, then the chord.
+CLOSING_TONES = (("closingNote1", ("C5",)), ("closingNote2", ("E5",)), ("closingNote3", ("G5",)),
+                 ("closingNote4", ("C5", "E5", "G5", "C6")))
 SPARK = "ActivitySpark"
 SPARK_SIZE = 80
 
 
-def answer_tones(pack: Pack) -> None:
-    """The chords alone, for answers that have nothing to say."""
-    chord(pack, RIGHT_TONE, RIGHT_CHORD, 0.6)
-    chord(pack, WRONG_TONE, WRONG_CHORD, 0.5)
+def answer_tones(pack: Pack) -> tuple[str, str]:
+    """The plucked chords of a right and a wrong answer."""
+    return pluck(pack, RIGHT_TONE, RIGHT_CHORD, 1.0), pluck(pack, WRONG_TONE, WRONG_CHORD, 0.7, stagger=0.12)
 
 
-def answer_sound(pack: Pack, right: bool, answer: str) -> str:
-    """What an answer frame sounds: the chord of right or wrong, then the answer said aloud.
-    Without voices it is the tone of right or wrong."""
+def answer_sounds(pack: Pack, right: bool, answer: str) -> tuple[str, str]:
+    """What an answer frame sounds: the chord of right or wrong, and the answer said aloud."""
+    right_chord, wrong_chord = answer_tones(pack)
     if right:
-        return say_label(pack, answer, 880, 0.5, lead=RIGHT_CHORD)
-    return say_label(pack, answer, 196, 0.6, lead=WRONG_CHORD)
+        return right_chord, say_label(pack, answer, 880, 0.5)
+    return wrong_chord, say_label(pack, answer, 196, 0.6)
 
 
 def entry_tone(pack: Pack, index: int, hz: float | None = None, say: str | None = None) -> str:
@@ -58,35 +62,43 @@ def spark(pack: Pack) -> ClipSymbol:
 
 
 def word_button(pack: Pack, name: str, width, height, arabic: str, english: str, fill: str,
-                ar_size=30, en_size=16, ink="#FFFFFF"):
+                ar_size=30, en_size=16, ink="#FFFFFF", picture: Optional[str] = None):
     """A button with a word (or a letter) in Arabic and its English below, or the Arabic alone
-    when there is no English; made once by name."""
+    when there is no English, and the image `picture` at its right when given; made once by name."""
     existing = pack.symbols.get(name)
     if existing is not None:
         return existing
     if english:
         return label_button(pack, name, width, height, arabic, english, fill, ink=ink, ar_size=ar_size,
-                            en_size=en_size)
+                            en_size=en_size, picture=picture)
 
     fill = readable_fill(fill, ink)
     over_fill, down_fill = state_fills(fill, ink)
+    pictured, label_w = picture_beside(width, height, picture)
 
     def face(colour: str, lift: float) -> list[dict]:
         size = ar_size * 1.4
         return [rect(0, lift, width, height, colour, shade(fill, 0.7), 3, radius=min(18, height / 4)),
-                text(6, (height - size * 1.35) / 2 + lift, width - 12, size * 1.35, arabic, size, ink)]
+                *[dict(shape, y=shape["y"] + lift) for shape in pictured],
+                text(6, (height - size * 1.35) / 2 + lift, label_w - 12, size * 1.35, arabic, size, ink)]
 
     return pack.button(name, up=face(fill, 0), over=face(over_fill, 0), down=face(down_fill, 3),
                        hit=[rect(0, 0, width, height, "#000000")])
 
 
 def entry_card(clip: ClipSymbol, frames: Span, x, y, width, height, big: str, arabic: str, english: str,
-               colour: str, big_size=110, layer="entry") -> None:
-    """The card of one entry: the letter, number or word large, its word and English below."""
+               colour: str, big_size=110, layer="entry", picture: Optional[str] = None) -> None:
+    """The card of one entry: the letter, number or word large (with the image `picture` at
+    its right when given), its word and English below."""
     colour = readable_fill(colour, "#FFFDF6")
     clip.add_shape(layer, rect(x, y, width, height, "#FFFDF6", colour, 5, radius=24), frames)
     big_height = round(big_size * 1.35)
-    clip.add_shape(layer, text(x + 10, y + 12, width - 20, big_height, big, big_size, colour), frames)
+    big_w = width - 20
+    if picture:
+        side = min(big_height + 10, width * 0.4)
+        clip.add_shape(layer, image_shape(picture, x + width - 16 - side, y + 10, side), frames)
+        big_w -= side + 6
+    clip.add_shape(layer, text(x + 10, y + 12, big_w, big_height, big, big_size, colour), frames)
     clip.add_shapes(layer, bilingual(x + 10, y + 20 + big_height, width - 20, arabic, english, INK, 34, 20),
                     frames)
 
@@ -112,9 +124,9 @@ def closing_run(pack: Pack, clip: ClipSymbol, first: int, last: int, x, y, width
                    scale_x=2, scale_y=2)
     clip.add_shapes("closing", bilingual(x, y + height - 150, width, "أحسنت! انتهى التمرين",
                                          "Well done! You have finished", INK, 44, 26), span)
-    for offset, (sound_id, hz) in zip(range(0, 4 * 8, 8), CLOSING_TONES):
+    for offset, (sound_id, notes) in zip(range(0, 4 * 8, 8), CLOSING_TONES):
         if first + offset <= last:
-            clip.sound(first + offset, pack.tone(sound_id, hz, 0.35))
+            clip.sound(first + offset, pluck(pack, sound_id, notes, 1.2 if len(notes) > 1 else 0.6))
     # Confetti that lands as the run goes on.
     for index in range(12):
         dot_x = x + 40 + index * (width - 80) / 11

@@ -28,6 +28,8 @@ def contribute(pack: Pack) -> None:
     at = root.frame_of(MENU_SCENE, COLOURING_SCREEN)
     pack.name_screen(COLOURING_SCREEN, "التلوين", "Colouring")
     root.place("content", colouring.make_page(pack), name="colouringPage", frames=(at, at), x=20, y=CONTENT_TOP)
+    root.place("controls", "Symbol118_49", name="revealButton", frames=(at, at), x=20 + colouring.DONE_X,
+               y=CONTENT_TOP + colouring.DONE_Y)
 
     for screen, (indices, (arabic, english)) in PICTURE_SCREENS.items():
         pack.name_screen(screen, arabic, english)
@@ -42,7 +44,7 @@ def contribute(pack: Pack) -> None:
             left = (STAGE_WIDTH - width) / 2
             for column, index in enumerate(row):
                 root.place("content", replay_clips.replay_clip(pack, index), name=f"picture{index + 1:02d}",
-                           frames=(at, at), x=left + column * (replay_clips.CARD_W + GAP),
+                           frames=(at, at), x=left + (len(row) - 1 - column) * (replay_clips.CARD_W + GAP),
                            y=CONTENT_TOP + 14 + row_number * (replay_clips.CARD_H + 20))
 
     pack.name_screen(DRAG_SCREEN, "ضع التفاح في السلة", "Put the apples in the basket")

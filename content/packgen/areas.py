@@ -10,7 +10,7 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
-from . import voices
+from . import effects, pictures, voices
 
 AREAS = (
     root,
@@ -19,5 +19,7 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    pictures,  # its finish renders the pictures every other area asked for
+    effects,   # and this one the sound effects
     voices,  # last: its finish makes the sounds every other area asked for
 )

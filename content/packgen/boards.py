@@ -15,10 +15,12 @@ from typing import Callable, Optional
 from . import drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
-                       NOTE_HZ, NOTES, NUMBERS, VOWELS, FRUIT)
+                       NOTES, NUMBERS, VOWELS, FRUIT)
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
+from .effects import pluck
 from .layout import CREAM, INK
+from .pictures import icon, picture
 from .shell import MENU_SCENE
 
 FULL_W, FULL_H = 1240, 490
@@ -83,12 +85,13 @@ def _board_clip(pack: Pack, board: Board, width, height, colour: str, frames: Op
 
 
 def _entry(pack: Pack, clip: ClipSymbol, frame: int, area, big: str, arabic: str, english: str, colour: str,
-           tone: str, big_size=110) -> None:
+           tone: str, big_size=110, picture: Optional[str] = None) -> None:
     x, y, w, h = area
-    entry_card(clip, (frame, frame), x, y, w, h, big, arabic, english, colour, big_size)
+    entry_card(clip, (frame, frame), x, y, w, h, big, arabic, english, colour, big_size, picture=picture)
     clip.sound(frame, tone)
     sparkle_on(pack, clip, frame, x + 12, y + 12)
-    sparkle_on(pack, clip, frame, x + w - 92, y + 12)
+    # Clear of the picture, which stands at the card's top right.
+    sparkle_on(pack, clip, frame, x + w - 92, y + (h - 92 if picture else 12))
 
 
 def _grid(count: int, columns: int, x, y, w, h, gap=10, row_gap=None):
@@ -107,17 +110,20 @@ def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=
     area = ((width - 560) / 2, 12, 560, 250)
     prompt(clip, (1, 1), area[0], 90, area[2], *TAP_PROMPT)
     by_frame = sorted(board.buttons, key=lambda b: b[1])
-    columns = min(columns, len(by_frame))
+    # Buttons stay wide enough for a picture beside a whole word.
+    columns = min(columns, len(by_frame), int((width - 30) // 190))
     rows = math.ceil(len(by_frame) / columns)
     bw = min(180, (width - 40 - (columns - 1) * 10) / columns)
     bh = min(90, (height - 290 - (rows - 1) * 10) / rows)
     left = (width - columns * bw - (columns - 1) * 10) / 2
     for (name, frame), (x, y) in zip(by_frame, _grid(len(by_frame), columns, left, 280, bw, bh)):
         arabic, english = words[frame - 2]
-        face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=26, en_size=15)
+        image = picture(pack, arabic)
+        face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=26, en_size=15,
+                           picture=image)
         clip.place("buttons", face, name=name, x=x, y=y)
         _entry(pack, clip, frame, area, arabic, arabic, english, colour,
-               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=90)
+               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=90, picture=image)
         if extra:
             extra(clip, frame, frame - 2, area)
     return clip
@@ -131,6 +137,9 @@ def _colour_swatch(clip: ClipSymbol, frame: int, index: int, area) -> None:
 # ---------------------------------------------------------------------------------------
 # Boards with a layout of their own
 
+MUSIC_NOTES = ("C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5")
+
+
 def music_board(pack: Pack) -> ClipSymbol:
     """`Symbol2copy29_1729`: a xylophone; each bar's label plays its note."""
     board = BOARDS["Symbol2copy29_1729"]
@@ -138,10 +147,10 @@ def music_board(pack: Pack) -> ClipSymbol:
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     bar_colours = ("#E63946", "#F4A261", "#E9C46A", "#2A9D8F", "#457B9D", "#6A4C93", "#D62AD0", "#E63946")
     bar_names = ("c1", "D", "E", "F", "G", "A", "B", "C2")
-    area = (930, 60, 290, 300)
+    area = (20, 60, 290, 300)
     prompt(clip, (1, 1), area[0], 150, area[2], "اضغط على نغمة", "Tap a note")
     for index, ((name, frame), (arabic, english)) in enumerate(zip(board.buttons, NOTES)):
-        x = 40 + index * 108
+        x = 330 + (7 - index) * 108
         height = 300 - index * 22
         bar = pack.clip(f"MusicBar_{bar_names[index]}")
         bar.add_shape("art", rect(0, 0, 86, height, bar_colours[index], INK, 3, radius=10))
@@ -149,7 +158,8 @@ def music_board(pack: Pack) -> ClipSymbol:
         clip.place("decor", bar, name=bar_names[index], x=x, y=70 + index * 11)
         face = word_button(pack, f"MusicNoteFace_{name}", 86, 70, arabic, english, colour, ar_size=24, en_size=14)
         clip.place("buttons", face, name=name, x=x, y=395)
-        _entry(pack, clip, frame, area, arabic, arabic, english, colour, entry_tone(pack, 0, NOTE_HZ[index]),
+        _entry(pack, clip, frame, area, arabic, arabic, english, colour,
+               pluck(pack, f"musicNote{index + 1}", (MUSIC_NOTES[index],), 1.2),
                big_size=80)
     for index in range(4):
         note = pack.clip(f"MusicMelodyNote{index + 1}", 12)
@@ -238,9 +248,9 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
     board = BOARDS["menue17_132"]
     colour = "#2A9D8F"
     clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
-    area = (830, 40, 390, 440)
+    area = (844, 40, 382, 440)
     prompt(clip, (1, 2), area[0], 220, area[2], *TAP_PROMPT)
-    card_w, word_w, height, gap = 66, 118, 66, 4
+    card_w, word_w, height, gap = 66, 126, 66, 4
     cells = list(_grid(28, 4, 14, 11, card_w + gap + word_w, height, gap=14, row_gap=6))
     for index, (letter, _, name_en, word, word_en) in enumerate(LETTERS):
         x, y = cells[index]
@@ -249,7 +259,7 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
         # The letter first, at the right of its word.
         clip.place("buttons", card, name=f"aa{number:02d}", x=x + word_w + gap, y=y)
         word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", "#F4A259",
-                                ar_size=20, ink=INK)
+                                ar_size=16, ink=INK, picture=picture(pack, word))
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
             drawn.add_shapes("art", word_face.up)
@@ -257,7 +267,7 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
         else:
             clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y)
         _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
-               big_size=130)
+               big_size=130, picture=picture(pack, word))
     return clip
 
 
@@ -275,11 +285,15 @@ def letter_names_board(pack: Pack) -> ClipSymbol:
         clip.place("buttons", face, name=f"aa{index + 1:02d}", x=x, y=y)
         # Where a letter has a letter clip, its entry is that clip playing, with its own sound.
         letter_clip = letter_clips.letter_clip(pack, letter)
+        frame = index + 3
         if letter_clip is not None:
-            clip.place("entry", letter_clip, frames=(index + 3, index + 3), x=area[0], y=area[1])
+            clip.place("entry", letter_clip, frames=(frame, frame), x=area[0], y=area[1])
         else:
-            _entry(pack, clip, index + 3, area, letter, name, name_en, colour, entry_tone(pack, index, say=name),
-                   big_size=130)
+            # The same big card as the letters with a clip of their own, and their name said.
+            clip.place("entry", letter_clips.bobbing_letter(pack, letter, index), frames=(frame, frame),
+                       x=area[0], y=area[1])
+            clip.sound(frame, entry_tone(pack, index, say=name))
+            sparkle_on(pack, clip, frame, area[0] + 20, area[1] + 20)
     return clip
 
 
@@ -293,7 +307,7 @@ def numbers_board(pack: Pack) -> ClipSymbol:
     words = {name: frame for name, frame in board.buttons}
     for n in range(1, 10):
         digit, word, english = NUMBERS[n]
-        x = 24 + (n - 1) * 134
+        x = 24 + (9 - n) * 134
         digit_face = word_button(pack, f"NumberDigitFace{n}", 124, 80, digit, "", colour, ar_size=34, ink=INK)
         clip.place("buttons", digit_face, name=f"nsa{n:02d}", x=x, y=12)
         word_face = word_button(pack, f"NumberWordFace{n}", 124, 80, word, english, "#2A9D8F", ar_size=22,
@@ -375,14 +389,14 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
                    y=strip_top + row * (strip_h + 6))
         word, word_en = LETTERS[index][3:5]
         _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
-               big_size=120)
+               big_size=120, picture=picture(pack, word))
     return clip
 
 
 # ---------------------------------------------------------------------------------------
 # Sub-menus
 
-def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -> ClipSymbol:
+def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted, icons) -> ClipSymbol:
     """A sub-menu (frames 1 and 2) of big buttons, each leading to an entry frame that hosts
     a drill; the back button `a500` on the entry frames returns to the sub-menu."""
     board = BOARDS[symbol]
@@ -396,8 +410,8 @@ def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted) -
     for index, ((name, frame), (arabic, english)) in enumerate(zip([b for b in board.buttons if b[0] != "a500"],
                                                                   choices)):
         face = word_button(pack, f"{symbol}Face_{name}", width, 150, arabic, english, colour, ar_size=34,
-                           en_size=20)
-        clip.place("buttons", face, name=name, frames=menu, x=left + index * (width + 30), y=200)
+                           en_size=20, picture=icon(pack, icons[index]))
+        clip.place("buttons", face, name=name, frames=menu, x=left + (count - 1 - index) * (width + 30), y=200)
         clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=66)
         clip.add_shapes("top", [text(200, 10, 1000, 44, f"{arabic}  ·  {english}", 26, INK, "right")],
                         (frame, frame))
@@ -415,10 +429,11 @@ def _sub_menu_of_boards(pack: Pack) -> ClipSymbol:
     colour = "#E76F51"
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     prompt(clip, (1, 2), 300, 200, 900, "اختر موضوعاً من اليمين", "Choose a topic on the right")
-    topics = (("الحركات", "Vowels", "Symbol600000_2071"), ("الأسرة", "Family", "Symbol1200000_1984"),
-              ("الألوان", "Colours", "Symbol400000_2054"))
-    for index, ((name, frame), (arabic, english, hosted)) in enumerate(zip(board.buttons, topics)):
-        face = word_button(pack, f"menue15Face_{name}", 230, 110, arabic, english, colour, ar_size=32, en_size=18)
+    topics = (("الحركات", "Vowels", "Symbol600000_2071", "letters"), ("الأسرة", "Family", "Symbol1200000_1984", "family"),
+              ("الألوان", "Colours", "Symbol400000_2054", "colouring"))
+    for index, ((name, frame), (arabic, english, hosted, icon_name)) in enumerate(zip(board.buttons, topics)):
+        face = word_button(pack, f"menue15Face_{name}", 230, 110, arabic, english, colour, ar_size=32, en_size=18,
+                           picture=icon(pack, icon_name))
         clip.place("buttons", face, name=name, x=FULL_W - 250, y=30 + index * 130)
         clip.place("entry", hosted, frames=(frame, frame), x=10, y=10)
     return clip
@@ -445,7 +460,6 @@ SCREENS = {
     21: ("Symbol2copy29_1729", ("الموسيقى", "Music")),
     22: ("menue215_1968", ("الساعة", "The clock")),
 }
-SHORT_SCREEN_HEIGHT = 400   # screen 10 keeps its bottom right for the reveal button
 
 
 def contribute(pack: Pack) -> None:
@@ -460,7 +474,7 @@ def contribute(pack: Pack) -> None:
     row_board(pack, "Symbol209_2025", CLASSROOM, "#4D7CC4", columns=6, first_tone=6)
     row_board(pack, "Symbol90000_2011", FOOD, "#9B5DE5", columns=6, first_tone=3)
     music_board(pack)
-    digits_board(pack, SHORT_SCREEN_HEIGHT)
+    digits_board(pack, FULL_H)
     clock_board(pack)
     letter_words_board(pack)
     letter_names_board(pack)
@@ -469,10 +483,10 @@ def contribute(pack: Pack) -> None:
     _sub_menu_of_boards(pack)
     _sub_menu_with_back(pack, "menue16_1478", "#4D7CC4",
                         (("أسماء الحروف", "Letter names"), ("ترتيب الحروف", "Letter order")),
-                        ("menue9_553", "menue9_713"))
+                        ("menue9_553", "menue9_713"), ("letter_names", "train"))
     _sub_menu_with_back(pack, "menue8_548", "#2A9D8F",
                         (("معاني الكلمات", "Word meanings"), ("الأعداد", "Numbers"), ("نعم أو لا", "Yes or no")),
-                        ("menue18_1181", "menue29copy2_2302", drills.YES_NO))
+                        ("menue18_1181", "menue29copy2_2302", drills.YES_NO), ("magnifier", "numbers", "yes"))
     root = pack.root
     for screen, (symbol, (arabic, english)) in SCREENS.items():
         pack.name_screen(screen, arabic, english)

@@ -314,16 +314,36 @@ class Pack:
 # ---------------------------------------------------------------------------------------
 # Ready-made drawings
 
+def picture_beside(width, height, picture: Optional[str]) -> tuple[list[dict], float]:
+    """The picture of a button or card at its right edge, where Arabic starts reading, and
+    the width left for the label at its left; no shapes and the whole width without one."""
+    if not picture:
+        return [], width
+    side = min(height - 20, width * 0.36)
+    pad = max(6, (height - side) / 2)
+    shape = {"shape": "image", "image": picture, "x": _num(width - pad - side), "y": _num((height - side) / 2),
+             "width": _num(side), "height": _num(side)}
+    return [shape], width - side - pad
+
+
+def _lifted(shapes: list[dict], lift: float) -> list[dict]:
+    return [dict(shape, y=_num(shape["y"] + lift)) for shape in shapes]
+
+
 def label_button(pack: Pack, name: str, width, height, arabic: str, english: str,
-                 fill: str, ink: str = "#FFFFFF", ar_size=30, en_size=18) -> ButtonSymbol:
-    """A rounded button with its Arabic and English label; darker when pressed."""
+                 fill: str, ink: str = "#FFFFFF", ar_size=30, en_size=18,
+                 picture: Optional[str] = None) -> ButtonSymbol:
+    """A rounded button with its Arabic and English label, and the image `picture` at its
+    right when given; darker when pressed."""
     fill = readable_fill(fill, ink)
+    pictured, label_w = picture_beside(width, height, picture)
 
     def face(colour: str, border: str, lift: float) -> list[dict]:
         block = bilingual_height(ar_size, en_size)
         top = (height - block) / 2 + lift
         return [rect(0, lift, width, height, colour, border, 3, radius=min(18, height / 4)),
-                *bilingual(6, top, width - 12, arabic, english, ink, ar_size, en_size)]
+                *_lifted(pictured, lift),
+                *bilingual(6, top, label_w - 12, arabic, english, ink, ar_size, en_size)]
 
     over_fill, down_fill = state_fills(fill, ink)
     return pack.button(
@@ -336,12 +356,13 @@ def label_button(pack: Pack, name: str, width, height, arabic: str, english: str
 
 
 def label_card(width, height, arabic: str, english: str, fill: str, ink: str = "#FFFFFF",
-               ar_size=30, en_size=18) -> list[dict]:
+               ar_size=30, en_size=18, picture: Optional[str] = None) -> list[dict]:
     """The drawing of a button-like card, for clips that act as buttons."""
     fill = readable_fill(fill, ink)
     block = bilingual_height(ar_size, en_size)
-    return [rect(0, 0, width, height, fill, shade(fill, 0.7), 3, radius=min(18, height / 4)),
-            *bilingual(6, (height - block) / 2, width - 12, arabic, english, ink, ar_size, en_size)]
+    pictured, label_w = picture_beside(width, height, picture)
+    return [rect(0, 0, width, height, fill, shade(fill, 0.7), 3, radius=min(18, height / 4)), *pictured,
+            *bilingual(6, (height - block) / 2, label_w - 12, arabic, english, ink, ar_size, en_size)]
 
 
 # Contrast between a label's ink and the fill under it, at least: small text is read by

@@ -14,16 +14,18 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 from typing import Optional
 
-from .activity_art import answer_sound, answer_tones, closing_run, spark, sparkle_on, word_button
+from .activity_art import answer_sounds, answer_tones, closing_run, spark, sparkle_on, word_button
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
+from .effects import pluck
 from .layout import CREAM, INK
-from .shell import MENU_SCENE
+from .pictures import image_shape, picture
+from .shell import MENU_SCENE, ad_break
 
 DRILL_W, DRILL_H = 1240, 450
 SLOT_W, SLOT_H, SLOT_Y = 300, 120, 140
-SLOT_XS = (110, 470, 830)
+SLOT_XS = (830, 470, 110)  # the first answer at the right
 BOTTOM_Y, BOTTOM_W, BOTTOM_H = 365, 240, 80
 FINISH_X, SKIP_X, NEXT_X = 40, 500, 960
 
@@ -39,6 +41,8 @@ class Item:
     question: tuple[str, str]
     options: tuple[tuple[str, str], ...]   # answer frames 1..3: (Arabic, English or "")
     right: int                             # 1..3
+    picture: Optional[str] = None          # the word whose picture stands beside the question
+    pictured_options: bool = False         # each option with its word's picture
 
 
 @dataclass
@@ -96,7 +100,7 @@ def first_letter_items(indices) -> list[Item]:
         letter, _, _, word, word_en = LETTERS[i]
         wrong = [(LETTERS[(i + 5) % 28][0], ""), (LETTERS[(i + 11) % 28][0], "")]
         items.append(Item((f"بأي حرف تبدأ كلمة «{word}»؟", f"Which letter does {word_en} ({word}) begin with?"),
-                          _arrange((letter, ""), wrong, _position(i)), _position(i)))
+                          _arrange((letter, ""), wrong, _position(i)), _position(i), picture=word))
     return items
 
 
@@ -106,7 +110,8 @@ def word_items(indices) -> list[Item]:
         letter, _, name_en, word, word_en = LETTERS[i]
         wrong = [LETTERS[(i + 7) % 28][3:5], LETTERS[(i + 13) % 28][3:5]]
         items.append(Item((f"أي كلمة تبدأ بحرف {letter}؟", f"Which word begins with {letter} ({name_en})?"),
-                          _arrange((word, word_en), wrong, _position(i + 1)), _position(i + 1)))
+                          _arrange((word, word_en), wrong, _position(i + 1)), _position(i + 1),
+                          pictured_options=True))
     return items
 
 
@@ -134,8 +139,9 @@ def meaning_items() -> list[Item]:
     items = []
     for i, (word, english) in enumerate(MEANINGS):
         wrong = [(MEANINGS[(i + 2) % 9][0], ""), (MEANINGS[(i + 5) % 9][0], "")]
+        # The picture shows what the word means, for a child who does not read the English.
         items.append(Item((f"أي كلمة تعني «{english}»؟", f"Which word means {english}?"),
-                          _arrange((word, ""), wrong, _position(i)), _position(i)))
+                          _arrange((word, ""), wrong, _position(i)), _position(i), picture=word))
     return items
 
 
@@ -165,14 +171,14 @@ OWN_SCREENS = {
     "m1000000_1491": (13, ("تمرين: أول حرف في الكلمة", "Drill: the first letter of a word")),
     "w20000_1757": (14, ("تمرين: كلمات الحروف", "Drill: words for each letter")),
 }
+OWN_SCREEN_X, OWN_SCREEN_Y = 20, 200
 
 
 # ---------------------------------------------------------------------------------------
 # Drawing
 
 def contribute(pack: Pack) -> None:
-    answer_tones(pack)  # the chords alone stay in the pack for answers with nothing to say
-    pack.tone("questionChime", 587.33, 0.25)
+    answer_tones(pack)
     for member in MEMBERS:
         _drill(pack, member)
     yes_no_board(pack)
@@ -180,7 +186,7 @@ def contribute(pack: Pack) -> None:
     for symbol, (screen, (arabic, english)) in OWN_SCREENS.items():
         pack.name_screen(screen, arabic, english)
         at = root.frame_of(MENU_SCENE, screen)
-        root.place("content", symbol, frames=(at, at), x=20, y=200)
+        root.place("content", symbol, frames=(at, at), x=OWN_SCREEN_X, y=OWN_SCREEN_Y)
 
 
 class _Faces:
@@ -190,13 +196,13 @@ class _Faces:
         self.pack = pack
         self.names: dict[tuple, str] = {}
 
-    def option(self, arabic: str, english: str):
-        key = ("option", arabic, english)
+    def option(self, arabic: str, english: str, pictured: bool = False):
+        key = ("option", arabic, english, pictured)
         if key not in self.names:
             self.names[key] = f"DrillOptionFace{len(self.names) + 1}"
         size = 54 if not english and len(arabic) <= 2 else 32
         return word_button(self.pack, self.names[key], SLOT_W, SLOT_H, arabic, english, "#4D7CC4",
-                           ar_size=size, en_size=18)
+                           ar_size=size, en_size=18, picture=picture(self.pack, arabic) if pictured else None)
 
     def control(self, name: str, arabic: str, english: str, colour: str):
         return word_button(self.pack, name, BOTTOM_W, BOTTOM_H, arabic, english, colour, ar_size=26, en_size=16)
@@ -207,7 +213,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
     n = len(member.items)
     closing, stop = member.closing, member.stop
     clip = pack.clip(member.symbol, stop)
-    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish"):
+    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish", "adbreak"):
         clip.layer(layer)
     clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#4D7CC4", 4, radius=26), (1, closing - 1))
 
@@ -216,8 +222,13 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
         span = (question, question + 3)
         clip.add_shape("question", text(DRILL_W - 420, 8, 400, 28, f"السؤال {k} من {n}  ·  Question {k} of {n}",
                                         18, INK, "right"), span)
-        clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
-        clip.sound(question, "questionChime")
+        image = picture(pack, item.picture) if item.picture else None
+        if image:
+            clip.add_shape("question", image_shape(image, DRILL_W - 150, 36, 96), span)
+            clip.add_shapes("question", bilingual(160, 34, DRILL_W - 320, *item.question, INK, 38, 22), span)
+        else:
+            clip.add_shapes("question", bilingual(40, 34, DRILL_W - 80, *item.question, INK, 38, 22), span)
+        clip.sound(question, pluck(pack, "questionChime", ("D5",), 0.5))
         for answer in range(1, 4):
             _response(pack, clip, question + answer, answer == item.right, item.options[answer - 1][0])
 
@@ -227,7 +238,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
         item = member.items[k - 1]
         on = (1, 4 * k + 1)
         for slot, (name, _, answer) in enumerate([b for b in wiring if b[1] == k]):
-            face = faces.option(*item.options[answer - 1])
+            face = faces.option(*item.options[answer - 1], pictured=item.pictured_options)
             if member.rename and name == member.rename[2]:
                 for inert in member.inert:
                     clip.place("buttons", face, name=inert, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
@@ -242,6 +253,11 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
     closing_run(pack, clip, closing, stop, 0, 0, DRILL_W, DRILL_H)
     clip.place("finish", faces.control("DrillFinishFace", "إنهاء", "Finish", "#E76F51"), name="buu",
                frames=(1, stop), x=FINISH_X, y=BOTTOM_Y)
+    if member.symbol in OWN_SCREENS:
+        # The pause after a finished drill is where an advert may come; placed so that its
+        # cover lies over the whole stage.
+        clip.place("adbreak", ad_break(pack), name="waitPanelS", frames=(closing, stop), x=-OWN_SCREEN_X,
+                   y=-OWN_SCREEN_Y)
     _decor(pack, clip, member)
     return clip
 
@@ -262,7 +278,8 @@ def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool, answer: str
     clip.add_shape("response", rect(300, 272, 640, 82, fill, colour, 3, radius=18), span)
     clip.add_shapes("response", bilingual(300, 278, 640, *words, INK, 28, 18), span)
     # The chord tells right from wrong at once; the voice then says the answer chosen.
-    clip.sound(frame, answer_sound(pack, right, answer))
+    for sound in answer_sounds(pack, right, answer):
+        clip.sound(frame, sound)
     if right:
         sparkle_on(pack, clip, frame, 205, 272)
         sparkle_on(pack, clip, frame, 955, 272)
@@ -300,10 +317,12 @@ CARD_W, ANSWER_W, ENTRY_H, PART_GAP = 100, 64, 64, 4
 CELL_W = CARD_W + 2 * ANSWER_W + 2 * PART_GAP
 CELL_X_GAP, CELL_Y_GAP, CELL_LEFT, CELL_TOP = 10, 7, 9, 8
 LAST_ROW_Y = CELL_TOP + 5 * (ENTRY_H + CELL_Y_GAP)
-VERDICT_X = CELL_LEFT + 3 * (CELL_W + CELL_X_GAP) + 6
+# Rows read from the right, so the short last row leaves its left free: the finish button at
+# the left edge, the verdict between it and the last entries.
 FINISH_W = 124
-FINISH_X_YES_NO = DRILL_W - CELL_LEFT - FINISH_W
-VERDICT_W = FINISH_X_YES_NO - 8 - VERDICT_X
+FINISH_X_YES_NO = CELL_LEFT
+VERDICT_X = CELL_LEFT + FINISH_W + 8
+VERDICT_W = CELL_LEFT + 2 * (CELL_W + CELL_X_GAP) - 6 - VERDICT_X
 
 
 def yes_no_entries() -> list[tuple[int, bool]]:
@@ -328,15 +347,17 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
     for k, (letter_index, matches) in enumerate(yes_no_entries(), start=1):
         letter = LETTERS[letter_index][0]
         word, word_en = LETTERS[letter_index if matches else (letter_index + 9) % 28][3:5]
-        column, row = (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
+        column, row = YES_NO_COLUMNS - 1 - (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
         x, y = CELL_LEFT + column * (CELL_W + CELL_X_GAP), CELL_TOP + row * (ENTRY_H + CELL_Y_GAP)
-        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, f"{letter} ← {word}", "", "#F4A259",
-                           ar_size=14, ink=INK)
-        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x, y=y)
+        # The word's picture and the letter on the card; the verdict says the word.
+        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, letter, "", "#F4A259",
+                           ar_size=22, ink=INK, picture=picture(pack, word))
+        # From the right: the card, yes, no.
+        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 2 * (ANSWER_W + PART_GAP), y=y)
         no = word_button(pack, "YesNoNoFace", ANSWER_W, ENTRY_H, "لا", "", "#E76F51", ar_size=18)
         yes = word_button(pack, "YesNoYesFace", ANSWER_W, ENTRY_H, "نعم", "", "#2A9D8F", ar_size=16)
-        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x + CARD_W + PART_GAP, y=y)
-        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + CARD_W + ANSWER_W + 2 * PART_GAP, y=y)
+        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + ANSWER_W + PART_GAP, y=y)
+        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x, y=y)
         for frame, said_yes in ((10 + 2 * k, False), (11 + 2 * k, True)):
             right = said_yes == matches
             clip.add_shape("highlight", rect(x - 4, y - 3, CELL_W + 8, ENTRY_H + 6,
@@ -344,9 +365,10 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
             verdict = ("أحسنت!", "Well done!") if right else ("حاول مرة أخرى", "Try again")
             reason = (f"«{word}» تبدأ بحرف {word[0]}", f"{word_en} begins with {word[0]}")
             _verdict(clip, frame, f"{verdict[0]} {reason[0]}", f"{verdict[1]} — {reason[1]}")
-            clip.sound(frame, answer_sound(pack, right, word))
+            for sound in answer_sounds(pack, right, word):
+                clip.sound(frame, sound)
             if right:
-                sparkle_on(pack, clip, frame, VERDICT_X - 40, LAST_ROW_Y - 16)
+                sparkle_on(pack, clip, frame, VERDICT_X + VERDICT_W - 40, LAST_ROW_Y - 16)
 
     # The last entry's yes plays on: a row of stars marches across before the closing run.
     march = (LAST_ENTRY_FRAME + 1, YES_NO_CLOSING - 1)

@@ -14,6 +14,7 @@ from .builder import Pack, bilingual, circle, label_button, polygon, readable_fi
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
+from .shell import home_button
 from .speech_text import LESSON_OPENING, LESSON_WORD, letter_name, letter_word
 from .tables import item_classes, narrations, scene_jumps
 from .voices import narrate, say
@@ -101,7 +102,7 @@ def lessons_on_page(page: int) -> range:
 
 def _jump_buttons(pack: Pack) -> dict[str, str]:
     """Makes every jump button class; returns their symbol names by role."""
-    made = {"home": _jump_button(pack, HOME_BUTTON, "القائمة", "Menu", "#E07A5F", NAV_W, NAV_H)}
+    made = {"home": home_button(pack).name}
     for page, (by_play, by_show) in INDEX_BUTTONS.items():
         # The two buttons of a page look alike; which one stands where is a matter of layout.
         made[f"page{page}:play"] = _jump_button(pack, by_play, f"الفهرس {page}", f"Index {page}",
@@ -130,7 +131,7 @@ def _index_pages(pack: Pack, buttons: dict[str, str]) -> None:
         frame = root.frame_of("Scene 2", page + 1)
         on_page = (frame, frame)
         for slot, lesson in enumerate(lessons_on_page(page)):
-            column, row = slot % GRID_COLUMNS, slot // GRID_COLUMNS
+            column, row = GRID_COLUMNS - 1 - slot % GRID_COLUMNS, slot // GRID_COLUMNS
             root.place("controls", buttons[f"lesson{lesson}"], frames=on_page,
                        x=GRID_LEFT + column * (GRID_W + GRID_GAP), y=GRID_TOP + row * (GRID_H + GRID_GAP))
         # Tabs to the other pages: forward by playFrom, back by showFrame, so that both
@@ -140,7 +141,8 @@ def _index_pages(pack: Pack, buttons: dict[str, str]) -> None:
         tabs.append(buttons["home"])
         left = (STAGE_WIDTH - len(tabs) * TAB_W - (len(tabs) - 1) * TAB_GAP) / 2
         for index, symbol in enumerate(tabs):
-            root.place("controls", symbol, frames=on_page, x=left + index * (TAB_W + TAB_GAP), y=TAB_Y)
+            root.place("controls", symbol, frames=on_page, x=left + (len(tabs) - 1 - index) * (TAB_W + TAB_GAP),
+                       y=TAB_Y)
 
 
 # ---------------------------------------------------------------------------------------
@@ -172,7 +174,7 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
            (buttons["home"], "الرئيسية", "Home"),
            (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
            (buttons[f"lesson{previous}"], "→ السابق", "Previous"))
-    for x, (symbol, arabic, english) in zip(NAV_XS, row):
+    for x, (symbol, arabic, english) in reversed(list(zip(NAV_XS, row))):
         root.add_shape("titles", text(x, NAV_Y - 26, NAV_W, 24, f"{english}  {arabic}", 18, INK), span)
         root.place("controls", symbol, frames=span, x=x, y=NAV_Y)
 
@@ -315,8 +317,9 @@ def _play_reset_item(pack: Pack) -> str:
     play = label_button(pack, "PlayResetPlayButton", 88, 64, "شغّل", "Play", "#2A9D8F", ar_size=18, en_size=12)
     reset = label_button(pack, "PlayResetResetButton", 88, 64, "من جديد", "Reset", "#C0392B", ar_size=18,
                          en_size=12)
-    clip.place("buttons", play, name="a", x=8, y=54)
-    clip.place("buttons", reset, name="b", x=104, y=54)
+    # Play first, at the right.
+    clip.place("buttons", play, name="a", x=104, y=54)
+    clip.place("buttons", reset, name="b", x=8, y=54)
     # The song is the alphabet said through, as much of it as the run holds.
     clip.sound(3, narrate(pack, "playResetSong", [letter_name(letter) for letter in ITEM_LETTERS[:28]],
                           (641 - 3) / FPS, 392))

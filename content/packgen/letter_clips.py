@@ -38,6 +38,33 @@ def letter_clip(pack: Pack, letter: str) -> ClipSymbol | None:
     return None
 
 
+BOB_FRAMES = 24
+
+
+def bobbing_letter(pack: Pack, letter: str, index: int) -> ClipSymbol:
+    """For the letters that have no letter clip: the same card with the letter large and its
+    name under it, the letter bobbing gently for as long as the card is shown. A clip without
+    behaviour plays round and round, so its frames make one smooth loop."""
+    name = f"LetterBob_{index + 1:02d}"
+    existing = pack.symbols.get(name)
+    if isinstance(existing, ClipSymbol):
+        return existing
+    colour = COLOURS[index % len(COLOURS)]
+    clip = pack.clip(name, BOB_FRAMES)
+    for layer in ("card", "glyph", "words"):
+        clip.layer(layer)
+    clip.add_shape("card", rect(0, 0, WIDTH, HEIGHT, CREAM, colour, 5, radius=24))
+    glyph = pack.clip(f"LetterGlyph_{name}")
+    glyph.add_shape("art", text(0, 0, GLYPH, GLYPH, letter, 230, colour))
+    x, y = WIDTH / 2 - GLYPH / 2, 170 - GLYPH / 2
+    half = BOB_FRAMES // 2
+    clip.place("glyph", glyph, frames=(1, half), x=x, y=y, tween={"y": (y, y - 24)})
+    clip.place("glyph", glyph, frames=(half + 1, BOB_FRAMES), x=x, y=y - 24, tween={"y": (y - 24, y)})
+    letter_name, name_en = next((entry[1], entry[2]) for entry in LETTERS if entry[0] == letter)
+    clip.add_shapes("words", bilingual(20, 330, WIDTH - 40, letter_name, name_en, INK, 40, 24))
+    return clip
+
+
 def _make(pack: Pack, index: int, symbol: str, letter: str, end: int) -> ClipSymbol:
     colour = COLOURS[index % len(COLOURS)]
     clip = pack.clip(symbol, end)

@@ -19,6 +19,7 @@ from .alphabet import pitch
 from .builder import ClipSymbol, Pack, bilingual, circle, ellipse, polygon, rect, star_points, text
 from .tables import replay_clips
 from .verify import instances_on, require
+from .effects import pluck
 from .layout import CREAM, INK
 from .speech_text import spoken
 from .voices import say
@@ -43,6 +44,7 @@ BOX_X, BOX_Y, BOX_W, BOX_H = 30, 12, 160, 130
 CARD_COLOURS = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")
 
 DRAG_PIECE = "Symbol10copy59_2296"
+PLACED_NOTES = ("C5", "E5", "G5", "C6", "G4", "E4", "D5", "A4")  # a C major chord and its neighbours
 
 
 # ---------------------------------------------------------------------------------------
@@ -277,8 +279,13 @@ def replay_clip(pack: Pack, index: int) -> ClipSymbol:
     _move(clip, picture, (middle + 1, last_move), motion, False, extra)
     if end is not None:
         _rest(clip, picture, (end, end), extra)
-    # Each replay says the picture's word.
-    clip.sound(replay, say(pack, spoken(arabic), pitch(index + 3), 0.6, sound_id=f"replayTone{index + 1:02d}"))
+    # A replay says the picture's word; the clips that play when placed, which stand together on
+    # one screen, pluck a note of one chord instead, so that the screen does not start a crowd
+    # of voices at once.
+    if kind_name == "P":
+        clip.sound(replay, pluck(pack, f"replayTone{index + 1:02d}", (PLACED_NOTES[index % len(PLACED_NOTES)],), 0.9))
+    else:
+        clip.sound(replay, say(pack, spoken(arabic), pitch(index + 3), 0.6, sound_id=f"replayTone{index + 1:02d}"))
     clip.place("touch", _touch(pack, kind, colour), name=kind.target)
     return clip
 

@@ -7,10 +7,11 @@ frames each: one lesson per scene, "Scene 3" being lesson 1).
 
 import math
 
+from .effects import pluck
 from .builder import Pack, bilingual, circle, polygon, rect, star_points, text
 from .verify import instances_on, require
 from .layout import (INDEX_COLOUR, INK, INTRO_COLOUR, LESSON_COLOUR,
-                     ROOT_LAYERS, STAGE_HEIGHT, STAGE_WIDTH, WHITE, back_hint, title_bar)
+                     ROOT_LAYERS, STAGE_HEIGHT, STAGE_WIDTH, WHITE, title_bar)
 
 LESSON_COUNT = 50
 FIRST_LESSON_SCENE = 3
@@ -60,9 +61,9 @@ def _intro(pack: Pack) -> None:
     root.place("decor", _logo_badge(pack), name="button_x2", frames=span, x=80, y=540)
 
     # A rising three-note chime while the first letter grows.
-    for frame, (sound_id, hz) in ((2, ("introChime1", 523.25)), (8, ("introChime2", 659.25)),
-                                   (14, ("introChime3", 783.99))):
-        root.sound(root.frame_of("Intro", frame), pack.tone(sound_id, hz, 0.3))
+    for frame, (sound_id, note) in ((2, ("introChime1", "C5")), (8, ("introChime2", "E5")),
+                                     (14, ("introChime3", "G5"))):
+        root.sound(root.frame_of("Intro", frame), pluck(pack, sound_id, (note,), 0.8))
 
 
 def _intro_animation(pack: Pack):
@@ -144,7 +145,6 @@ def _index_pages(pack: Pack) -> None:
     title_bar(root, (entry, entry), "فهرس الدروس", "Lesson index", INDEX_COLOUR)
     root.add_shapes("titles", bilingual(240, 360, 800, "هيا نختار درساً!", "Let's pick a lesson!", INK,
                                         48, 28), (entry, entry))
-    back_hint(root, root.scene_span("Scene 2"))
     for page in range(1, INDEX_PAGES + 1):
         frame = root.frame_of("Scene 2", page + 1)
         title_bar(root, (frame, frame), f"فهرس الدروس {page}/{INDEX_PAGES}",
@@ -163,7 +163,6 @@ def _lesson_titles(pack: Pack) -> None:
     for lesson in range(1, LESSON_COUNT + 1):
         span = root.scene_span(lesson_scene(lesson))
         title_bar(root, span, f"الدرس {lesson}", f"Lesson {lesson}", LESSON_COLOUR)
-        back_hint(root, span)
 
 
 
@@ -173,5 +172,10 @@ def verify(doc: dict) -> None:
     require([(s["name"], s["frames"]) for s in clip["scenes"]] == SCENES, "the root's scenes are out of order")
     require("aaaa" in instances_on(doc, doc["root"], 3), "intro frame 3 needs aaaa")
     named = {item.get("name") for layer in clip["layers"] for item in layer}
-    for name in ("waitPanelS", "button_x2", "cccc", "bighand", "smallhand", "clockskin"):
+    for name in ("button_x2", "cccc", "bighand", "smallhand", "clockskin"):
         require(name in named, f"the root places no {name!r}")
+    # The ad-break clip, `waitPanelS`, stands where a child pauses, inside the clips of the
+    # activities they finish.
+    placed = {(item.get("name"), item.get("symbol")) for symbol in doc["symbols"].values()
+              for layer in symbol.get("layers", []) for item in layer}
+    require(("waitPanelS", "SymbolWitePcopy4_69") in placed, "no ad-break clip waitPanelS stands anywhere")

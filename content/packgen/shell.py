@@ -5,11 +5,15 @@ The logic finds all of these by instance name or symbol name, so those names are
 the drawing around them is free.
 """
 
-from .builder import (Pack, bilingual, circle, label_button, label_card, polygon, readable_fill, rect, shade,
-                      star_points, text)
+from .activity_art import spark
+from .alphabet import LETTERS
+from .builder import (ClipSymbol, Pack, bilingual, circle, label_button, label_card, polygon, readable_fill, rect,
+                      shade, star_points, text)
+from .pictures import icon, image_shape, picture
+from .voices import say
 from .verify import instances_on, require
-from .layout import (CONTENT_BOTTOM, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
-                     STAGE_HEIGHT, STAGE_WIDTH, WHITE, back_hint, title_bar)
+from .layout import (CONTENT_BOTTOM, CONTENT_TOP, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
+                     STAGE_HEIGHT, STAGE_WIDTH, WHITE, title_bar)
 
 MENU_SCENE = "Scene 1"
 MENU_FRAME = 1
@@ -17,7 +21,7 @@ SUB_SCREENS = range(2, 29)
 
 INDEX_TARGET = "index"  # a004 plays the index scene instead of showing a sub-screen
 
-# The menu's buttons in grid order and where each leads: a sub-screen of "Scene 1" by its
+# The menu's buttons in binding order and where each leads: a sub-screen of "Scene 1" by its
 # frame number, the menu frame itself (1) or the lesson index.
 MENU_BUTTONS = (
     [("a000", 1), ("a001", 2), ("a002", 23), ("a003", 10), ("a004", INDEX_TARGET)]
@@ -25,25 +29,44 @@ MENU_BUTTONS = (
     + [("c001", 8), ("c002", 9)]
     + [(f"d{i:03d}", 9 + i) for i in range(1, 14)]
 )
+# Buttons the menu carries but does not show: `a000` shows the menu itself, and `d001` leads
+# where `a003` does. A hidden button takes no taps, so no tile does nothing and no two tiles
+# lead to one screen.
+HIDDEN_MENU_BUTTONS = ("a000", "d001")
 
-# Five columns leave each button wide enough for its whole label on one line in each
-# language ("Drill: the first letter of a word" is the longest); the five rows end above
-# the banner's strip.
+# Five columns, each row read from the right; the rows end above the banner's strip.
 MENU_COLUMNS = 5
 MENU_BUTTON_W, MENU_BUTTON_H, MENU_GAP_X, MENU_GAP_Y = 238, 92, 12, 8
 MENU_LEFT = (STAGE_WIDTH - MENU_COLUMNS * MENU_BUTTON_W - (MENU_COLUMNS - 1) * MENU_GAP_X) // 2
 MENU_TOP = 196
 MENU_AR_SIZE, MENU_EN_SIZE = 23, 15
 
+# Each tile's icon and, where the screen's title is too long for a tile beside its icon, the
+# tile's own shorter label; by the frame of "Scene 1" the tile leads to.
+MENU_ICONS = {INDEX_TARGET: "lessons", 2: "pictures", 3: "colouring", 4: "letter_words", 5: "letter_names",
+              6: "letter_tree", 8: "letters", 9: "abacus", 10: "digits", 11: "drills", 12: "quiz", 13: "magnifier",
+              14: "writing", 15: "family", 16: "fruit", 17: "animals", 18: "body", 19: "classroom", 20: "food",
+              21: "music", 22: "clock", 23: "drag"}
+MENU_LABELS = {13: ("أول حرف", "First letter"), 14: ("كلمات الحروف", "Letter words"),
+               15: ("الحركات والأسرة", "Vowels, family"), 4: ("الحروف وكلماتها", "Letters, words")}
+
+# The home button: the jump button to the menu, an icon in the top right corner of every
+# screen the menu leads to, where a reader of Arabic looks first.
+HOME_BUTTON = "Symbol17copy43_2484"
+HOME_SIZE = 100
+HOME_X, HOME_Y = STAGE_WIDTH - HOME_SIZE - 12, 10
+
 # RootFrameButton clips: symbol, the frame of "Scene 1" its click shows, and the sub-screen
 # where that ends (frames 27 and 28 forward to 25 and 26 at once).
 ROOT_FRAME_BUTTONS = (("Symbol119_2087", 24, 24), ("Symbol120_2088", 7, 7),
                       ("Symbol121_2090", 27, 25), ("Symbol122_2092", 28, 26))
-ROOT_FRAME_BUTTON_SCREENS = (2, 23)
-ROOT_FRAME_BUTTON_W, ROOT_FRAME_BUTTON_H, ROOT_FRAME_BUTTON_Y = 270, 90, 590
+# The two hub screens the menu leads to and the RootFrameButtons each holds, first at the right.
+HUBS = {2: (("صور وأصوات", "Pictures and sounds"), ("Symbol119_2087", "Symbol121_2090")),
+        23: (("ألعاب", "Games"), ("Symbol120_2088", "Symbol122_2092"))}
+HUB_ICONS = {24: "pictures", 7: "basket", 25: "tap", 26: "surprises"}
+HUB_TILE_W, HUB_TILE_H, HUB_GAP, HUB_TOP = 440, 400, 80, 250
 
-REVEAL_SCREEN = 10          # where Symbol118_49 stands
-AD_BREAK_SCREENS = (3, 8)   # sub-screens that open with an ad break
+ALPHABET_SCREEN = 8         # the alphabet chart
 AD_BREAK_FRAMES = 50
 AD_BREAK_WAIT_LABEL_FRAME = 30
 
@@ -54,8 +77,12 @@ def screen_title(pack: Pack, frame: int) -> tuple[str, str]:
 
 def contribute(pack: Pack) -> None:
     _exit_panel(pack)
-    _ad_break(pack)
+    ad_break(pack)
     _reveal_clip(pack)
+    home_button(pack)
+    pack.name_screen(ALPHABET_SCREEN, "لوحة الحروف", "The alphabet chart")
+    for screen, ((arabic, english), _) in HUBS.items():
+        pack.name_screen(screen, arabic, english)
 
 
 def finish(pack: Pack) -> None:
@@ -63,6 +90,7 @@ def finish(pack: Pack) -> None:
     _menu(pack)
     _sub_screens(pack)
     _root_frame_buttons(pack)
+    _alphabet_chart(pack)
 
 
 # ---------------------------------------------------------------------------------------
@@ -77,12 +105,18 @@ def _menu(pack: Pack) -> None:
     root.add_shapes("titles", bilingual(140, 124, 1000, "اختر ما تحب أن تتعلم", "Choose what you want to learn",
                                         INK, 24, 16, 0), on_menu)
 
-    for index, (name, target) in enumerate(MENU_BUTTONS):
+    shown = [(name, target) for name, target in MENU_BUTTONS if name not in HIDDEN_MENU_BUTTONS]
+    for name, target in MENU_BUTTONS:
         arabic, english = _menu_label(pack, target)
         group = name[0]
+        picture_id = icon(pack, MENU_ICONS[target]) if target in MENU_ICONS else None
         button = label_button(pack, f"MenuButton_{name}", MENU_BUTTON_W, MENU_BUTTON_H, arabic, english,
-                              GROUP_COLOURS[group], ar_size=MENU_AR_SIZE, en_size=MENU_EN_SIZE)
-        column, row = index % MENU_COLUMNS, index // MENU_COLUMNS
+                              GROUP_COLOURS[group], ar_size=MENU_AR_SIZE, en_size=MENU_EN_SIZE, picture=picture_id)
+        if name in HIDDEN_MENU_BUTTONS:
+            root.place("controls", button, name=name, frames=on_menu, x=MENU_LEFT, y=MENU_TOP, visible=False)
+            continue
+        index = shown.index((name, target))
+        column, row = MENU_COLUMNS - 1 - index % MENU_COLUMNS, index // MENU_COLUMNS
         root.place("controls", button, name=name, frames=on_menu,
                    x=MENU_LEFT + column * (MENU_BUTTON_W + MENU_GAP_X),
                    y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP_Y))
@@ -99,7 +133,7 @@ def _menu_label(pack: Pack, target) -> tuple[str, str]:
         return "فهرس الدروس", "Lesson index"
     if target == MENU_FRAME:
         return "القائمة", "Menu"
-    return screen_title(pack, target)
+    return MENU_LABELS.get(target) or screen_title(pack, target)
 
 
 def _close_button(pack: Pack):
@@ -127,48 +161,124 @@ def _sub_screens(pack: Pack) -> None:
         at = root.frame_of(MENU_SCENE, frame)
         arabic, english = screen_title(pack, frame)
         title_bar(root, (at, at), arabic, english, SCREEN_COLOUR)
-        back_hint(root, (at, at))
+        root.place("overlay", HOME_BUTTON, frames=(at, at), x=HOME_X, y=HOME_Y)
+
+
+def home_button(pack: Pack) -> ClipSymbol:
+    """`Symbol17copy43_2484`, the jump button to the menu: a house on a round button, made once;
+    the lesson pages and index pages stand it where their layout puts it."""
+    existing = pack.symbols.get(HOME_BUTTON)
+    if isinstance(existing, ClipSymbol):
+        return existing
+    house = icon(pack, "home")
+    half, inset = HOME_SIZE / 2, HOME_SIZE * 0.18
+
+    def face(fill: str, lift: float) -> list[dict]:
+        return [circle(half, half + lift, half - 3, fill, WHITE, 5),
+                image_shape(house, inset, inset + lift, HOME_SIZE - 2 * inset)]
+
+    colour = readable_fill(MENU_COLOUR, WHITE)
+    button = pack.button("HomeButtonFace", up=face(colour, 0), over=face(shade(colour, 0.9), 0),
+                         down=face(shade(colour, 0.8), 3), hit=[rect(0, 0, HOME_SIZE, HOME_SIZE, "#000000")])
+    clip = pack.clip(HOME_BUTTON)
+    clip.place("button", button, name="a")
+    return clip
 
 
 def _root_frame_buttons(pack: Pack) -> None:
+    """The hub screens: each a row of big tiles, first at the right, that lead on to the
+    picture screens and the games."""
     root = pack.root
-    count = len(ROOT_FRAME_BUTTONS)
-    left = (STAGE_WIDTH - count * ROOT_FRAME_BUTTON_W - (count - 1) * 24) / 2
-    for index, (symbol, target, lands_on) in enumerate(ROOT_FRAME_BUTTONS):
+    faces = {}
+    for symbol, target, lands_on in ROOT_FRAME_BUTTONS:
         arabic, english = screen_title(pack, lands_on)
-        face = label_button(pack, f"RootFrameButtonFace_{target}", ROOT_FRAME_BUTTON_W, ROOT_FRAME_BUTTON_H,
-                            "إلى " + arabic, "To " + english, "#F4A259", ink=INK, ar_size=26, en_size=17)
-        clip = pack.clip(symbol)
-        clip.place("button", face, name="a")
-        for screen in ROOT_FRAME_BUTTON_SCREENS:
-            at = root.frame_of(MENU_SCENE, screen)
+        faces[symbol] = (target, _hub_tile(pack, f"RootFrameButtonFace_{target}", arabic, english,
+                                           icon(pack, HUB_ICONS[lands_on])))
+    for screen, (_, symbols) in HUBS.items():
+        at = root.frame_of(MENU_SCENE, screen)
+        width = len(symbols) * HUB_TILE_W + (len(symbols) - 1) * HUB_GAP
+        right = (STAGE_WIDTH + width) / 2
+        root.add_shapes("titles", bilingual(140, CONTENT_TOP + 4, STAGE_WIDTH - 280, "اختر ما تحب",
+                                            "Choose what you like", INK, 28, 18), (at, at))
+        for index, symbol in enumerate(symbols):
+            target, face = faces[symbol]
+            clip = pack.symbols.get(symbol) or pack.clip(symbol)
+            if not clip.layers:
+                clip.place("button", face, name="a")
             root.place("controls", clip, name=f"frameButton{target}", frames=(at, at),
-                       x=left + index * (ROOT_FRAME_BUTTON_W + 24), y=ROOT_FRAME_BUTTON_Y)
+                       x=right - (index + 1) * HUB_TILE_W - index * HUB_GAP, y=HUB_TOP)
+
+
+def _hub_tile(pack: Pack, name: str, arabic: str, english: str, picture_id: str):
+    """A big tile: the picture of where it leads, its name in Arabic and English under it."""
+    fill = "#F4A259"
+    side = 230
+
+    def face(colour: str, lift: float) -> list[dict]:
+        return [rect(0, lift, HUB_TILE_W, HUB_TILE_H, colour, shade(fill, 0.6), 4, radius=30),
+                rect(40, 24 + lift, HUB_TILE_W - 80, side + 20, "#FFFDF6", radius=24),
+                image_shape(picture_id, (HUB_TILE_W - side) / 2, 34 + lift, side),
+                *bilingual(10, 290 + lift, HUB_TILE_W - 20, arabic, english, INK, 40, 24)]
+
+    fill = readable_fill(fill, INK)
+    return pack.button(name, up=face(fill, 0), over=face(shade(fill, 1.1), 0), down=face(shade(fill, 1.2), 4),
+                       hit=[rect(0, 0, HUB_TILE_W, HUB_TILE_H, "#000000")])
+
+
+def _alphabet_chart(pack: Pack) -> None:
+    """The alphabet chart: every letter with its word and the word's picture, seven to a row
+    from the right, like the poster on a classroom wall."""
+    root = pack.root
+    at = root.frame_of(MENU_SCENE, ALPHABET_SCREEN)
+    columns, cell_w, cell_h, gap = 7, 168, 124, 8
+    left = (STAGE_WIDTH - columns * cell_w - (columns - 1) * gap) / 2
+    colours = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5")
+    for index, (letter, _, _, word, _) in enumerate(LETTERS):
+        column, row = columns - 1 - index % columns, index // columns
+        x, y = left + column * (cell_w + gap), CONTENT_TOP + row * (cell_h + gap)
+        colour = readable_fill(colours[index % 4], "#FFFDF6")
+        shapes = [rect(x, y, cell_w, cell_h, "#FFFDF6", colour, 3, radius=16),
+                  text(x + cell_w - 78, y + 4, 72, 76, letter, 54, colour),
+                  text(x + 6, y + 84, cell_w - 12, 34, word, 22, INK)]
+        image_id = picture(pack, word)
+        if image_id:
+            shapes.append(image_shape(image_id, x + 10, y + 10, 70))
+        root.add_shapes("content", shapes, (at, at))
+
+
+REVEAL_W, REVEAL_H = 200, 88
 
 
 def _reveal_clip(pack: Pack) -> None:
-    """`Symbol118_49`: a "tap here" button whose click shows the clip's own frame 23."""
-    face = label_button(pack, "RevealButtonFace", 280, 90, "اضغط هنا", "Tap here", "#F4A259", ink=INK,
-                        ar_size=28, en_size=18)
+    """`Symbol118_49`: the colouring page's "I'm done" button (activity_screens.py places it);
+    its click shows the clip's own frame 23, a star with "well done", said aloud."""
+    face = label_button(pack, "RevealButtonFace", REVEAL_W, REVEAL_H, "انتهيت!", "I'm done", "#2A9D8F",
+                        ar_size=28, en_size=17, picture=icon(pack, "star"))
     clip = pack.clip("Symbol118_49", 23)
+    for layer in ("button", "art", "sparks"):
+        clip.layer(layer)
     clip.place("button", face, name="a", frames=(1, 1))
-    star = star_points(140, 45, 40, 17)
-    clip.add_shape("art", rect(0, 0, 280, 90, "#FFF1C1", "#E09F3E", 3, radius=18), (23, 23))
+    star = star_points(REVEAL_W - 44, REVEAL_H / 2, 40, 17)
+    clip.add_shape("art", rect(0, 0, REVEAL_W, REVEAL_H, "#FFF1C1", "#E09F3E", 3, radius=18), (23, 23))
     clip.add_shape("art", polygon(star, "#FFD166", "#E09F3E", 3), (23, 23))
-    clip.add_shape("art", text(10, 6, 90, 40, "أحسنت!", 26, INK, "center"), (23, 23))
-    clip.add_shape("art", text(180, 50, 95, 30, "Well done!", 17, INK, "center"), (23, 23))
-    at = pack.root.frame_of(MENU_SCENE, REVEAL_SCREEN)
-    pack.root.place("controls", clip, name="revealButton", frames=(at, at), x=960, y=ROOT_FRAME_BUTTON_Y)
+    clip.add_shapes("art", bilingual(8, 8, REVEAL_W - 100, "أحسنت!", "Well done!", INK, 28, 17), (23, 23))
+    clip.place("sparks", spark(pack), frames=(23, 23), x=REVEAL_W - 84, y=REVEAL_H / 2 - 40)
+    clip.sound(23, say(pack, "أَحْسَنْتْ", 880, 0.6, sound_id="wellDone"))
 
 
 # ---------------------------------------------------------------------------------------
 # Ad break
 
-def _ad_break(pack: Pack) -> None:
-    """`SymbolWitePcopy4_69`: a "please wait" cover over the screen while the clip decides
-    whether to show a full-screen advert. The cover (button `a`, which only swallows taps)
-    stands until the frame before the wait label, so the screen is free again wherever the
-    clip stops: on the label frame or on frame 48."""
+def ad_break(pack: Pack) -> ClipSymbol:
+    """`SymbolWitePcopy4_69`, made once: a "please wait" cover over the screen while the clip
+    decides whether to show a full-screen advert. The cover (button `a`, which only swallows
+    taps) stands until the frame before the wait label, so the screen is free again wherever
+    the clip stops: on the label frame or on frame 48. It stands only where a child has just
+    finished something (drills.py places it in the drills' closing runs), never on the way
+    into an activity."""
+    existing = pack.symbols.get("SymbolWitePcopy4_69")
+    if isinstance(existing, ClipSymbol):
+        return existing
     cover_end = AD_BREAK_WAIT_LABEL_FRAME - 1
     box_x, box_y, box_w, box_h = 390, 250, 500, 260
     face = [rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#3B2A1A99"),
@@ -186,11 +296,7 @@ def _ad_break(pack: Pack) -> None:
             clip.add_shape("dots", circle(600 + dot * 40, box_y + 200, 11, fill),
                            (first, min(first + 3, cover_end)))
     clip.label("EXitPanelWait", AD_BREAK_WAIT_LABEL_FRAME)
-
-    root = pack.root
-    for screen in AD_BREAK_SCREENS:
-        at = root.frame_of(MENU_SCENE, screen)
-        root.place("overlay", clip, name="waitPanelS", frames=(at, at))
+    return clip
 
 
 # ---------------------------------------------------------------------------------------
@@ -198,11 +304,12 @@ def _ad_break(pack: Pack) -> None:
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 170, 50, 940, 670
 PROMO_X, PROMO_Y, PROMO_W, PROMO_H = 230, 150, 820, 350
-TILE_LEFTS = (250, 530, 810)
+TILE_LEFTS = (810, 530, 250)  # tile 1 first, at the right
 TILE_TOP, TILE_W, TILE_H = 208, 220, 150
 TILE_TEXT_TOP, TILE_TEXT_H = 362, 56
 RELOAD_TOP, RELOAD_SIZE = 424, 60
-INFO_X, INFO_Y, INFO_W, INFO_H = 240, 508, 800, 34
+# Two lines, so the longest message (a picture that could not be loaded) fits whole.
+INFO_X, INFO_Y, INFO_W, INFO_H = 240, 502, 800, 52
 CHOICE_TOP, CHOICE_W, CHOICE_H = 556, 220, 100
 # What a tile shows and opens until its text arrives from the content server.
 TILE_ADDRESS = "https://example.org/apps/{}"
@@ -243,7 +350,7 @@ def _exit_panel(pack: Pack) -> None:
         panel.place("tiles", reload_button, name=f"btnLoad{tile}Ax", frames=every,
                     x=left + (TILE_W - RELOAD_SIZE) / 2, y=RELOAD_TOP)
 
-    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 18, INK)
+    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 16, INK)
     panel.place("tiles", info, name="infoBox", frames=every, x=INFO_X, y=INFO_Y)
 
     choices = (("button_No", "ExitNoButton", "لا، أبقى هنا", "No, stay", "#2A9D8F"),

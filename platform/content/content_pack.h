@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image/picture.h"
+
 namespace huruf {
 
 struct Colour {
@@ -121,8 +123,8 @@ struct Symbol {
 
 enum class SoundEncoding { Tone, Wav, Vorbis };
 
-// A sound's facts are read when the pack loads; its samples are made when it is first played
-// (samples()), so a pack of many sounds costs little memory until they are heard.
+// A sound's facts are read when the pack loads; its samples are made when it is first played,
+// so a pack of many sounds costs little memory until they are heard.
 struct SoundAsset {
     std::string id;
     SoundEncoding encoding = SoundEncoding::Tone;
@@ -132,32 +134,18 @@ struct SoundAsset {
     std::uint64_t frames = 0;      // samples per channel
     double toneHz = 0;             // tones
     // The encoded file (WAV, Ogg Vorbis), valid as long as the pack: a view of bytes built
-    // into the program, or of `ownedFile`.
+    // into the program, or of `ownedFile`. Sounds that name one file share one view of it,
+    // so the view's bytes say which sounds can share their samples.
     std::string_view file;
     std::shared_ptr<const std::string> ownedFile;
-
-    // Interleaved 16-bit samples, decoded on the first call and kept.
-    const std::vector<std::int16_t>& samples() const;
-    // Makes this sound, which names the same file as `other`, share its samples, so that
-    // the file is decoded once.
-    void shareSamplesWith(const SoundAsset& other) { m_samples = other.m_samples; }
-
-private:
-    struct Samples {
-        std::shared_ptr<const std::vector<std::int16_t>> pcm;  // empty until first played
-    };
-    std::shared_ptr<Samples> m_samples = std::make_shared<Samples>();
 };
-
-// Bytes of 16-bit samples that the sound decodes to, from its header facts alone.
-std::uint64_t decodedByteSize(const SoundAsset& sound);
 
 struct ImageAsset {
     std::string id;
     int width = 0, height = 0;
     std::string path;              // resolved file inside the pack (empty for embedded packs)
-    // The encoded file (PNG or JPEG), shared by the images that name one file.
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    // The file's pixels, decoded once at load and shared by the images that name one file.
+    std::shared_ptr<const Picture> pixels;
 };
 
 struct StageConfig {

@@ -1,7 +1,10 @@
 #pragma once
-// Reads the size of a PNG or JPEG from its header, and decodes its pixels to check them.
+// A pack's images: the size from the header, to charge the budget before anything is
+// decoded, then the pixels, decoded once at load and kept for drawing.
 
 #include <string_view>
+
+#include "platform/image/picture.h"
 
 namespace huruf::content {
 
@@ -13,9 +16,8 @@ struct ImageSize {
 // or a side is zero or larger than the limit.
 ImageSize readImageSize(std::string_view bytes);
 
-// Decodes every pixel of an image whose header readImageSize accepted, one row at a time,
-// so that damaged or missing picture data is refused at load rather than drawn half.
-// Throws AssetFormatError.
-void checkImagePixels(std::string_view bytes);
+// Every pixel of an image whose header readImageSize accepted, so that damaged or missing
+// picture data is refused at load rather than drawn half. Throws AssetFormatError.
+Picture decodeImagePixels(std::string_view bytes);
 
 }  // namespace huruf::content

@@ -19,7 +19,7 @@ inline constexpr int kMinWavRate = 1000, kMaxWavRate = 192000;
 
 // Totals over the whole pack, far above what a drawn pack needs (the default pack has
 // 10 MB of sound, no pictures and at most a few hundred instances on any frame).
-// Decoded sound, 16-bit: about 100 minutes of stereo at 44.1 kHz.
+// Sound converted for playback (16-bit stereo at 22,050 Hz): about 200 minutes.
 inline constexpr std::uint64_t kMaxSoundBytes = 1024ull * 1024 * 1024;
 // Decoded pixels of all images: a hundred pictures of the largest common stage.
 inline constexpr std::uint64_t kMaxImagePixels = 100'000'000;

@@ -1,11 +1,10 @@
 #include "platform/content/pack_reader.h"
 
 #include <algorithm>
-#include <atomic>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
@@ -13,6 +12,7 @@
 #include "platform/content/json_view.h"
 #include "platform/content/load_budget.h"
 #include "platform/content/load_limits.h"
+#include "platform/content/playback_format.h"
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
 #include "platform/content/tone_synth.h"
@@ -107,7 +107,8 @@ void readSound(const JsonView& view, SoundAsset& sound, SoundReading& reading) {
 }
 
 // Once the files' facts are known: the sounds that name a file read before share its
-// facts and its samples, and the decoded size of every tone and file is counted once.
+// facts and its bytes, and the size of every tone and file converted for playback is
+// counted once.
 void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
     for (const SoundCharge& charge : charges) {
         if (const SoundAsset* first = charge.sameFileAs) {
@@ -119,63 +120,51 @@ void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
             sound.frames = first->frames;
             sound.file = first->file;
             sound.ownedFile = first->ownedFile;
-            sound.shareSamplesWith(*first);
             continue;
         }
-        budget.chargeSound(decodedByteSize(*charge.sound), charge.pointer);
+        // A length too large to count is over any budget.
+        budget.chargeSound(playbackByteSize(*charge.sound).value_or(std::numeric_limits<std::uint64_t>::max()), charge.pointer);
     }
 }
 
-// Reading a Vorbis file's headers unpacks its codebooks, the largest part of loading a pack
-// of many voices, so the files are measured on a few threads. Each thread fills its own
-// sounds; the first refused file in document order is the one reported, as it would be
-// one by one.
+// Measuring a file reads its headers (for Vorbis, its first and last pages), so the files
+// are measured one after another; the first refused file in document order is reported.
 void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::string& file,
                     const LastingBytesDone& done) {
-    constexpr std::size_t kFilesPerThread = 32, kMaxThreads = 8;
-    std::vector<std::optional<std::string>> problems(pending.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++) {
-            try {
-                readSoundFacts(pending[i].sound->file, *pending[i].sound);
-            } catch (const AssetFormatError& e) {
-                problems[i] = e.what();
-            }
-            if (done && !pending[i].sound->ownedFile) done(pending[i].sound->file);
+    for (const PendingSoundFile& one : pending) {
+        try {
+            readSoundFacts(one.sound->file, *one.sound);
+        } catch (const AssetFormatError& e) {
+            throw ContentError(file, one.pointer, "file \"" + one.path + "\" " + e.what());
         }
-    };
-    const std::size_t wanted = std::min<std::size_t>({kMaxThreads, std::thread::hardware_concurrency(),
-                                                      pending.size() / kFilesPerThread});
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < wanted; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        if (problems[i]) throw ContentError(file, pending[i].pointer, "file \"" + pending[i].path + "\" " + *problems[i]);
+        if (done && !one.sound->ownedFile) done(one.sound->file);
+    }
 }
 
 // The images read so far by file, so that a file named by several images is read, decoded
-// and counted once; each file is decoded once every image's size has been counted.
+// and counted once; each file is decoded once every image's size has been counted, and the
+// images that name it share its pixels.
 struct ImageReading {
     const PackFileSource& files;
     LoadBudget& budget;
     std::map<std::string, const ImageAsset*> byFile;
-    struct PixelCheck {
-        const ImageAsset* image;
+    struct Decoding {
+        ImageAsset* image;
         std::string pointer, path;
+        std::string bytes;  // the file, until its pixels are decoded
     };
-    std::vector<PixelCheck> pixelChecks;
+    std::vector<Decoding> decodings;
+    std::vector<std::pair<ImageAsset*, const ImageAsset*>> sharers;  // an image and the one it shares
 };
 
 void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     JsonObject o(view, {"file"});
     JsonView pathView = o.get("file");
-    auto shareFrom = [&image](const ImageAsset& known) {
+    auto shareFrom = [&image, &reading](const ImageAsset& known) {
         image.width = known.width;
         image.height = known.height;
         image.path = known.path;
-        image.bytes = known.bytes;
+        reading.sharers.emplace_back(&image, &known);
     };
     const std::string path = pathView.string();
     if (auto known = reading.byFile.find(path); known != reading.byFile.end()) return shareFrom(*known->second);
@@ -194,21 +183,20 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
         pathView.fail("file \"" + path + "\" " + e.what());
     }
     image.path = file.resolvedPath;
-    std::string_view bytes = file.data();
-    image.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     reading.byFile[path] = reading.byFile[fileKey(file, path)] = &image;
-    reading.pixelChecks.push_back({&image, pathView.pointer(), path});
+    reading.decodings.push_back({&image, pathView.pointer(), path, std::string(file.data())});
 }
 
-void checkPixels(const ImageReading& reading, const std::string& file) {
-    for (const ImageReading::PixelCheck& check : reading.pixelChecks) {
+void decodePixels(ImageReading& reading, const std::string& file) {
+    for (ImageReading::Decoding& decoding : reading.decodings) {
         try {
-            checkImagePixels(std::string_view(reinterpret_cast<const char*>(check.image->bytes->data()),
-                                              check.image->bytes->size()));
+            decoding.image->pixels = std::make_shared<const Picture>(decodeImagePixels(decoding.bytes));
         } catch (const AssetFormatError& e) {
-            throw ContentError(file, check.pointer, "file \"" + check.path + "\" " + e.what());
+            throw ContentError(file, decoding.pointer, "file \"" + decoding.path + "\" " + e.what());
         }
+        std::string().swap(decoding.bytes);
     }
+    for (auto [image, known] : reading.sharers) image->pixels = known->pixels;
 }
 
 std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, SoundReading& sounds,
@@ -240,7 +228,7 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
             image.id = id;
             readImage(value, image, images);
         });
-        checkPixels(images, file);
+        decodePixels(images, file);
     }
 
     // All symbols exist before any is read, so that placements resolve to stable pointers.
@@ -280,7 +268,7 @@ std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& 
                                       const LastingBytesDone& done) {
     LoadBudget budget(file);
     SoundReading sounds{files, {}, {}, {}};
-    ImageReading images{files, budget, {}, {}};
+    ImageReading images{files, budget, {}, {}, {}};
     auto pack = readDocument(text, file, sounds, images, done);
     readSoundFiles(sounds.pending, file, done);
     chargeSounds(sounds.charges, budget);

@@ -3,16 +3,16 @@
 // load time, its samples when it is first played.
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/content/content_pack.h"
+#include "platform/content/sound_decoding.h"
 
 namespace huruf::content {
 
 // Fills encoding, toneHz, rate, channels, frames and seconds of `sound`.
 void describeTone(double hz, double seconds, SoundAsset& sound);
 
-// Mono 16-bit samples of the tone at the tone sample rate.
-std::vector<std::int16_t> synthesiseTone(double hz, double seconds);
+// Passes `frames` mono 16-bit samples of the tone at the tone sample rate to `cap`.
+DecodeEnd synthesiseTone(double hz, std::uint64_t frames, FrameCap& cap);
 
 }  // namespace huruf::content

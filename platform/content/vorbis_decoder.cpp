@@ -3,13 +3,16 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/load_limits.h"
+#include "platform/content/ogg_pages.h"
 
 namespace huruf::content {
 
@@ -64,50 +67,81 @@ private:
     bool m_open = false;
 };
 
+constexpr std::uint8_t kFirstPageOfStream = 2;
+
+struct VorbisIdentification {
+    int channels = 0;
+    std::int64_t rate = 0;
+};
+
+// The identification header, checked as the decoder will check it: version 0, at least
+// one channel and a rate, block sizes 64..8192 with the short one not longer, the framing
+// bit set.
+VorbisIdentification readIdentification(std::string_view packet) {
+    if (packet.size() < 30 || packet[0] != 1 || packet.substr(1, 6) != "vorbis")
+        throw AssetFormatError("is not an Ogg Vorbis file");
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(packet[at]); };
+    auto le32 = [&](std::size_t at) {
+        return std::uint32_t(byte(at)) | std::uint32_t(byte(at + 1)) << 8 | std::uint32_t(byte(at + 2)) << 16 |
+               std::uint32_t(byte(at + 3)) << 24;
+    };
+    const int shortBlock = byte(28) & 0x0F, longBlock = byte(28) >> 4;
+    VorbisIdentification id{byte(11), le32(12)};
+    if (le32(7) != 0 || id.channels < 1 || id.rate < 1 || shortBlock < 6 || longBlock > 13 || shortBlock > longBlock ||
+        !(byte(29) & 1))
+        throw AssetFormatError("is not an Ogg Vorbis file");
+    return id;
+}
+
 }  // namespace
 
 bool looksLikeOgg(std::string_view bytes) { return bytes.substr(0, 4) == "OggS"; }
 
+// The facts come from the first page (the identification header: channels and rate) and
+// from the granule position of the last page (the stream's length in frames), so measuring
+// a file reads two pages and unpacks no codebooks.
 void readVorbisFacts(std::string_view bytes, SoundAsset& sound) {
     if (!looksLikeOgg(bytes)) throw AssetFormatError("is not an Ogg Vorbis file");
-    VorbisFile file(bytes);
-    if (ov_streams(file.get()) != 1) throw AssetFormatError("is an Ogg file with more than one stream");
-    const vorbis_info* info = ov_info(file.get(), 0);
-    if (!info) throw AssetFormatError("is not an Ogg Vorbis file");
-    if (info->channels != 1 && info->channels != 2)
-        throw AssetFormatError("has " + std::to_string(info->channels) + " channels; expected 1 or 2");
-    if (info->rate < kMinWavRate || info->rate > kMaxWavRate)
-        throw AssetFormatError("has a sample rate of " + std::to_string(info->rate) + " Hz; expected " +
+    const std::optional<OggPage> first = readOggPage(bytes, 0);
+    if (!first || !(first->flags & kFirstPageOfStream) || !first->firstPacketComplete)
+        throw AssetFormatError("is not an Ogg Vorbis file");
+    const VorbisIdentification id = readIdentification(first->firstPacket);
+    if (id.channels != 1 && id.channels != 2)
+        throw AssetFormatError("has " + std::to_string(id.channels) + " channels; expected 1 or 2");
+    if (id.rate < kMinWavRate || id.rate > kMaxWavRate)
+        throw AssetFormatError("has a sample rate of " + std::to_string(id.rate) + " Hz; expected " +
                                std::to_string(kMinWavRate) + ".." + std::to_string(kMaxWavRate));
-    const ogg_int64_t frames = ov_pcm_total(file.get(), 0);
-    if (frames < 0) throw AssetFormatError("is an Ogg Vorbis file without a length");
+    const std::optional<OggPage> last = lastOggPageWithGranule(bytes);
+    // The other two headers follow the first page and end on a later one.
+    if (!last || last->at == 0) throw AssetFormatError("is not an Ogg Vorbis file");
+    if (last->serial != first->serial) throw AssetFormatError("is an Ogg file with more than one stream");
+    if (last->granule < 0) throw AssetFormatError("is an Ogg Vorbis file without a length");
     sound.encoding = SoundEncoding::Vorbis;
-    sound.sampleRate = static_cast<int>(info->rate);
-    sound.channels = info->channels;
-    sound.frames = static_cast<std::uint64_t>(frames);
-    sound.seconds = static_cast<double>(frames) / static_cast<double>(info->rate);
+    sound.sampleRate = static_cast<int>(id.rate);
+    sound.channels = id.channels;
+    sound.frames = static_cast<std::uint64_t>(last->granule);
+    sound.seconds = static_cast<double>(last->granule) / static_cast<double>(id.rate);
 }
 
-std::vector<std::int16_t> decodeVorbis(std::string_view bytes) {
+DecodeEnd decodeVorbis(std::string_view bytes, int channels, int sampleRate, FrameCap& cap) {
     VorbisFile file(bytes);
     const vorbis_info* info = ov_info(file.get(), 0);
-    const ogg_int64_t frames = ov_pcm_total(file.get(), 0);
-    if (!info || frames < 0) throw AssetFormatError("is not an Ogg Vorbis file");
-    std::vector<std::int16_t> pcm;
-    pcm.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info->channels));
-    char buffer[8192];
+    if (!info || info->channels != channels || info->rate != sampleRate)
+        throw AssetFormatError("is not the Ogg Vorbis file that was measured");
+    // Little-endian, 16-bit, signed: the layout of std::int16_t on the machines we build for.
+    // A whole number of frames of either layout fits the buffer.
+    std::array<std::int16_t, 4096> block;
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
     int section = 0;
     for (;;) {
-        // Little-endian, 16-bit, signed: the layout of std::int16_t on the machines we build for.
-        long got = ov_read(file.get(), buffer, sizeof buffer, 0, 2, 1, &section);
+        const long got = ov_read(file.get(), reinterpret_cast<char*>(block.data()), int(sizeof block), 0, 2, 1, &section);
         if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on after it
-        if (got <= 0) break;            // the end, or damage that ends the sound here
-        const std::size_t samples = static_cast<std::size_t>(got) / 2;
-        const std::size_t old = pcm.size();
-        pcm.resize(old + samples);
-        std::memcpy(pcm.data() + old, buffer, samples * 2);
+        if (got == 0) return DecodeEnd::Whole;
+        // Damage, or a second stream chained on, which may have other channels.
+        if (got < 0 || section != 0) return DecodeEnd::BrokeOff;
+        const auto samples = static_cast<std::size_t>(got) / frameBytes * static_cast<std::size_t>(channels);
+        if (!cap.pass(std::span(block.data(), samples))) return cap.end(DecodeEnd::Whole);
     }
-    return pcm;
 }
 
 }  // namespace huruf::content

@@ -1,5 +1,7 @@
 #include "platform/content/wav_decoder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -90,20 +92,25 @@ void readWavFacts(std::string_view bytes, SoundAsset& sound) {
     sound.seconds = static_cast<double>(frames) / layout.format.sampleRate;
 }
 
-std::vector<std::int16_t> decodeWav(std::string_view bytes) {
+DecodeEnd decodeWav(std::string_view bytes, int channels, FrameCap& cap) {
     WavLayout layout = readLayout(bytes);
     const WavFormat& format = layout.format;
-    const std::size_t frames = layout.data.size() / static_cast<std::size_t>(format.blockAlign);
-    std::vector<std::int16_t> pcm(frames * static_cast<std::size_t>(format.channels));
-    for (std::size_t i = 0; i < pcm.size(); ++i) {
-        if (format.bits == 8) {
-            int u = static_cast<unsigned char>(layout.data[i]);
-            pcm[i] = static_cast<std::int16_t>((u - 128) * 256);
-        } else {
-            pcm[i] = static_cast<std::int16_t>(le16(layout.data, i * 2));
+    if (format.channels != channels) throw AssetFormatError("is not the WAV file that was measured");
+    const std::size_t bytesPerSample = static_cast<std::size_t>(format.bits / 8);
+    const std::size_t samples = layout.data.size() / static_cast<std::size_t>(format.blockAlign) *
+                                static_cast<std::size_t>(format.channels);
+    constexpr std::size_t kBlock = 8192;  // samples, an even count: whole frames of either layout
+    std::array<std::int16_t, kBlock> block;
+    for (std::size_t start = 0; start < samples; start += kBlock) {
+        const std::size_t count = std::min(kBlock, samples - start);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = (start + i) * bytesPerSample;
+            block[i] = format.bits == 8 ? static_cast<std::int16_t>((static_cast<unsigned char>(layout.data[at]) - 128) * 256)
+                                        : static_cast<std::int16_t>(le16(layout.data, at));
         }
+        if (!cap.pass(std::span(block.data(), count))) return cap.end(DecodeEnd::Whole);
     }
-    return pcm;
+    return DecodeEnd::Whole;
 }
 
 }  // namespace huruf::content

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "platform/content/content_pack.h"
+#include "platform/content/sound_decoding.h"
 
 namespace huruf::content {
 
@@ -14,7 +14,8 @@ namespace huruf::content {
 // Throws AssetFormatError.
 void readWavFacts(std::string_view bytes, SoundAsset& sound);
 
-// The interleaved 16-bit samples of a file that readWavFacts accepted. Throws AssetFormatError.
-std::vector<std::int16_t> decodeWav(std::string_view bytes);
+// Passes the interleaved 16-bit samples of a file that readWavFacts accepted, of
+// `channels` channels, to `cap`. Throws AssetFormatError.
+DecodeEnd decodeWav(std::string_view bytes, int channels, FrameCap& cap);
 
 }  // namespace huruf::content

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/http/jpeg_decoder.h"
+#include "platform/http/picture_decoding.h"
 
 namespace huruf {
 
@@ -16,9 +16,11 @@ namespace {
 enum class Kind { Text, Picture };
 
 struct Transfer {
+    std::uint64_t id = 0;
     Kind kind = Kind::Text;
     CURL* easy = nullptr;
     std::size_t cap = 0;
+    long deadlineMs = 0;
     std::string body;
     bool overCap = false;
     std::uint64_t reported = 0;  // bytes received at the last progress event
@@ -50,10 +52,17 @@ void initCurlOnce() {
 struct CurlHttpClient::Core {
     HttpLimits limits;
     CURLM* multi = nullptr;
-    std::map<Transfer*, std::unique_ptr<Transfer>> transfers;
+    // By a number never used twice, so that a handle whose transfer has ended can never
+    // name (and cancel) a later transfer, wherever that one is allocated.
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+    // Pictures whose bytes have all arrived, while the worker decodes them.
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> decoding;
+    std::uint64_t lastId = 0;
+    std::unique_ptr<PictureDecoding> decoder;
 
     ~Core() {
-        for (auto& [raw, t] : transfers) release(*t);
+        decoder.reset();  // its worker wakes the multi handle: it goes first
+        for (auto& [id, t] : transfers) release(*t);
         curl_multi_cleanup(multi);
     }
 
@@ -64,15 +73,17 @@ struct CurlHttpClient::Core {
         t.easy = nullptr;
     }
 
-    void cancel(Transfer* t) {
-        auto it = transfers.find(t);
+    void cancel(std::uint64_t id) {
+        decoding.erase(id);  // its picture, when decoded, finds no one to give it to
+        auto it = transfers.find(id);
         if (it == transfers.end()) return;
         release(*it->second);
         transfers.erase(it);
     }
 
-    Transfer* start(const std::string& url, std::unique_ptr<Transfer> owned) {
+    std::uint64_t start(const std::string& url, std::unique_ptr<Transfer> owned) {
         Transfer& t = *owned;
+        t.id = ++lastId;
         t.easy = curl_easy_init();
         if (!t.easy) {
             t.failedToStart = "cannot start a transfer";
@@ -85,6 +96,7 @@ struct CurlHttpClient::Core {
             curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
             curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
             curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+            curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, t.deadlineMs);
             // Refuses an announced length over the cap at once; the write callback counts the rest.
             curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.cap));
             curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, onBody);
@@ -99,9 +111,8 @@ struct CurlHttpClient::Core {
                 t.failedToStart = "cannot start a transfer";
             }
         }
-        Transfer* raw = owned.get();
-        transfers.emplace(raw, std::move(owned));
-        return raw;
+        transfers.emplace(t.id, std::move(owned));
+        return t.id;
     }
 
     // Why a finished transfer failed, or empty when it brought a whole body.
@@ -142,7 +153,7 @@ struct CurlHttpClient::Core {
         }
         int running = 0;
         curl_multi_perform(multi, &running);
-        for (auto& [raw, t] : transfers)
+        for (auto& [id, t] : transfers)
             if (t->kind == Kind::Picture && t->easy && t->body.size() != t->reported && !failedStatus(t->easy)) {
                 t->reported = t->body.size();
                 if (t->picture.onProgress)
@@ -154,13 +165,26 @@ struct CurlHttpClient::Core {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* raw = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
-            auto it = transfers.find(raw);
+            if (!raw) continue;
+            auto it = transfers.find(raw->id);
             if (it == transfers.end()) continue;
             Transfer& t = *it->second;
             const std::string why = failure(t, message->data.result);
-            events.push_back(why.empty() ? doneEvent(t) : failEvent(t, why));
             release(t);
+            if (why.empty() && t.kind == Kind::Picture) {
+                decoder->decode(t.id, std::move(t.body));
+                decoding.insert(transfers.extract(it));
+                continue;
+            }
+            events.push_back(why.empty() ? textEvent(t) : failEvent(t, why));
             transfers.erase(it);
+        }
+        for (PictureDecoding::Outcome& outcome : decoder->takeDone()) {
+            auto it = decoding.find(outcome.id);
+            if (it == decoding.end()) continue;  // dropped while it was decoded
+            events.push_back(outcome.picture ? pictureEvent(*it->second, std::move(*outcome.picture))
+                                             : failEvent(*it->second, outcome.error));
+            decoding.erase(it);
         }
         for (auto& event : events) event();
     }
@@ -171,17 +195,14 @@ struct CurlHttpClient::Core {
         return [handler = std::move(onError), why] { handler(why); };
     }
 
-    std::function<void()> doneEvent(Transfer& t) {
-        if (t.kind == Kind::Text) {
-            if (!t.text.onComplete) return [] {};
-            return [handler = std::move(t.text.onComplete), body = std::move(t.body)] { handler(body); };
-        }
-        std::string error;
-        std::optional<Picture> picture = decodeJpeg(
-            std::span(reinterpret_cast<const std::uint8_t*>(t.body.data()), t.body.size()), limits.maxPictureSide, error);
-        if (!picture) return failEvent(t, error);
+    std::function<void()> textEvent(Transfer& t) {
+        if (!t.text.onComplete) return [] {};
+        return [handler = std::move(t.text.onComplete), body = std::move(t.body)] { handler(body); };
+    }
+
+    std::function<void()> pictureEvent(Transfer& t, Picture picture) {
         if (!t.picture.onComplete) return [] {};
-        return [handler = std::move(t.picture.onComplete), p = std::move(*picture)]() mutable { handler(std::move(p)); };
+        return [handler = std::move(t.picture.onComplete), p = std::move(picture)]() mutable { handler(std::move(p)); };
     }
 };
 
@@ -190,7 +211,7 @@ namespace {
 // Dropping the request drops its transfer; once the client is gone there is nothing to drop.
 class CurlRequest final : public HttpRequest {
 public:
-    CurlRequest(std::weak_ptr<CurlHttpClient::Core> core, Transfer* transfer)
+    CurlRequest(std::weak_ptr<CurlHttpClient::Core> core, std::uint64_t transfer)
         : m_core(std::move(core)), m_transfer(transfer) {}
     ~CurlRequest() override {
         if (auto core = m_core.lock()) core->cancel(m_transfer);
@@ -198,7 +219,7 @@ public:
 
 private:
     std::weak_ptr<CurlHttpClient::Core> m_core;
-    Transfer* m_transfer;
+    std::uint64_t m_transfer;
 };
 
 }  // namespace
@@ -207,6 +228,8 @@ CurlHttpClient::CurlHttpClient(HttpLimits limits) : m_core(std::make_shared<Core
     initCurlOnce();
     m_core->limits = limits;
     m_core->multi = curl_multi_init();
+    m_core->decoder = std::make_unique<PictureDecoding>(
+        ImageLimits{.maxSide = limits.maxPictureSide}, [multi = m_core->multi] { curl_multi_wakeup(multi); });
 }
 
 CurlHttpClient::~CurlHttpClient() = default;
@@ -215,6 +238,7 @@ std::unique_ptr<HttpRequest> CurlHttpClient::getText(const std::string& url, Tex
     auto t = std::make_unique<Transfer>();
     t->kind = Kind::Text;
     t->cap = m_core->limits.maxTextBytes;
+    t->deadlineMs = m_core->limits.textDeadlineMs;
     t->text = std::move(handlers);
     return std::make_unique<CurlRequest>(m_core, m_core->start(url, std::move(t)));
 }
@@ -223,16 +247,17 @@ std::unique_ptr<HttpRequest> CurlHttpClient::getPicture(const std::string& url, 
     auto t = std::make_unique<Transfer>();
     t->kind = Kind::Picture;
     t->cap = m_core->limits.maxPictureBytes;
+    t->deadlineMs = m_core->limits.pictureDeadlineMs;
     t->picture = std::move(handlers);
     return std::make_unique<CurlRequest>(m_core, m_core->start(url, std::move(t)));
 }
 
 void CurlHttpClient::poll() { m_core->poll(); }
 
-bool CurlHttpClient::transfersUnderWay() const { return !m_core->transfers.empty(); }
+bool CurlHttpClient::transfersUnderWay() const { return !m_core->transfers.empty() || !m_core->decoding.empty(); }
 
 void CurlHttpClient::waitForActivity(int timeoutMs) {
-    if (m_core->transfers.empty()) return;
+    if (!transfersUnderWay()) return;
     curl_multi_poll(m_core->multi, nullptr, 0, timeoutMs, nullptr);
 }
 

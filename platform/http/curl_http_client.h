@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP client on libcurl's multi interface: every transfer runs inside poll() on the
-// loop's thread, none blocks, and every limit of HttpLimits holds for each one.
+// loop's thread, none blocks, and every limit of HttpLimits holds for each one. Pictures
+// are decoded on a worker thread; poll() hands each out once it is ready.
 //
 // A host creates one, hands it to the runtime's services, and calls poll() once a frame
 // (the windowed player before each advance; the headless driver while it settles).

@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace huruf {
+#include "platform/image/picture.h"
 
-// A decoded picture: RGBA pixels, rows top first.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+namespace huruf {
 
 struct TextRequestHandlers {
     std::function<void(std::string body)> onComplete;

@@ -11,6 +11,10 @@ struct HttpLimits {
     // A transfer slower than this many bytes a second for lowSpeedSeconds is abandoned.
     long lowSpeedBytesPerSecond = 100;
     long lowSpeedSeconds = 20;
+    // The whole transfer, connection to last byte: a server that trickles just above the
+    // low-speed limit still ends here.
+    long pictureDeadlineMs = 60'000;
+    long textDeadlineMs = 20'000;
     long maxRedirects = 3;
     // Bodies are counted as they arrive: a length the server leaves out or lies about does
     // not get past these.

@@ -3,88 +3,99 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <atomic>
 #include <ostream>
-#include <string>
+
+#include "platform/content/playback_format.h"
 
 namespace huruf {
 
 namespace {
 
-constexpr int kFrequency = 22050;  // the pack's tones and most of its recordings
 constexpr int kInitialChannels = 16;
+constexpr int kBufferFrames = 1024;
 
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
+// The event that wakes the frame loop when a decode or a channel finishes, or when the
+// device has been idle long enough; the loop passes it over, and the runtime then polls us.
+std::atomic<Uint32> g_wakeEvent{0};
+
+void wakeTheLoop() {
+    SDL_Event event{};
+    event.type = g_wakeEvent.load();
+    if (event.type != 0) SDL_PushEvent(&event);
 }
 
-// A WAV file around 16-bit samples, which SDL_mixer converts to the device's format.
-std::vector<std::uint8_t> wavOf(const SoundSamples& s) {
-    const std::uint32_t bytes = std::uint32_t(s.count * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + bytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    put32(out, 36 + bytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, std::uint16_t(s.channels));
-    put32(out, std::uint32_t(s.sampleRate));
-    put32(out, std::uint32_t(s.sampleRate * s.channels * 2));
-    put16(out, std::uint16_t(s.channels * 2));
-    put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    put32(out, bytes);
-    const std::size_t at = out.size();
-    out.resize(at + bytes);
-    for (std::size_t i = 0; i < s.count; ++i) {
-        const auto v = std::uint16_t(s.data[i]);
-        out[at + 2 * i] = std::uint8_t(v);
-        out[at + 2 * i + 1] = std::uint8_t(v >> 8);
-    }
-    return out;
+void channelFinished(int) { wakeTheLoop(); }
+
+Uint32 idleTimerDone(Uint32, void*) {
+    wakeTheLoop();
+    return 0;
 }
 
 }  // namespace
 
-SoundSamples samplesOf(const SoundAsset& sound) {
-    const std::vector<std::int16_t>& samples = sound.samples();  // decoded on first use
-    return {samples.data(), samples.size(), sound.sampleRate, sound.channels};
+SdlSoundOutput::EventQueue::EventQueue() : held(SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {}
+
+SdlSoundOutput::EventQueue::~EventQueue() {
+    if (held) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-SdlSoundOutput::SdlSoundOutput(std::ostream& err) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
-        err << "huruf: no sound: " << SDL_GetError() << '\n';
-        return;
+SdlSoundOutput::SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose)
+    : m_err(err), m_idleCloseMs(std::uint64_t(std::max<std::int64_t>(idleClose.count(), 0))), m_store(wakeTheLoop) {
+    if (g_wakeEvent.load() == 0) {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type != Uint32(-1)) g_wakeEvent = type;
     }
-    Mix_AllocateChannels(kInitialChannels);
-    m_open = true;
 }
 
 SdlSoundOutput::~SdlSoundOutput() {
-    if (!m_open) return;
-    Mix_HaltChannel(-1);
+    if (m_idleTimer) SDL_RemoveTimer(m_idleTimer);
+    if (m_open) Mix_HaltChannel(-1);
     m_chunks.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_open) Mix_CloseAudio();
+    if (m_subsystems) SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
 }
 
-Mix_Chunk* SdlSoundOutput::chunkFor(const SoundAsset& sound) {
-    auto it = m_chunks.find(&sound);
-    if (it != m_chunks.end()) return it->second.get();
-    const SoundSamples samples = samplesOf(sound);
-    Mix_Chunk* chunk = nullptr;
-    if (samples.count > 0 && samples.channels > 0 && samples.sampleRate > 0) {
-        const std::vector<std::uint8_t> wav = wavOf(samples);
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+bool SdlSoundOutput::openDevice() {
+    if (m_open) return true;
+    if (m_failed) return false;
+    if (!m_subsystems) {
+        m_subsystems = SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
     }
+    // The device takes the playback format as it is: SDL converts the mixed stream for the
+    // card, so no sound is ever converted or resized by the mixer.
+    if (!m_subsystems || Mix_OpenAudioDevice(content::kPlaybackRate, AUDIO_S16SYS, content::kPlaybackChannels,
+                                             kBufferFrames, nullptr, 0) != 0) {
+        m_err << "huruf: no sound: " << SDL_GetError() << '\n';
+        m_failed = true;
+        return false;
+    }
+    Mix_AllocateChannels(kInitialChannels);
+    Mix_ChannelFinished(channelFinished);
+    m_open = true;
+    return true;
+}
+
+void SdlSoundOutput::closeDevice() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    m_open = false;
+    m_channels.clear();
+    m_idleSinceMs.reset();
+}
+
+Mix_Chunk* SdlSoundOutput::chunkFor(const PlaybackSamples& samples) {
+    auto it = m_chunks.find(&samples);
+    if (it != m_chunks.end()) return it->second.get();
+    Mix_Chunk* chunk = nullptr;
+    const std::size_t bytes = samples.samples.size() * sizeof(std::int16_t);
+    // The mixer plays our buffer as it is, in the device's format: what it holds is exactly
+    // what the loader counted (its budget keeps that far under the mixer's 4 GiB).
+    if (bytes > 0 && bytes <= UINT32_MAX)
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.samples.data())),
+                                  Uint32(bytes));
     // A sound that cannot be made stays silent, and is not tried again.
-    return m_chunks.emplace(&sound, std::unique_ptr<Mix_Chunk, ChunkRelease>(chunk)).first->second.get();
+    return m_chunks.emplace(&samples, std::unique_ptr<Mix_Chunk, ChunkRelease>(chunk)).first->second.get();
 }
 
 int SdlSoundOutput::playOnFreeChannel(Mix_Chunk* chunk) {
@@ -97,10 +108,11 @@ int SdlSoundOutput::playOnFreeChannel(Mix_Chunk* chunk) {
     return channel;
 }
 
-void SdlSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
-    if (!m_open) return;
-    Mix_Chunk* chunk = chunkFor(sound);
+void SdlSoundOutput::play(const PlaybackSamples& samples, const SoundKey& key) {
+    if (samples.samples.empty() || !openDevice()) return;
+    Mix_Chunk* chunk = chunkFor(samples);
     if (!chunk) return;
+    m_idleSinceMs.reset();
     // Forget channels that have finished or moved on to another sound.
     std::erase_if(m_channels, [](const OnChannel& c) { return !Mix_Playing(c.channel); });
     auto on = std::find_if(m_channels.begin(), m_channels.end(), [&](const OnChannel& c) { return c.key == key; });
@@ -115,10 +127,58 @@ void SdlSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
     m_channels.push_back({key, channel});
 }
 
+void SdlSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
+    if (m_failed) return;
+    if (const PlaybackSamples* samples = m_store.request(sound)) {
+        play(*samples, key);
+        return;
+    }
+    // Starts when its samples are ready; a restart meanwhile still starts it once, from
+    // its beginning.
+    const bool already = std::any_of(m_waiting.begin(), m_waiting.end(), [&](const Waiting& w) { return w.key == key; });
+    if (!already) m_waiting.push_back({key, &sound});
+}
+
 void SdlSoundOutput::stoppedAll(int) {
+    // A sound still waiting for its samples counts as playing: it never starts.
+    m_waiting.clear();
     if (!m_open) return;
     Mix_HaltChannel(-1);
     m_channels.clear();
+}
+
+void SdlSoundOutput::poll() {
+    for (const PlaybackSamples* samples : m_store.collect())
+        if (!samples->problem.empty()) m_err << "huruf: " << samples->problem << '\n';
+    if (!m_waiting.empty()) {
+        std::vector<Waiting> waiting;
+        waiting.swap(m_waiting);
+        for (const Waiting& w : waiting) {
+            if (const PlaybackSamples* samples = m_store.find(*w.sound))
+                play(*samples, w.key);
+            else
+                m_waiting.push_back(w);
+        }
+    }
+    closeWhenIdle();
+}
+
+void SdlSoundOutput::closeWhenIdle() {
+    if (!m_open) return;
+    if (Mix_Playing(-1) > 0 || !m_waiting.empty()) {
+        m_idleSinceMs.reset();
+        return;
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    if (!m_idleSinceMs) {
+        m_idleSinceMs = now;
+        if (m_idleTimer) SDL_RemoveTimer(m_idleTimer);
+        // A little past the idle time, so that the poll it causes finds the time gone by;
+        // by then the last sound's tail has long left the buffers, so closing is silent.
+        m_idleTimer = SDL_AddTimer(Uint32(std::min<std::uint64_t>(m_idleCloseMs + 20, 1u << 30)), idleTimerDone, nullptr);
+        return;
+    }
+    if (now - *m_idleSinceMs >= m_idleCloseMs) closeDevice();
 }
 
 int SdlSoundOutput::channelsPlaying() const { return m_open ? Mix_Playing(-1) : 0; }

@@ -2,59 +2,92 @@
 // The runtime's sounds on the sound card through SDL2_mixer. The runtime's mixer decides
 // what plays; this only echoes it: a start plays the sound's chunk on a free channel, a
 // restart rewinds the channel it is on, a stop-all halts every channel.
+//
+// A sound's samples are decoded and converted to the device's own format off the frame
+// loop, once per file; a sound started before they are ready starts when they are, unless
+// every sound is stopped first. The device is open only while something sounds: it opens
+// when a sound starts and closes after some seconds of silence, so an idle app has no audio
+// thread waking, while a lesson's pauses between phrases do not reopen it each time.
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sound/playback_sample_store.h"
 #include "platform/sound/sound_mixer.h"
 
 namespace huruf {
 
-// The samples of a sound as the sound card gets them.
-struct SoundSamples {
-    const std::int16_t* data = nullptr;
-    std::size_t count = 0;  // samples over all channels
-    int sampleRate = 22050;
-    int channels = 1;
-};
-// The one place that reads samples out of a pack's sound.
-SoundSamples samplesOf(const SoundAsset& sound);
-
 class SdlSoundOutput : public SoundOutput {
 public:
-    // Opens the audio device; without one the app runs silent, with a one-line notice.
-    explicit SdlSoundOutput(std::ostream& err);
+    // Nothing is opened yet; without a device the app runs silent, with a one-line notice.
+    // The device closes once nothing has sounded for `idleClose`.
+    explicit SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose = std::chrono::seconds(5));
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
 
     void started(const SoundAsset& sound, const SoundKey& key) override;
     void stoppedAll(int playingCount) override;
+    // Starts the sounds whose samples are now ready and closes a device idle long enough.
+    void poll() override;
 
-    bool open() const { return m_open; }
-    // Channels playing now, for tests.
+    // False once the device failed to open.
+    bool available() const { return !m_failed; }
+    bool deviceOpen() const { return m_open; }
+    // Channels playing now, chunks made (one per file), sounds waiting for their samples,
+    // files being decoded.
     int channelsPlaying() const;
     std::size_t chunksMade() const { return m_chunks.size(); }
+    std::size_t waiting() const { return m_waiting.size(); }
+    std::size_t decoding() const { return m_store.outstanding(); }
 
 private:
     struct ChunkRelease {
         void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
     };
-    Mix_Chunk* chunkFor(const SoundAsset& sound);
+    struct Waiting {
+        SoundKey key;
+        const SoundAsset* sound;
+    };
+    bool openDevice();
+    void closeDevice();
+    void play(const PlaybackSamples& samples, const SoundKey& key);
+    Mix_Chunk* chunkFor(const PlaybackSamples& samples);
     int playOnFreeChannel(Mix_Chunk* chunk);
+    void closeWhenIdle();
 
+    // SDL's event queue, held up until the decoding thread has ended: that thread and the
+    // mixer's callbacks wake the frame loop through it, even while the window is torn down.
+    struct EventQueue {
+        EventQueue();
+        ~EventQueue();
+        bool held;
+    };
+
+    EventQueue m_events;
+    std::ostream& m_err;
+    std::uint64_t m_idleCloseMs;
     bool m_open = false;
-    std::unordered_map<const SoundAsset*, std::unique_ptr<Mix_Chunk, ChunkRelease>> m_chunks;
+    bool m_failed = false;
+    bool m_subsystems = false;
+    std::optional<std::uint64_t> m_idleSinceMs;
+    int m_idleTimer = 0;
+    // The samples outlive the chunks made over them, so they are declared first.
+    PlaybackSampleStore m_store;
+    std::unordered_map<const PlaybackSamples*, std::unique_ptr<Mix_Chunk, ChunkRelease>> m_chunks;
     struct OnChannel {
         SoundKey key;
         int channel;
     };
     std::vector<OnChannel> m_channels;
+    std::vector<Waiting> m_waiting;
 };
 
 }  // namespace huruf

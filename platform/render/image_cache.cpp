@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/render/image_decoder.h"
+#include "platform/render/rgba_surface.h"
 #include "platform/runtime/display_object.h"
 
 namespace huruf {
@@ -10,10 +10,10 @@ namespace huruf {
 cairo_surface_t* ImageCache::image(const ImageAsset& image) {
     auto it = m_images.find(image.id);
     if (it == m_images.end()) {
-        const std::string_view bytes =
-            image.bytes ? std::string_view(reinterpret_cast<const char*>(image.bytes->data()), image.bytes->size())
-                        : std::string_view();
-        it = m_images.emplace(image.id, decodeImage(bytes)).first;
+        const Picture* pixels = image.pixels.get();
+        it = m_images.emplace(image.id, pixels ? surfaceFromRgba(pixels->rgba.data(), pixels->width, pixels->height)
+                                               : nullptr)
+                 .first;
     }
     return it->second.get();
 }

@@ -18,7 +18,8 @@ class Bitmap;
 
 class ImageCache {
 public:
-    // Null when the image does not decode (it is then drawn as nothing).
+    // The pack image's pixels, decoded at load, as a surface; null when it has none (it is
+    // then drawn as nothing).
     cairo_surface_t* image(const ImageAsset& image);
     cairo_surface_t* bitmap(const Bitmap& bitmap);
     // `source` drawn through `colour`; the source itself for the identity.
@@ -31,7 +32,7 @@ private:
         SurfacePtr surface;
         bool used = true;
     };
-    std::unordered_map<std::string, SurfacePtr> m_images;  // null: does not decode
+    std::unordered_map<std::string, SurfacePtr> m_images;  // null: no pixels
     std::unordered_map<std::uint64_t, Cached> m_bitmaps;
     std::map<std::pair<cairo_surface_t*, std::array<double, 8>>, Cached> m_tinted;
 };

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/runtime/html_tag_ends.h"
+
 namespace huruf {
 
 namespace {
@@ -13,9 +15,6 @@ namespace {
 constexpr std::size_t kMaxOpenTags = 256;
 constexpr int kMaxFontSize = 500;
 
-bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':'; }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -54,7 +53,8 @@ std::size_t decodeEntity(std::string_view s, std::string& out) {
     if (s.size() < 4 || s[1] != '#') return 0;
     const bool hex = s[2] == 'x' || s[2] == 'X';
     const std::size_t first = hex ? 3 : 2;
-    const std::size_t semicolon = s.find(';', first);
+    // Only the few characters a numeric entity may hold are searched for its ';'.
+    const std::size_t semicolon = s.substr(0, std::min(s.size(), first + 9)).find(';', first);
     if (semicolon == std::string_view::npos || semicolon == first || semicolon - first > 8) return 0;
     std::uint32_t cp = 0;
     const char* begin = s.data() + first;
@@ -107,7 +107,8 @@ struct Tag {
 };
 
 // Reads the tag at the start of `s` (which starts with '<'), or nothing when `s` does not
-// start a tag: the '<' then stands as text.
+// start a tag: the '<' then stands as text. The text is cut at the tag's end (HtmlTagEnds)
+// first, so that a tag that never closes is not read to the text's end again and again.
 std::optional<Tag> readTag(std::string_view s) {
     Tag tag;
     std::size_t i = 1;
@@ -115,12 +116,12 @@ std::optional<Tag> readTag(std::string_view s) {
         tag.closing = true;
         ++i;
     }
-    if (i >= s.size() || !isNameStart(s[i])) return std::nullopt;
+    if (i >= s.size() || !isHtmlNameStart(s[i])) return std::nullopt;
     const std::size_t nameStart = i;
-    while (i < s.size() && isNameChar(s[i])) ++i;
+    while (i < s.size() && isHtmlNameChar(s[i])) ++i;
     tag.name = lower(s.substr(nameStart, i - nameStart));
     while (true) {
-        while (i < s.size() && isSpace(s[i])) ++i;
+        while (i < s.size() && isHtmlSpace(s[i])) ++i;
         if (i >= s.size()) return std::nullopt;
         if (s[i] == '>') break;
         if (s[i] == '/') {
@@ -129,13 +130,13 @@ std::optional<Tag> readTag(std::string_view s) {
             continue;
         }
         const std::size_t attrStart = i;
-        while (i < s.size() && !isSpace(s[i]) && s[i] != '=' && s[i] != '>' && s[i] != '/') ++i;
+        while (i < s.size() && !isHtmlSpace(s[i]) && s[i] != '=' && s[i] != '>' && s[i] != '/') ++i;
         if (i == attrStart) ++i;  // a stray character such as a quote: skipped
         Attribute attribute{lower(s.substr(attrStart, i - attrStart)), {}};
-        while (i < s.size() && isSpace(s[i])) ++i;
+        while (i < s.size() && isHtmlSpace(s[i])) ++i;
         if (i < s.size() && s[i] == '=') {
             ++i;
-            while (i < s.size() && isSpace(s[i])) ++i;
+            while (i < s.size() && isHtmlSpace(s[i])) ++i;
             if (i < s.size() && (s[i] == '"' || s[i] == '\'')) {
                 const char quote = s[i++];
                 const std::size_t close = s.find(quote, i);
@@ -144,7 +145,7 @@ std::optional<Tag> readTag(std::string_view s) {
                 i = close + 1;
             } else {
                 const std::size_t valueStart = i;
-                while (i < s.size() && !isSpace(s[i]) && s[i] != '>') ++i;
+                while (i < s.size() && !isHtmlSpace(s[i]) && s[i] != '>') ++i;
                 attribute.value = decodeEntities(s.substr(valueStart, i - valueStart));
             }
         }
@@ -228,6 +229,7 @@ private:
 
 HtmlText parseHtmlText(std::string_view html) {
     Builder builder;
+    HtmlTagEnds tagEnds(html);
     std::string pending;  // text since the last tag
     auto flush = [&] {
         builder.text(pending);
@@ -252,7 +254,8 @@ HtmlText parseHtmlText(std::string_view html) {
                 i += end == std::string_view::npos ? rest.size() : end + 1;
                 continue;
             }
-            if (std::optional<Tag> tag = readTag(rest)) {
+            const std::optional<std::size_t> end = tagEnds.endOf(i);
+            if (std::optional<Tag> tag = end ? readTag(html.substr(i, *end - i + 1)) : std::nullopt) {
                 flush();
                 i += tag->length;
                 if (tag->name == "br") {

@@ -5,7 +5,8 @@
 namespace huruf {
 
 // A handler may drop its loader while the event runs: nothing here touches the loader
-// after emit() returns.
+// after emit() returns. Loading again drops the fetch under way before the new one is
+// asked for, so that the client never holds both.
 
 namespace {
 
@@ -19,6 +20,7 @@ void emitIoError(EventSource& loader, std::string reason) {
 }  // namespace
 
 void TextLoader::load(const std::string& url) {
+    m_request.reset();
     m_request = m_runtime.fetchText(url, {.onComplete =
                                               [this](std::string body) {
                                                   m_data = std::move(body);
@@ -32,6 +34,7 @@ void TextLoader::load(const std::string& url) {
 
 void PictureLoader::load(const std::string& url) {
     m_picture.reset();
+    m_request.reset();
     m_request = m_runtime.fetchPicture(url, {.onProgress =
                                                  [this](std::uint64_t received, std::uint64_t expected) {
                                                      Event event(EventType::Progress);

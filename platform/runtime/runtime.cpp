@@ -83,6 +83,7 @@ void Runtime::deliverDueTimers() {
 
 void Runtime::advanceTo(std::int64_t targetUs) {
     Clock& clock = *m_services.clock;
+    m_mixer.poll();
     while (!m_quit) {
         const std::int64_t nextTick = tickTimeUs(m_ticks + 1);
         const auto nextTimer = m_timers.nextDueUs();

@@ -1,7 +1,9 @@
 // The runtime's side of HTTP and the browser: a client's events become dispatches of their
-// own at the next tick, and none runs once its request is dropped.
+// own at the next tick, and none runs once its request is dropped. Texts and reasons from
+// outside become valid UTF-8 here, before any field holds them.
 
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/valid_utf8.h"
 
 namespace huruf {
 
@@ -32,14 +34,20 @@ std::function<void(Args...)> posted(Runtime& runtime, const std::shared_ptr<bool
     };
 }
 
+// A handler of outside text that is given valid UTF-8 only.
+std::function<void(std::string)> validated(std::function<void(std::string)> handler) {
+    if (!handler) return {};
+    return [handler = std::move(handler)](std::string text) { handler(validUtf8(text)); };
+}
+
 constexpr const char* kNoNetwork = "no network on this device";
 
 }  // namespace
 
 std::unique_ptr<HttpRequest> Runtime::fetchText(const std::string& url, TextRequestHandlers handlers) {
     auto request = std::make_unique<PostedRequest>();
-    TextRequestHandlers relayed{posted(*this, request->alive(), std::move(handlers.onComplete)),
-                                posted(*this, request->alive(), std::move(handlers.onError))};
+    TextRequestHandlers relayed{posted(*this, request->alive(), validated(std::move(handlers.onComplete))),
+                                posted(*this, request->alive(), validated(std::move(handlers.onError)))};
     if (m_services.http)
         request->inner = m_services.http->getText(url, std::move(relayed));
     else if (relayed.onError)
@@ -51,7 +59,7 @@ std::unique_ptr<HttpRequest> Runtime::fetchPicture(const std::string& url, Pictu
     auto request = std::make_unique<PostedRequest>();
     PictureRequestHandlers relayed{posted(*this, request->alive(), std::move(handlers.onProgress)),
                                    posted(*this, request->alive(), std::move(handlers.onComplete)),
-                                   posted(*this, request->alive(), std::move(handlers.onError))};
+                                   posted(*this, request->alive(), validated(std::move(handlers.onError)))};
     if (m_services.http)
         request->inner = m_services.http->getPicture(url, std::move(relayed));
     else if (relayed.onError)

@@ -25,6 +25,9 @@ public:
     virtual ~SoundOutput() = default;
     virtual void started(const SoundAsset& sound, const SoundKey& key) = 0;  // also on restart
     virtual void stoppedAll(int playingCount) = 0;
+    // Called on the frame loop whenever the runtime is advanced, so that work finished
+    // elsewhere (samples decoded for a sound that waits) is taken up on the loop's thread.
+    virtual void poll() {}
 };
 
 class SoundMixer {
@@ -37,6 +40,10 @@ public:
     // Ids of the sounds playing now, in the order they (re)started.
     std::vector<std::string> playing();
     int playingCount();
+    // Lets the output take up what finished since the last call.
+    void poll() {
+        if (m_output) m_output->poll();
+    }
 
 private:
     struct Playing {

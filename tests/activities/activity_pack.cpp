@@ -1,6 +1,10 @@
 #include "activity_pack.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/runtime/clip.h"
+#include "platform/runtime/display_list.h"
 #include "support/test_pack.h"
 
 namespace huruf::test {
@@ -25,6 +29,18 @@ const BehaviourRegistry& activityRegistry() {
         return r;
     }();
     return registry;
+}
+
+DrawnStage::DrawnStage(Clip& root, const ContentPack& pack) : m_renderer(pack) {
+    DisplayList list;
+    list.build(root);
+    m_renderer.draw(list);
+}
+
+std::array<int, 3> DrawnStage::at(int x, int y) const {
+    std::uint32_t word = 0;
+    std::memcpy(&word, m_renderer.pixels() + std::size_t(y) * m_renderer.stride() + std::size_t(x) * 4, 4);
+    return {int((word >> 16) & 0xFF), int((word >> 8) & 0xFF), int(word & 0xFF)};
 }
 
 }  // namespace huruf::test

@@ -3,9 +3,12 @@
 // (frame 1 holds the clips under test, frame 2 none, so showing 2 and then 1 places them
 // again), and plain symbols to draw with.
 
+#include <array>
 #include <string>
 
+#include "platform/render/renderer.h"
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/clip.h"
 
 namespace huruf::test {
 
@@ -16,5 +19,15 @@ std::string activityPack(const std::string& symbols, const std::string& placemen
 
 // The app's behaviours plus the stopping root.
 const BehaviourRegistry& activityRegistry();
+
+// The stage below `root` as the renderer draws it now; `at` gives a pixel's red, green, blue.
+class DrawnStage {
+public:
+    DrawnStage(Clip& root, const ContentPack& pack);
+    std::array<int, 3> at(int x, int y) const;
+
+private:
+    Renderer m_renderer;
+};
 
 }  // namespace huruf::test

@@ -178,15 +178,8 @@ TEST(ColouringPage, APictureTintCoversEveryPartInTheDrawnPicture) {
     Page page;
     page.choose("green_btn");
     page.paintAt("305 240");
-    DisplayList list;
-    list.build(page.root());
-    Renderer renderer(page.runtime().pack());
-    renderer.draw(list);
-    const auto pixel = [&](int x, int y) {
-        std::uint32_t word = 0;
-        std::memcpy(&word, renderer.pixels() + std::size_t(y) * renderer.stride() + std::size_t(x) * 4, 4);
-        return std::array<int, 3>{int((word >> 16) & 0xFF), int((word >> 8) & 0xFF), int(word & 0xFF)};
-    };
+    const DrawnStage drawn(page.root(), page.runtime().pack());
+    const auto pixel = [&](int x, int y) { return drawn.at(x, y); };
     const std::array<int, 3> green = {0, 153, 0};
     const struct {
         const char* part;

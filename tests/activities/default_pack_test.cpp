@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "activities/drag_piece.h"
 #include "activities/letter_clip.h"
 #include "activities/replay_clip.h"
+#include "activity_pack.h"
 #include "drills/drill_clip.h"
 #include "drills/yes_no_board.h"
 #include "support/script_session.h"
@@ -181,11 +183,11 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
 
     // Each picture card, tapped in its middle, plays from its replay frame.
     const struct {
-        std::string frameButton;
+        std::string hub, frameButton;
         int first, last;
-    } screens[] = {{"frameButton24", 1, 8}, {"frameButton27", 9, 17}, {"frameButton28", 18, 22}};
+    } screens[] = {{"a001", "frameButton24", 1, 8}, {"a001", "frameButton27", 9, 17}, {"a002", "frameButton28", 18, 22}};
     for (const auto& screen : screens) {
-        s.run("click a001\nclick " + screen.frameButton + "/a\ntick 200");
+        s.run("click " + screen.hub + "\nclick " + screen.frameButton + "/a\ntick 200");
         for (int n = screen.first; n <= screen.last; ++n) {
             const std::string name = (n < 10 ? "picture0" : "picture") + std::to_string(n);
             SCOPED_TRACE(name);
@@ -206,13 +208,37 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
 
     // The door of the house on the colouring page, painted red.
     s.run("click b001\ntick 30\nclick colouringPage/pallet_mc/red_btn\nclickat 440 560");
-    EXPECT_EQ(s.get("colouringPage/color_mc/house/door")["color"], nlohmann::json::parse("[0,0,0,1,255,0,0,0]"));
+    EXPECT_EQ(s.get("colouringPage/color_mc/house/door/paint")["color"], nlohmann::json::parse("[0,0,0,1,255,0,0,0]"));
     s.run("key back");
 
     // An apple pressed, moved into the basket and released there stays in it.
-    s.run("click a001\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
+    s.run("click a002\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
     EXPECT_EQ(s.get("apple1/a")["x"], 835);
     EXPECT_EQ(s.get("apple1/a")["y"], 90);
+}
+
+// Painting parts of the colouring page keeps what is drawn on them: the outline and knob of
+// the door, the bars of a window, the sun's eyes, and the apples in front of the tree's crown.
+TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
+    ScriptSession s(defaultPack(), appRegistry());
+    s.toMenu();
+    s.run("click b001\ntick 2");
+    for (const char* step : {"red_btn\nclickat 430 540", "green_btn\nclickat 730 391", "blue_btn\nclickat 370 500",
+                             "yellow_btn\nclickat 110 262"})
+        s.run(std::string("click colouringPage/pallet_mc/") + step);
+    const DrawnStage drawn(s.root(), s.runtime().pack());
+    const std::array<int, 3> red{255, 0, 0}, green{0, 153, 0}, blue{0, 0, 255}, yellow{255, 255, 0},
+        white{255, 255, 255}, ink{0x3B, 0x2A, 0x1A};
+    const struct {
+        const char* what;
+        int x, y;
+        std::array<int, 3> colour;
+    } points[] = {
+        {"the door", 430, 540, red},        {"the door's knob", 462, 572, white}, {"the door's edge", 419, 540, ink},
+        {"the crown", 730, 391, green},     {"an apple", 650, 360, white},        {"a window pane", 370, 500, blue},
+        {"a window bar", 384, 500, ink},    {"the sun's face", 110, 262, yellow}, {"the sun's eye", 124, 270, ink},
+    };
+    for (const auto& point : points) EXPECT_EQ(drawn.at(point.x, point.y), point.colour) << point.what;
 }
 
 }  // namespace

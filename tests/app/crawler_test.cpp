@@ -3,7 +3,9 @@
 // (the back key too), recording which behaviour classes were instantiated on the way. A
 // registered class that no learner can reach is a class the default content forgot. On the
 // way it measures every tap target on stage: one under 64 x 64 pixels is too small for a
-// child's finger.
+// child's finger. It also reads every row of tap targets as Arabic is read: the first target
+// of a row (in the order the content places them) must stand right of the second. And it
+// listens: no step starts more than one voice (sound effects, named "fx_...", aside).
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,7 @@ public:
             m_seen.insert(signature(*session));
             m_screens.emplace_back();
             measureTargets(session->runtime().root(), 1, 1, "menu");
+            readRows(session->runtime().root(), "menu");
         }
         while (!queue.empty()) {
             const std::vector<std::string> steps = queue.front();
@@ -88,9 +91,13 @@ public:
                 next.push_back(action);
                 auto session = replay(next);
                 ++m_stepsTaken;
+                countVoices(m_where);
                 const std::string seen = signature(*session);
                 if (!m_seen.insert(seen).second) continue;
-                if (!session->quit()) measureTargets(session->runtime().root(), 1, 1, m_where);
+                if (!session->quit()) {
+                    measureTargets(session->runtime().root(), 1, 1, m_where);
+                    readRows(session->runtime().root(), m_where);
+                }
                 if (seen != "quit") m_screens.push_back(next);
                 queue.push_back(std::move(next));
             }
@@ -101,6 +108,10 @@ public:
     const std::map<std::string, std::string>& reached() const { return m_reached; }
     // Tap targets smaller than a child's fingertip, by symbol: their size and first screen.
     const std::map<std::string, std::string>& smallTargets() const { return m_small; }
+    // Steps that started more than one voice at once, with the voices.
+    const std::map<std::string, std::string>& crowdedSteps() const { return m_crowded; }
+    // Rows whose first tap target stands left of the second: the two symbols and the screen.
+    const std::map<std::string, std::string>& leftToRightRows() const { return m_leftToRight; }
     std::size_t screens() const { return m_seen.size(); }
     // The steps from the menu that first reached each screen, the menu first.
     const std::vector<std::vector<std::string>>& screenSteps() const { return m_screens; }
@@ -114,8 +125,10 @@ private:
         session->start();
         session->runLine("tick 63");
         m_where = "menu";
-        for (const std::string& step : steps) {
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const std::string& step = steps[index];
             m_where += " > " + step;
+            if (index + 1 == steps.size()) m_discard.str("");
             for (std::string line; const char c : step + "\n") {
                 if (c != '\n') {
                     line += c;
@@ -127,6 +140,7 @@ private:
             session->runLine("tick " + std::to_string(kSettleFrames));
             if (session->quit()) break;
         }
+        m_lastStep = m_discard.str();
         m_discard.str("");
         return session;
     }
@@ -206,6 +220,72 @@ private:
         }
     }
 
+    // The voices the last step started, from the driver's `sound start` lines.
+    void countVoices(const std::string& where) {
+        std::istringstream lines(m_lastStep);
+        std::string voices;
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const std::string prefix = "sound start ";
+            if (line.rfind(prefix, 0) != 0 || line.compare(prefix.size(), 3, "fx_") == 0) continue;
+            ++count;
+            voices += " " + line.substr(prefix.size());
+        }
+        if (count > 1) m_crowded.emplace(where, voices);
+    }
+
+    static bool isTarget(const DisplayObject& object) {
+        return object.bindingCount(EventType::Click) > 0 || object.bindingCount(EventType::Press) > 0 ||
+               object.kind() == ObjectKind::Button;
+    }
+
+    struct Placed {
+        std::string symbol;
+        Box box;  // on the stage
+    };
+
+    // The visible tap targets under `clip` with their boxes on the stage, in the order the
+    // content places them (a parent's children bottom layer first, each before its own).
+    static void collectTargets(const Clip& clip, double x, double y, double scaleX, double scaleY,
+                               std::vector<Placed>& out) {
+        for (const Clip::Child& child : clip.children()) {
+            const DisplayObject& object = *child.object;
+            if (!object.visibleOnStage()) continue;
+            if (isTarget(object) && object.symbol()) {
+                if (std::optional<Box> box = touchBox(object)) {
+                    // A button's hit drawing is in its own pixels; anything else's box is in its parent's.
+                    if (object.kind() == ObjectKind::Button)
+                        box = Box{object.x() + box->x * object.scaleX(), object.y() + box->y * object.scaleY(),
+                                  box->width * object.scaleX(), box->height * object.scaleY()};
+                    out.push_back({object.symbol()->name,
+                                   Box{x + box->x * scaleX, y + box->y * scaleY, box->width * scaleX, box->height * scaleY}});
+                }
+            }
+            if (const Clip* inner = object.asClip())
+                collectTargets(*inner, x + object.x() * scaleX, y + object.y() * scaleY, scaleX * object.scaleX(),
+                               scaleY * object.scaleY(), out);
+        }
+    }
+
+    // A row is the targets of one top edge and one height. Targets stacked on one place (the
+    // buttons of a drill's later items under the current ones) count once.
+    void readRows(const Clip& root, const std::string& where) {
+        std::vector<Placed> targets;
+        collectTargets(root, 0, 0, 1, 1, targets);
+        std::map<std::pair<long, long>, std::vector<const Placed*>> rows;
+        for (const Placed& target : targets)
+            rows[{std::lround(target.box.y), std::lround(target.box.height)}].push_back(&target);
+        for (const auto& [_, row] : rows) {
+            const Placed* first = row.front();
+            for (const Placed* next : row) {
+                if (std::abs(next->box.x - first->box.x) < 1) continue;
+                if (next->box.x > first->box.x)
+                    m_leftToRight.emplace(first->symbol + " before " + next->symbol, where);
+                break;
+            }
+        }
+    }
+
     // The shortest path step that finds this child again: its instance name or its symbol
     // when they are the first of their kind, else its place.
     static std::string stepTo(const Clip& clip, std::size_t index) {
@@ -230,6 +310,9 @@ private:
     std::set<std::string> m_seen;
     std::vector<std::vector<std::string>> m_screens;
     std::map<std::string, std::string> m_small;
+    std::map<std::string, std::string> m_leftToRight;
+    std::map<std::string, std::string> m_crowded;
+    std::string m_lastStep;
     std::size_t m_stepsTaken = 0;
     std::ostringstream m_discard;
 };
@@ -281,6 +364,10 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     }
     for (const auto& [symbol, where] : crawler.smallTargets())
         ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
+    for (const auto& [where, voices] : crawler.crowdedSteps())
+        ADD_FAILURE() << where << " starts more than one voice:" << voices;
+    for (const auto& [pair, where] : crawler.leftToRightRows())
+        ADD_FAILURE() << "a row reads from the left: " << pair << " stands left of it, on " << where;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/default_pack.h"
+#include "platform/content/sound_decoding.h"
 #include "content/embedded_pack.h"
 
 namespace huruf {
@@ -62,12 +63,20 @@ TEST(EmbeddedPack, BytesLetGoOfReadTheSameAgain) {
     EXPECT_EQ(outside, std::string(10000, 'x'));
 }
 
-TEST(EmbeddedPack, SoundsAreViewsOfTheProgramsBytes) {
+// Every sound is a view of the program's bytes, and the length measured from its pages is
+// the length its decoder gives, frame for frame.
+TEST(EmbeddedPack, SoundsAreViewsOfTheProgramsBytesMeasuredExactly) {
     const auto pack = loadDefaultPack();
     for (const auto& [id, sound] : pack->sounds) {
         SCOPED_TRACE(id);
         EXPECT_EQ(sound.ownedFile, nullptr);
-        EXPECT_EQ(sound.samples().size(), sound.frames * std::uint64_t(sound.channels)) << "decodes on demand";
+        std::uint64_t frames = 0;
+        const content::DecodeEnd end = content::decodeSound(sound, [&](std::span<const std::int16_t> block) {
+            frames += block.size() / std::size_t(sound.channels);
+            return true;
+        });
+        EXPECT_EQ(end, content::DecodeEnd::Whole);
+        EXPECT_EQ(frames, sound.frames);
     }
 }
 

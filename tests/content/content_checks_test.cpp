@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -247,6 +249,23 @@ std::vector<CheckCase> checkCases() {
          "file \"a.ogg\" is not an Ogg Vorbis file", {{"a.ogg", "OggS" + std::string(200, '\x01')}}},
         {"Vorbis cut after its first page", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
          "file \"a.ogg\" is not an Ogg Vorbis file", {{"a.ogg", vorbis.substr(0, 60)}}},
+        {"two Vorbis streams one after the other", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
+         "file \"a.ogg\" is an Ogg file with more than one stream",
+         {{"a.ogg", vorbis + test::makeOgg(1, 8000, 800, 2)}}},
+        {"Vorbis whose last page has a negative length", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
+         "file \"a.ogg\" is an Ogg Vorbis file without a length", {{"a.ogg", test::withLastGranule(vorbis, -5)}}},
+        // Lengths that no sound card could play: counting them must not wrap around.
+        {"stereo Vorbis whose last page claims 2^62 + 22050 frames", packWithSound(R"({"file": "a.ogg"})"),
+         "/sounds/s/file", "the pack's sounds take more than 1024 MiB once decoded",
+         {{"a.ogg", test::withLastGranule(test::makeOgg(2, 22050, 4000), (std::int64_t(1) << 62) + 22050)}}},
+        {"Vorbis whose last page claims the longest length", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
+         "the pack's sounds take more than 1024 MiB once decoded",
+         {{"a.ogg", test::withLastGranule(vorbis, std::numeric_limits<std::int64_t>::max())}}},
+        {"ten hours of Vorbis at 8 kHz: 3.2 GB once converted for playback", packWithSound(R"({"file": "a.ogg"})"),
+         "/sounds/s/file", "the pack's sounds take more than 1024 MiB once decoded",
+         {{"a.ogg", test::withLastGranule(vorbis, 10ll * 3600 * 8000)}}},
+        {"Vorbis with bytes after its last page", packWithSound(R"({"file": "a.ogg"})"), "", "",
+         {{"a.ogg", vorbis + "OggS and then not a page"}}},
         {"Vorbis of three channels", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",
          "file \"a.ogg\" has 3 channels; expected 1 or 2", {{"a.ogg", test::makeOgg(3, 8000, 100)}}},
         {"float WAV", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file", "file \"a.wav\" is not a PCM WAV file",

@@ -176,38 +176,47 @@ TEST_F(ValidPack, SoundsFromWavAndTone) {
     EXPECT_EQ(hello.sampleRate, 8000);
     EXPECT_EQ(hello.channels, 2);
     EXPECT_DOUBLE_EQ(hello.seconds, 1000.0 / 8000);
-    ASSERT_EQ(hello.samples().size(), 2000u);
+    const std::vector<std::int16_t> helloPcm = test::decodedSamples(hello);
+    ASSERT_EQ(helloPcm.size(), 2000u);
     // 8-bit samples are unsigned around 128.
-    EXPECT_EQ(hello.samples()[0], 0);
-    EXPECT_EQ(hello.samples()[1], 127 * 256);
-    EXPECT_EQ(hello.samples()[2], -128 * 256);
+    EXPECT_EQ(helloPcm[0], 0);
+    EXPECT_EQ(helloPcm[1], 127 * 256);
+    EXPECT_EQ(helloPcm[2], -128 * 256);
 
     const SoundAsset& click = m_pack->sounds.at("click");
     EXPECT_EQ(click.sampleRate, 4000);
     EXPECT_EQ(click.channels, 1);
     EXPECT_DOUBLE_EQ(click.seconds, 4.0 / 4000);
-    EXPECT_EQ(click.samples(), (std::vector<std::int16_t>{-32767, 32767, 0, -2}));
+    EXPECT_EQ(test::decodedSamples(click), (std::vector<std::int16_t>{-32767, 32767, 0, -2}));
 
     const SoundAsset& beep = m_pack->sounds.at("beep");
     EXPECT_DOUBLE_EQ(beep.seconds, 0.4);
     EXPECT_EQ(beep.channels, 1);
-    EXPECT_EQ(beep.samples().size(), static_cast<std::size_t>(0.4 * beep.sampleRate + 0.5));
-    EXPECT_EQ(beep.samples()[0], 0);
+    const std::vector<std::int16_t> beepPcm = test::decodedSamples(beep);
+    EXPECT_EQ(beepPcm.size(), static_cast<std::size_t>(0.4 * beep.sampleRate + 0.5));
+    EXPECT_EQ(beepPcm[0], 0);
     // A quarter period in, the sine is at its peak.
     double quarter = beep.sampleRate / 660.0 / 4;
-    EXPECT_GT(beep.samples()[static_cast<std::size_t>(quarter + 0.5)], 15000);
+    EXPECT_GT(beepPcm[static_cast<std::size_t>(quarter + 0.5)], 15000);
 }
 
-TEST_F(ValidPack, ImagesKeepTheirBytesAndSize) {
+TEST_F(ValidPack, ImagesKeepTheirPixelsAndSize) {
     const ImageAsset& logo = m_pack->images.at("logo");
     EXPECT_EQ(logo.width, 3);
     EXPECT_EQ(logo.height, 2);
-    std::string png = test::makePng(3, 2);
-    EXPECT_EQ(std::string(logo.bytes->begin(), logo.bytes->end()), png);
+    ASSERT_TRUE(logo.pixels);
+    EXPECT_EQ(logo.pixels->width, 3);
+    // Grey 0x80 made RGBA, opaque.
+    EXPECT_EQ(logo.pixels->rgba, (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0xFF, 0x80, 0x80, 0x80, 0xFF, 0x80, 0x80,
+                                                            0x80, 0xFF, 0x80, 0x80, 0x80, 0xFF, 0x80, 0x80, 0x80, 0xFF,
+                                                            0x80, 0x80, 0x80, 0xFF}));
     EXPECT_FALSE(logo.path.empty());
     const ImageAsset& photo = m_pack->images.at("photo");
     EXPECT_EQ(photo.width, 5);
     EXPECT_EQ(photo.height, 7);
+    ASSERT_TRUE(photo.pixels);
+    EXPECT_EQ(photo.pixels->rgba.size(), 5u * 7u * 4u);
+    EXPECT_NEAR(photo.pixels->rgba[0], 0x80, 2);
 }
 
 TEST(ContentDefinitions, EmbeddedPackReadsFilesThroughTheReader) {

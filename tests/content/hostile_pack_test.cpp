@@ -87,7 +87,8 @@ std::vector<HostileCase> hostileCases() {
     manyValues += "]}";
     return {
         // Memory.
-        {"1,000 tones of 60 s", manyTones(1000), "/sounds/t405/tone",
+        // Each is counted as it plays, in stereo: 5.3 MB.
+        {"1,000 tones of 60 s", manyTones(1000), "/sounds/t202/tone",
          "the pack's sounds take more than 1024 MiB once decoded"},
         {"a symbol placing the next twice, 24 deep", doublingChain(24), "/symbols/S7/layers/0/1",
          "with this placement, one arrival at frame 1 of \"S7\" creates more than 100000 instances"},

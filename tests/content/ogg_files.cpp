@@ -17,7 +17,7 @@ void appendPage(std::string& out, const ogg_page& page) {
 
 }  // namespace
 
-std::string makeOgg(int channels, int sampleRate, int frames) {
+std::string makeOgg(int channels, int sampleRate, int frames, int serial) {
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, sampleRate, 0.1f) != 0) throw std::runtime_error("vorbis set-up");
@@ -28,7 +28,7 @@ std::string makeOgg(int channels, int sampleRate, int frames) {
     vorbis_block block;
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
 
     std::string out;
     ogg_packet id, comments, codebooks;
@@ -69,6 +69,19 @@ std::string makeOgg(int channels, int sampleRate, int frames) {
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return out;
+}
+
+std::string withLastGranule(std::string ogg, std::int64_t granule) {
+    const std::size_t at = ogg.rfind("OggS");
+    if (at == std::string::npos) throw std::runtime_error("no Ogg page");
+    for (int i = 0; i < 8; ++i) ogg[at + 6 + std::size_t(i)] = static_cast<char>(std::uint64_t(granule) >> (8 * i));
+    ogg_page page;
+    page.header = reinterpret_cast<unsigned char*>(ogg.data() + at);
+    page.header_len = 27 + static_cast<unsigned char>(ogg[at + 26]);
+    page.body = page.header + page.header_len;
+    page.body_len = static_cast<long>(ogg.size() - at) - page.header_len;
+    ogg_page_checksum_set(&page);
+    return ogg;
 }
 
 }  // namespace huruf::test

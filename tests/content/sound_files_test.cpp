@@ -8,6 +8,7 @@
 
 #include "ogg_files.h"
 #include "platform/content/content_loader.h"
+#include "platform/content/playback_format.h"
 #include "test_files.h"
 
 namespace huruf {
@@ -18,7 +19,7 @@ std::string packWithSounds(const std::string& sounds) {
                "sounds": {)" + sounds + R"(}, "symbols": {"RootClip": {}}})";
 }
 
-TEST(SoundFiles, FactsAtLoadSamplesOnDemand) {
+TEST(SoundFiles, FactsAtLoadSamplesWhenDecoded) {
     test::WavParams wav;
     wav.data = std::string("\x01\x00\xFF\x7F", 4);  // two 16-bit mono frames at 8000 Hz
     struct Row {
@@ -45,9 +46,7 @@ TEST(SoundFiles, FactsAtLoadSamplesOnDemand) {
             EXPECT_EQ(sound.sampleRate, row.rate);
             EXPECT_EQ(sound.frames, row.frames);
             EXPECT_DOUBLE_EQ(sound.seconds, double(row.frames) / row.rate);
-            EXPECT_EQ(decodedByteSize(sound), row.frames * std::uint64_t(row.channels) * 2);
-            EXPECT_EQ(sound.samples().size(), row.frames * std::size_t(row.channels));
-            EXPECT_EQ(&sound.samples(), &sound.samples()) << "decoded once and kept";
+            EXPECT_EQ(test::decodedSamples(sound).size(), row.frames * std::size_t(row.channels));
         }
     }
 }
@@ -55,7 +54,7 @@ TEST(SoundFiles, FactsAtLoadSamplesOnDemand) {
 TEST(SoundFiles, VorbisSamplesFollowTheSignal) {
     auto pack = loadContentPackFromText(packWithSounds(R"("s": {"file": "s.ogg"})"), "mem/content.json",
                                         test::memoryReader({{"s.ogg", test::makeOgg(1, 16000, 4000)}}));
-    const auto& pcm = pack->sounds.at("s").samples();
+    const std::vector<std::int16_t> pcm = test::decodedSamples(pack->sounds.at("s"));
     ASSERT_EQ(pcm.size(), 4000u);
     // The encoded sine peaks at 0.4 of full scale; lossy coding keeps it near there.
     int peak = 0;
@@ -73,7 +72,7 @@ TEST(SoundFiles, DamagePastTheHeadersDecodesWhatItCan) {
     // The length is measured over what can still be read; decoding stops at the damage at latest.
     EXPECT_GT(sound.frames, 0u);
     EXPECT_LE(sound.frames, 160000u);
-    EXPECT_LE(sound.samples().size(), 160000u);
+    EXPECT_LE(test::decodedSamples(sound).size(), 160000u);
 }
 
 TEST(SoundFiles, PackInMemoryIsReadInPlace) {
@@ -99,7 +98,7 @@ TEST(SoundFiles, PackInMemoryIsReadInPlace) {
     const SoundAsset& tone = pack->sounds.at("t");
     EXPECT_EQ(tone.encoding, SoundEncoding::Tone);
     EXPECT_EQ(tone.frames, 11025u);
-    EXPECT_EQ(decodedByteSize(tone), 22050u);
+    EXPECT_EQ(content::playbackByteSize(tone), 11025u * 4) << "counted as it plays: 16-bit stereo";
 }
 
 }  // namespace

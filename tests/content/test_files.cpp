@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <png.h>
-#include <jpeglib.h>
+#include <turbojpeg.h>
+
+#include "platform/content/sound_decoding.h"
 
 namespace huruf::test {
 
@@ -69,27 +71,25 @@ std::string makePng(int width, int height) {
 }
 
 std::string makeJpeg(int width, int height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
+    const std::vector<unsigned char> grey(std::size_t(width) * std::size_t(height), 0x80);
+    tjhandle handle = tjInitCompress();
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 0x80);
-    JSAMPROW rows[1] = {row.data()};
-    while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
+    const int failed = tjCompress2(handle, grey.data(), width, 0, height, TJPF_GRAY, &buffer, &size, TJSAMP_GRAY, 90, 0);
+    tjDestroy(handle);
+    if (failed) throw std::runtime_error("could not write a test JPEG");
     std::string out(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
+    tjFree(buffer);
     return out;
+}
+
+std::vector<std::int16_t> decodedSamples(const SoundAsset& sound) {
+    std::vector<std::int16_t> pcm;
+    content::decodeSound(sound, [&](std::span<const std::int16_t> block) {
+        pcm.insert(pcm.end(), block.begin(), block.end());
+        return true;
+    });
+    return pcm;
 }
 
 PackFileReader memoryReader(const std::map<std::string, std::string>& files) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/content/content_loader.h"
 
@@ -19,6 +20,9 @@ struct WavParams {
     std::string extraChunk;  // a whole chunk (id, size, body) placed before the data
 };
 std::string makeWav(const WavParams& params);
+
+// A sound's samples in its own rate and channels, decoded whole.
+std::vector<std::int16_t> decodedSamples(const SoundAsset& sound);
 
 std::string makePng(int width, int height);
 std::string makeJpeg(int width, int height);

@@ -65,7 +65,7 @@ TEST_F(ExitPanelServer, EachFaultOfThePicturesEndsInTheErrorTextAndAReloadButton
         EXPECT_TRUE(bitmapsOf(*s).empty());
         for (const char* button : {"ExitClipe/btnLoad1Ax", "ExitClipe/btnLoad2Ax", "ExitClipe/btnLoad3Ax"})
             EXPECT_EQ(s->get(button)["visible"], true);
-        EXPECT_EQ(s->get("ExitClipe/textA2")["text"], "https://example.org/apps/letters");
+        EXPECT_EQ(s->get("ExitClipe/textA2")["text"], "https://example.org/letters");
     }
 }
 
@@ -74,9 +74,9 @@ TEST_F(ExitPanelServer, AllSixFetchesFillTheTilesAndHideTheInfoBox) {
     s->run("tick 63");
     EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kClickToLoad);
     s->run("settle 10");
-    EXPECT_EQ(s->get("ExitClipe/textA1")["text"], "https://example.org/apps/letters");
-    EXPECT_EQ(s->get("ExitClipe/textA2")["text"], "https://example.org/apps/counting");
-    EXPECT_EQ(s->get("ExitClipe/textA3")["text"], "https://example.org/apps/blocks");
+    EXPECT_EQ(s->get("ExitClipe/textA1")["text"], "https://example.org/letters");
+    EXPECT_EQ(s->get("ExitClipe/textA2")["text"], "https://example.org/count");
+    EXPECT_EQ(s->get("ExitClipe/textA3")["text"], "https://example.org/blocks");
     EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], "");
     EXPECT_EQ(s->get("ExitClipe/infoBox")["visible"], false);
 
@@ -89,18 +89,25 @@ TEST_F(ExitPanelServer, AllSixFetchesFillTheTilesAndHideTheInfoBox) {
         EXPECT_EQ(b["width"], 220);
         EXPECT_EQ(b["height"], 150);
     }
-    std::sort(xs.begin(), xs.end());
+    std::vector<double> placeholderXs;
     for (int n = 1; n <= 3; ++n) {
         const auto placeholder = s->get("ExitClipe/demo" + std::to_string(n) + "Ax");
-        EXPECT_EQ(xs[std::size_t(n - 1)], placeholder["x"]);
+        placeholderXs.push_back(placeholder["x"]);
         EXPECT_EQ(bitmaps[0]["y"], placeholder["y"]);
     }
+    std::sort(xs.begin(), xs.end());
+    std::sort(placeholderXs.begin(), placeholderXs.end());
+    EXPECT_EQ(xs, placeholderXs);
 
     // A press on a picture passes through to the placeholder beneath and opens its link.
+    const auto middleOf = [&](int n) {
+        const auto placeholder = s->get("ExitClipe/demo" + std::to_string(n) + "Ax");
+        return std::to_string(placeholder["x"].get<double>() + 110) + " 283";
+    };
     s->takeLines();
-    s->run("key back\nclickat 360 283\nclickat 640 283");
-    EXPECT_EQ(s->takeLines("open"), (std::vector<std::string>{"open https://example.org/apps/letters",
-                                                              "open https://example.org/apps/counting"}));
+    s->run("key back\nclickat " + middleOf(1) + "\nclickat " + middleOf(2));
+    EXPECT_EQ(s->takeLines("open"), (std::vector<std::string>{"open https://example.org/letters",
+                                                              "open https://example.org/count"}));
 
     // A reload after the picture arrived does nothing, and the button stays.
     s->run("click ExitClipe/btnLoad1Ax\nsettle 2");
@@ -157,6 +164,28 @@ TEST_F(ExitPanelServer, WithTheServerUnreachableThePanelStillWorks) {
     const auto lines = s->takeLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "quit confirm");
+}
+
+// A reload is asked for while the handle of the failed fetch still lives: the failure of
+// the new fetch must come whatever became of the old one.
+TEST_F(ExitPanelServer, AReloadAfterAFailedPictureEndsInTheErrorTextAgain) {
+    struct Row {
+        const char* label;
+        const char* script;
+    };
+    const std::vector<Row> rows{
+        {"the menu's close button, then the third tile",
+         "tick 70\nsettle 10\npress button_x\nclick ExitClipe/btnLoad3Ax\nsettle 10"},
+        {"the back key, then each tile in turn",
+         "tick 63\nsettle 10\nkey back\nclick ExitClipe/btnLoad1Ax\nclick ExitClipe/btnLoad2Ax\nsettle 10"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string nowhere = unreachableUrl("/drive/1.jpg");
+        ExitPanelSession s(allTiles(nowhere, nowhere));
+        s->run(row.script);
+        EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+    }
 }
 
 TEST_F(ExitPanelServer, ASilentServerLeavesThePanelUsableUntilItGivesUp) {

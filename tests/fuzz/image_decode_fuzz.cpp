@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const huruf::content::ImageSize image = huruf::content::readImageSize(bytes);
         if (static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height) <= kMaxFuzzPixels)
-            huruf::content::checkImagePixels(bytes);
+            huruf::content::decodeImagePixels(bytes);
     } catch (const huruf::content::AssetFormatError&) {
     }
     return 0;

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <string>
 
-#include "platform/http/jpeg_decoder.h"
+#include "platform/image/image_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
+    huruf::ImageError error;
     // A small limit keeps each run quick; the checks are the same at any limit.
-    const auto picture = huruf::decodeJpeg(std::span(data, size), 512, error);
+    const auto picture = huruf::decodeJpeg(std::span(data, size), huruf::ImageLimits{.maxSide = 512}, error);
     if (picture && picture->rgba.size() != std::size_t(picture->width) * std::size_t(picture->height) * 4) std::abort();
+    if (!picture && error.message.empty()) std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the Ogg Vorbis reader: its headers are read and checked and, when
-// they are accepted, the samples decoded as a first play would. Each must be accepted or
-// refused, never crash, hang or read out of bounds.
+// Feeds arbitrary bytes to the Ogg Vorbis reader: its first and last pages are read and
+// checked and, when they are accepted and the sound fits the load budget, the samples
+// decoded and converted as a first play would. Each must be accepted or refused, never
+// crash, hang or read out of bounds, and no play may hold more than was counted.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,16 +9,23 @@
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/content_pack.h"
+#include "platform/content/playback_format.h"
 #include "platform/content/vorbis_decoder.h"
+#include "platform/sound/playback_samples.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    huruf::SoundAsset sound;
     try {
-        huruf::SoundAsset sound;
         huruf::content::readVorbisFacts(bytes, sound);
-        // Long streams are valid but only slow the search down.
-        if (sound.frames <= 10'000'000) huruf::content::decodeVorbis(bytes);
     } catch (const huruf::content::AssetFormatError&) {
+        return 0;
     }
+    sound.file = bytes;
+    const auto counted = huruf::content::playbackByteSize(sound);
+    // Long sounds are valid but only slow the search down; the budget refuses the rest.
+    if (!counted || *counted > 64u * 1024 * 1024) return 0;
+    const huruf::PlaybackSamples played = huruf::decodeForPlayback(sound);
+    if (played.samples.size() * sizeof(std::int16_t) > *counted) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the WAV reader: its chunks are walked and checked and, when the
-// header is accepted, the samples decoded as a first play would. Each must be accepted or
-// refused, never crash or read out of bounds, and the samples must match the header.
+// header is accepted and the sound fits the load budget, the samples decoded and converted
+// as a first play would. Each must be accepted or refused, never crash or read out of
+// bounds, and what plays must be exactly what was counted.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,16 +9,22 @@
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/content_pack.h"
+#include "platform/content/playback_format.h"
 #include "platform/content/wav_decoder.h"
+#include "platform/sound/playback_samples.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    huruf::SoundAsset sound;
     try {
-        huruf::SoundAsset sound;
         huruf::content::readWavFacts(bytes, sound);
-        const auto samples = huruf::content::decodeWav(bytes);
-        if (samples.size() != sound.frames * static_cast<std::uint64_t>(sound.channels)) __builtin_trap();
     } catch (const huruf::content::AssetFormatError&) {
+        return 0;
     }
+    sound.file = bytes;
+    const auto counted = huruf::content::playbackByteSize(sound);
+    if (!counted || *counted > 64u * 1024 * 1024) return 0;
+    const huruf::PlaybackSamples played = huruf::decodeForPlayback(sound);
+    if (played.samples.size() * sizeof(std::int16_t) != *counted || !played.problem.empty()) __builtin_trap();
     return 0;
 }

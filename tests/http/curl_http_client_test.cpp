@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/fault_server.h"
@@ -19,6 +20,7 @@ struct Outcome {
     std::optional<std::string> text;
     std::optional<std::string> error;
     int events = 0;  // completions and failures: exactly one is right
+    std::thread::id thread;  // where the last handler ran
 };
 
 struct PictureRow {
@@ -78,6 +80,7 @@ TEST(CurlHttpClient, PicturesArriveWholeOrFailWithAnInputOutputError) {
                           .onComplete =
                               [&o](Picture p) {
                                   o.picture = std::move(p);
+                                  o.thread = std::this_thread::get_id();
                                   ++o.events;
                               },
                           .onError =
@@ -100,6 +103,8 @@ TEST(CurlHttpClient, PicturesArriveWholeOrFailWithAnInputOutputError) {
             EXPECT_EQ(o.picture->width, 440);
             EXPECT_EQ(o.picture->height, 300);
             EXPECT_EQ(o.picture->rgba.size(), 440u * 300u * 4u);
+            // Decoded on the client's worker, handed out by poll() on the loop's thread.
+            EXPECT_EQ(o.thread, std::this_thread::get_id());
             ASSERT_FALSE(o.progress.empty());
         } else {
             ASSERT_TRUE(o.error.has_value());
@@ -148,7 +153,53 @@ TEST(CurlHttpClient, TextsArriveWholeOrFail) {
         EXPECT_EQ(outcomes[i].events, 1);
         EXPECT_EQ(outcomes[i].text.has_value(), rows[i].arrives);
     }
-    EXPECT_NE(outcomes[0].text->find("https://example.org/apps/letters"), std::string::npos);
+    EXPECT_NE(outcomes[0].text->find("https://example.org/letters"), std::string::npos);
+}
+
+// A server that trickles fast enough for the low-speed limit is ended by the deadline of
+// the whole transfer, like any other failure.
+TEST(CurlHttpClient, EveryTransferEndsAtItsDeadline) {
+    FaultServer server;
+    HttpLimits limits = quickLimits();
+    limits.lowSpeedSeconds = 60;  // only the deadline can end the trickle
+    limits.pictureDeadlineMs = 1500;
+    limits.textDeadlineMs = 1000;
+    limits.maxTextBytes = 64 * 1024;  // room for the whole trickle
+    CurlHttpClient client(limits);
+    Outcome picture, text;
+    auto failed = [](Outcome& o) {
+        return [&o](std::string why) {
+            o.error = std::move(why);
+            ++o.events;
+        };
+    };
+    auto pictureRequest = client.getPicture(server.url("/trickle"),
+                                            {.onProgress = {}, .onComplete = {}, .onError = failed(picture)});
+    auto textRequest = client.getText(server.url("/trickle"), {.onComplete = {}, .onError = failed(text)});
+    pollUntilIdle(client, 20);
+    for (const auto& [label, o] : {std::pair{"picture", &picture}, std::pair{"text", &text}}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(o->events, 1);
+        ASSERT_TRUE(o->error.has_value());
+        EXPECT_NE(o->error->find("timed out after"), std::string::npos) << *o->error;
+    }
+}
+
+// A handle outlives its transfer once that has failed; dropping it then must not touch the
+// next transfer, which the allocator is free to put at the old one's address.
+TEST(CurlHttpClient, AHandleWhoseTransferEndedLeavesLaterTransfersAlone) {
+    CurlHttpClient client(quickLimits());
+    std::unique_ptr<HttpRequest> previous;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        int failures = 0;
+        auto request = client.getPicture(unreachableUrl("/picture"),
+                                         {.onProgress = {}, .onComplete = {}, .onError = [&](std::string) { ++failures; }});
+        previous.reset();  // the handle of the last round, whose transfer has ended
+        pollUntilIdle(client, 5);
+        EXPECT_EQ(failures, 1);
+        previous = std::move(request);
+    }
 }
 
 TEST(CurlHttpClient, ADroppedRequestEndsItsTransferAndCallsNothing) {

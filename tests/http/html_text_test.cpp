@@ -31,6 +31,10 @@ TEST(HtmlText, PlainTextIsTheContentWithoutMarkup) {
         {"<b", "<b"},
         {"<font color=\"#12>unterminated", "<font color=\"#12>unterminated"},
         {"<a href='x>y'>q</a>", "q"},
+        // A tag that never closes is text, and a tag inside its quotes is still a tag.
+        {"a <b x='<i>' y", "a <b x='' y"},
+        {" <a <b>x</b> <a=", " x <a="},
+        {"&#1&#65;", "&#1A"},
         {"</b></p>closing only", "closing only"},
         {"", ""},
     };

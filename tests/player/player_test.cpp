@@ -184,9 +184,10 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
     std::ostringstream err;
     Player player(*pack, registry, {}, err);
     ASSERT_TRUE(player.open()) << err.str();
-    ASSERT_TRUE(player.sound().open()) << err.str();
     player.start();
-    player.runFor(30);
+    // The samples are made off the loop, which starts the sound once they are ready.
+    for (int i = 0; i < 500 && player.sound().channelsPlaying() == 0; ++i) player.runFor(10);
+    ASSERT_TRUE(player.sound().available()) << err.str();
     EXPECT_EQ(player.sound().channelsPlaying(), 1);
     EXPECT_EQ(player.sound().chunksMade(), 1u);
     // A restart rewinds the sound's own channel rather than taking another.

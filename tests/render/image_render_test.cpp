@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/content/content_loader.h"
-#include "platform/render/image_decoder.h"
 #include "platform/runtime/clip.h"
 #include "render_harness.h"
 #include "support/script_session.h"
@@ -58,25 +57,6 @@ TEST(ImageRendering, PackImagesScaledIntoTheirBoxAndTinted) {
     list.build(runtime.root());
     renderer.draw(list);
     EXPECT_TRUE(near(pixelAt(renderer, 125, 125), {0, 128, 0}));
-}
-
-TEST(ImageRendering, BadPicturesDecodeToNothing) {
-    const std::string png = solidPng(2, 0, 0, 1);
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool decodes;
-    } cases[] = {
-        {"a PNG", png, true},
-        {"a PNG cut short", png.substr(0, png.size() / 2), false},
-        {"a JPEG signature and nothing else", std::string("\xFF\xD8\xFF\xE0", 4), false},
-        {"not a picture", "hello", false},
-        {"empty", "", false},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(decodeImage(row.bytes) != nullptr, row.decodes);
-    }
 }
 
 }  // namespace

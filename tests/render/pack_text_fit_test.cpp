@@ -62,6 +62,26 @@ TEST(PackTextFit, EveryLabelOfTheDefaultPackFitsItsBox) {
     EXPECT_EQ(misfits, 0) << "of " << labels.size() << " labels";
 }
 
+// The exit panel's info box holds each message the panel writes into it whole: the longest
+// is the error text of a picture that could not be loaded.
+TEST(PackTextFit, TheExitPanelsMessagesFitItsInfoBox) {
+    const auto pack = defaultPack();
+    const Symbol* panel = pack->symbol("Symbol3copy40_59");
+    ASSERT_NE(panel, nullptr);
+    const Symbol* box = nullptr;
+    for (const Item& item : panel->items)
+        if (item.placement && item.placement->name == "infoBox") box = item.placement->symbol;
+    ASSERT_NE(box, nullptr);
+    const std::string messages[] = {
+        "There has been an error loading the image. The server may be busy. Refresh the page and try again.",
+        "Click the arrow button to load an image.", "Loading starts...", "Loading: 99999 KB of 99999 KB."};
+    TextLayouts layouts;
+    for (const std::string& message : messages) {
+        const TextBlock block{&message, box->width, box->height, box->size, box->align};
+        EXPECT_FALSE(pango_layout_is_ellipsized(layouts.layout(&message, 0, block, ColourTransform{}))) << message;
+    }
+}
+
 double luminance(const Colour& c) {
     const auto linear = [](std::uint8_t channel) {
         const double v = channel / 255.0;

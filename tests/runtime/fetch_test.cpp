@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/clip.h"
+#include "platform/runtime/loaders.h"
 #include "platform/http/polled_http_client.h"
 #include "platform/timer/clock.h"
 #include "support/script_session.h"
@@ -23,11 +24,13 @@ public:
     void waitForActivity(int) override {}
     std::unique_ptr<HttpRequest> getText(const std::string& url, TextRequestHandlers handlers) override {
         urls.push_back(url);
+        cancelledBefore.push_back(cancelled);
         text = std::move(handlers);
         return std::make_unique<Cancels>(cancelled);
     }
     std::unique_ptr<HttpRequest> getPicture(const std::string& url, PictureRequestHandlers handlers) override {
         urls.push_back(url);
+        cancelledBefore.push_back(cancelled);
         picture = std::move(handlers);
         return std::make_unique<Cancels>(cancelled);
     }
@@ -35,6 +38,7 @@ public:
     TextRequestHandlers text;
     PictureRequestHandlers picture;
     int cancelled = 0;
+    std::vector<int> cancelledBefore;  // `cancelled` when each request was made
 
 private:
     struct Cancels final : HttpRequest {
@@ -83,6 +87,39 @@ TEST(Fetch, EventsArriveAsDispatchesAtTheNextTickUntilTheRequestIsDropped) {
     EXPECT_EQ(http.cancelled, 1);
     h.tick();
     EXPECT_TRUE(h.takeLines().empty());
+}
+
+// A client may know its transfers by something a later one can reuse (an address): the
+// loader lets the old request go before it asks for the new, so the two never meet.
+TEST(Fetch, LoadingAgainDropsTheOldRequestBeforeAskingForTheNew) {
+    FakeHttp http;
+    ScriptSession h(kPack, noBehaviours(), {}, &http);
+    PictureLoader picture(h.root().runtime());
+    TextLoader text(h.root().runtime());
+    picture.load("http://127.0.0.1/a.jpg");
+    http.picture.onError("unreachable");
+    h.tick();
+    picture.load("http://127.0.0.1/a.jpg");
+    text.load("http://127.0.0.1/a.txt");
+    text.load("http://127.0.0.1/a.txt");
+    EXPECT_EQ(http.cancelledBefore, (std::vector<int>{0, 1, 1, 2}));
+}
+
+TEST(Fetch, TextsAndReasonsFromOutsideArriveAsValidUtf8) {
+    FakeHttp http;
+    ScriptSession h(kPack, noBehaviours(), {}, &http);
+    TextLoader text(h.root().runtime());
+    PictureLoader picture(h.root().runtime());
+    std::vector<std::string> seen;
+    text.bind(EventType::Complete, "complete", [&](Event& e) { seen.push_back(e.data); });
+    picture.bind(EventType::IoError, "ioError", [&](Event& e) { seen.push_back(e.data); });
+    text.load("http://127.0.0.1/a.txt");
+    picture.load("http://127.0.0.1/a.jpg");
+    http.text.onComplete(std::string("<b>a\0b\xFF</b>", 11));
+    http.picture.onError("no host \xC3");
+    h.tick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"<b>a\xEF\xBF\xBD" "b\xEF\xBF\xBD</b>", "no host \xEF\xBF\xBD"}));
+    EXPECT_EQ(text.data(), seen[0]);
 }
 
 TEST(Fetch, WithoutANetworkARequestFailsAtTheNextTick) {

@@ -68,6 +68,8 @@ HttpLimits quickLimits() {
     limits.connectTimeoutMs = 2000;
     limits.lowSpeedBytesPerSecond = 1000;
     limits.lowSpeedSeconds = 1;
+    limits.pictureDeadlineMs = 3000;
+    limits.textDeadlineMs = 3000;
     limits.maxTextBytes = 4 * 1024;
     limits.maxPictureBytes = 256 * 1024;
     return limits;

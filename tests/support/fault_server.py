@@ -15,6 +15,7 @@ listens on 127.0.0.1 at a free port, prints that port as its first line, and ser
   /endless           bytes without end and without a length
   /silent            accepts and never answers
   /drip              answers one byte at a time, slowly
+  /trickle           a 50 KiB picture at 10,000 bytes a second, above the low-speed limit
   /huge-header       a JPEG whose header claims 20000 x 20000 pixels
   /redirect?to=URL   a redirect to URL
 """
@@ -126,6 +127,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     if STOP.wait(0.25):
                         break
                     self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+            elif route == "trickle":
+                self.head_only({"Content-Length": str(len(PICTURE_50K)), "Content-Type": "image/jpeg"})
+                for at in range(0, len(PICTURE_50K), 1000):
+                    if STOP.wait(0.1):
+                        break
+                    self.wfile.write(PICTURE_50K[at:at + 1000])
                     self.wfile.flush()
             elif route == "huge-header":
                 self.answer(huge_header(PICTURE), kind="image/jpeg")

@@ -1,0 +1,155 @@
+"""Pictures of the default pack: colour emoji from the Noto Color Emoji font (SIL Open Font
+License), rendered at build time into small PNG files by tools/emoji_pictures.cpp.
+
+Use from any area:
+
+    from .pictures import add_picture, has_picture, icon, picture
+
+    picture(pack, "أسد")        # image id of the word's picture, or None when it has none
+    add_picture(pack, clip, "أسد", x, y, size, frames=(2, 2), layer="pictures")
+                                # draws it in a size x size square at (x, y); False if none
+    icon(pack, "home")          # image id of a named icon (menu tiles, buttons); must exist
+    image_shape(image_id, x, y, size)   # the image shape itself, for button faces
+
+Words are looked up as they are written, vowel marks or not ("أَسَدْ" finds "أسد"). Every
+picture is one file shared by all the words and places that show it, rendered once at
+PICTURE_SIZE pixels and scaled by the shape that draws it. The build passes the tool's path
+in HURUF_PICTURE_TOOL; `finish` renders what the areas asked for.
+"""
+
+from __future__ import annotations
+
+import os
+import subprocess
+import tempfile
+
+from .builder import ClipSymbol, Pack, PackError, Span, _num
+
+# Pixels a side of every picture: sharp up to twice the largest place one is drawn on
+# stage at 64, and still a few kilobytes a file.
+PICTURE_SIZE = 128
+
+# Word (as drawn, without vowel marks) -> codepoint of its emoji.
+PICTURES = {
+    # the letters' example words
+    "أسد": "1F981", "بطة": "1F986", "تفاحة": "1F34E", "ثعلب": "1F98A", "جمل": "1F42A", "حصان": "1F434",
+    "خروف": "1F411", "دب": "1F43B", "ذرة": "1F33D", "ريشة": "1FAB6", "زرافة": "1F992", "سمكة": "1F41F",
+    "شمس": "2600", "صقر": "1F985", "ضفدع": "1F438", "طائرة": "2708", "ظرف": "2709", "عين": "1F441",
+    "غيمة": "2601", "فيل": "1F418", "قمر": "1F319", "كتاب": "1F4D6", "ليمون": "1F34B", "موز": "1F34C",
+    "نحلة": "1F41D", "هدية": "1F381", "وردة": "1F339", "يد": "270B",
+    # family
+    "أب": "1F468", "أم": "1F469", "أخ": "1F466", "أخت": "1F467", "جد": "1F474", "جدة": "1F475",
+    # colours
+    "أحمر": "1F534", "أزرق": "1F535", "أصفر": "1F7E1", "أخضر": "1F7E2", "أبيض": "26AA", "أسود": "26AB",
+    # fruit
+    "تفاح": "1F34E", "برتقال": "1F34A", "عنب": "1F347", "فراولة": "1F353", "بطيخ": "1F349", "كرز": "1F352",
+    "أناناس": "1F34D", "خوخ": "1F351", "إجاص": "1F350", "كمثرى": "1F350", "جزر": "1F955", "طماطم": "1F345",
+    # animals
+    "قطة": "1F431", "قط": "1F431", "كلب": "1F436", "فأر": "1F42D", "أرنب": "1F430", "بقرة": "1F42E",
+    "دجاجة": "1F414", "ديك": "1F413", "حمار": "1FACF", "نمر": "1F42F", "قرد": "1F412", "ذئب": "1F43A",
+    "ثور": "1F402", "عصفور": "1F426", "فراشة": "1F98B", "حلزون": "1F40C", "نملة": "1F41C", "ثعبان": "1F40D",
+    "سلحفاة": "1F422", "بومة": "1F989", "حوت": "1F433", "دلفين": "1F42C", "خنفساء": "1FAB2", "نسر": "1F985",
+    "غراب": "1F426", "يرقة": "1F41B", "طاووس": "1F99A", "ببغاء": "1F99C", "كنغر": "1F998",
+    # my body
+    "رأس": "1F642", "أذن": "1F442", "أنف": "1F443", "فم": "1F444", "رجل": "1F9B5", "شعر": "1F487",
+    "سن": "1F9B7", "قدم": "1F9B6", "لسان": "1F445",
+    # the classroom
+    "قلم": "270F", "دفتر": "1F4D3", "مسطرة": "1F4CF", "مقص": "2702", "حقيبة": "1F392", "حاسوب": "1F4BB",
+    "كرسي": "1FA91", "جرس": "1F514", "باب": "1F6AA", "نافذة": "1FA9F", "ساعة": "23F0", "مدرسة": "1F3EB",
+    # food
+    "خبز": "1F35E", "ماء": "1F4A7", "حليب": "1F95B", "جبن": "1F9C0", "بيض": "1F95A", "أرز": "1F35A",
+    "لحم": "1F969", "سمك": "1F41F", "عسل": "1F36F", "زيتون": "1FAD2", "شاي": "1F375", "عصير": "1F9C3",
+    "كعكة": "1F370", "حلوى": "1F36C", "ملح": "1F9C2", "بصل": "1F9C5", "ثوم": "1F9C4",
+    # things and places
+    "بيت": "1F3E0", "شجرة": "1F333", "سيارة": "1F697", "كرة": "26BD", "بالون": "1F388", "نجمة": "2B50",
+    "طبل": "1F941", "قارب": "26F5", "سفينة": "1F6A2", "صاروخ": "1F680", "قطار": "1F686", "زهرة": "1F33C",
+    "مفتاح": "1F511", "مظلة": "2602", "جبل": "26F0", "بحر": "1F30A", "نار": "1F525", "ثلج": "2744",
+    "مطر": "1F327", "قلب": "2764", "هاتف": "1F4F1", "تاج": "1F451", "خاتم": "1F48D", "حذاء": "1F45F",
+    "قميص": "1F455", "قبعة": "1F452", "نظارة": "1F453", "دراجة": "1F6B2", "حافلة": "1F68C", "مصباح": "1F4A1",
+    "سرير": "1F6CF", "مسجد": "1F54C", "خيمة": "26FA", "ولد": "1F466", "بنت": "1F467", "طفل": "1F476",
+    "رجل إطفاء": "1F692", "طائرة ورقية": "1FA81", "وردة حمراء": "1F339", "ورقة": "1F343", "نخلة": "1F334",
+    "دمية": "1F9F8", "فرشاة": "1FAA5", "ملعقة": "1F944", "كوب": "1F964", "إبريق": "1FAD6", "صحن": "1F37D",
+    "مستشفى": "1F3E5", "هلال": "1F319", "وجه": "1F642", "ظبي": "1F98C", "غزال": "1F98C",
+}
+
+# Named icons of menu tiles and buttons -> codepoint.
+ICONS = {
+    "home": "1F3E0", "menu": "1F3E0", "lessons": "1F4DA", "colouring": "1F3A8", "letters": "1F524",
+    "letter_words": "1F4D6", "letter_tree": "1F333", "drag": "1F9FA", "pictures": "1F3AC", "surprises": "1F381",
+    "numbers": "1F522", "digits": "1F522", "drills": "270F", "quiz": "2753", "family": "1F46A", "fruit": "1F34E",
+    "animals": "1F981", "body": "270B", "classroom": "1F392", "food": "1F35E", "music": "1F3B5", "clock": "23F0",
+    "star": "2B50", "speaker": "1F50A", "tap": "1F446", "yes": "2705", "no": "274C", "sound": "1F50A",
+    "apple": "1F34E", "basket": "1F9FA", "trophy": "1F3C6", "letter_names": "1F5E3", "writing": "1F58D",
+    "abacus": "1F9EE", "train": "1F682", "magnifier": "1F50D", "balloon": "1F388",
+}
+
+_MARKS = {chr(c) for c in range(0x064B, 0x0653)} | {"\u0670", "\u0640"}
+
+
+def plain(word: str) -> str:
+    """The word without vowel marks or tatweel, as the table keys it."""
+    return "".join(ch for ch in word if ch not in _MARKS).strip()
+
+
+def has_picture(word: str) -> bool:
+    return plain(word) in PICTURES
+
+
+def picture(pack: Pack, word: str) -> str | None:
+    """The image id of the word's picture, added to the pack; None when the word has none."""
+    codepoint = PICTURES.get(plain(word))
+    return None if codepoint is None else _image(pack, codepoint)
+
+
+def icon(pack: Pack, name: str) -> str:
+    """The image id of a named icon, added to the pack."""
+    if name not in ICONS:
+        raise PackError(f"no icon {name!r}; add it to packgen/pictures.py")
+    return _image(pack, ICONS[name])
+
+
+def image_shape(image_id: str, x, y, size) -> dict:
+    return {"shape": "image", "image": image_id, "x": _num(x), "y": _num(y), "width": _num(size),
+            "height": _num(size)}
+
+
+def add_picture(pack: Pack, clip: ClipSymbol, word: str, x, y, size, frames: Span | None = None,
+                layer: str = "pictures") -> bool:
+    """Draws the word's picture in the size x size square at (x, y) of `clip`; False (and
+    nothing drawn) when the word has no picture."""
+    image_id = picture(pack, word)
+    if image_id is None:
+        return False
+    clip.add_shape(layer, image_shape(image_id, x, y, size), frames)
+    return True
+
+
+def _image(pack: Pack, codepoint: str) -> str:
+    image_id = f"emoji_{codepoint.lower()}"
+    if image_id not in pack.images:
+        pack.images[image_id] = {"file": f"images/{image_id}.png"}
+    return image_id
+
+
+# ---------------------------------------------------------------------------------------
+# Rendering
+
+def contribute(pack: Pack) -> None:
+    pass
+
+
+def finish(pack: Pack) -> None:
+    wanted = sorted(image_id for image_id in pack.images if image_id.startswith("emoji_"))
+    if not wanted:
+        return
+    tool = os.environ.get("HURUF_PICTURE_TOOL")
+    if not tool:
+        raise PackError("HURUF_PICTURE_TOOL does not name the picture renderer (huruf_emoji_pictures)")
+    lines = "".join(f"{image_id} {PICTURE_SIZE} {image_id[len('emoji_'):]}\n" for image_id in wanted)
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([tool, folder], input=lines, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise PackError(f"the picture renderer failed: {done.stderr.strip()}")
+        for image_id in wanted:
+            with open(os.path.join(folder, f"{image_id}.png"), "rb") as file:
+                pack.files[pack.images[image_id]["file"]] = file.read()

@@ -1,0 +1,39 @@
+#pragma once
+// Converts a sound's samples to the playback form as they are decoded, block by block:
+// its rate to the playback rate by linear interpolation, one channel to both. The output
+// is sized once, from the frame count the loader measured and counted, and never grows.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace huruf {
+
+class PlaybackConverter {
+public:
+    // For a sound of `channels` (1 or 2) at `rate` Hz measured at `frames` frames; no more
+    // frames than that may be given. Throws std::length_error or std::bad_alloc when the
+    // output cannot be held.
+    PlaybackConverter(int rate, int channels, std::uint64_t frames);
+
+    // Takes the next interleaved frames.
+    void take(std::span<const std::int16_t> samples);
+    // The converted sound: interleaved stereo at the playback rate, one frame for each step
+    // of the playback clock inside the frames taken.
+    std::vector<std::int16_t> finish();
+
+private:
+    void emitUpTo(std::uint64_t index, const std::int16_t* next);
+
+    std::uint32_t m_rate;
+    int m_channels;
+    std::vector<std::int16_t> m_out;
+    // The last frame taken (both channels) and its index; the next output frame falls at
+    // input index m_at plus m_fraction / playback rate.
+    std::int16_t m_last[2] = {0, 0};
+    std::uint64_t m_taken = 0;
+    std::uint64_t m_at = 0;
+    std::uint32_t m_fraction = 0;
+};
+
+}  // namespace huruf
