@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "ads/ad_controller.h"
+#include "platform/headless/monkey.h"
 #include "shell_session.h"
 
 namespace huruf::test {
@@ -286,6 +288,23 @@ TEST(AdBreak, NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast) {
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
     EXPECT_GE(double(shell.state()["ms"]) - firstShownMs, 60'000);
     EXPECT_EQ(shell.warnings().size(), 1u);
+}
+
+// The monkey on such a pack, its ad break on the menu frame so that every return home during
+// a cool-down asks for an interstitial: none goes up within a minute of the last.
+TEST(AdBreak, TheMonkeyFindsNoInterstitialWithinAMinuteOfTheLast) {
+    const std::unique_ptr<ContentPack> pack =
+        packFromJson(shellPackJson({.adBreakWaitLabelFrame = 18, .adBreakRootFrame = 64}));
+    MonkeyOptions options;
+    options.events = 20000;
+    options.seed = 2;
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = runMonkey(*pack, appRegistry(), options, out);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_TRUE(out.str().ends_with(" violations=0\n")) << out.str();
+    EXPECT_NE(warnings.find("interstitial not shown: "), std::string::npos) << warnings;
 }
 
 TEST(AdBreak, WithoutTheWaitLabelTheSkipLeavesTheClipWhereItIs) {
