@@ -2,10 +2,11 @@
 """Builds the default content pack: its folder (content.json and the files it names) and the
 blob that the app carries built in.
 
-    build_pack.py --out-folder DIR --out-blob FILE [--voice-cache DIR]
+    build_pack.py --out-folder DIR --out-blob FILE [--voice-cache DIR] [--report FILE]
 """
 
 import argparse
+import json
 import os
 import sys
 
@@ -49,15 +50,19 @@ def main() -> int:
     parser.add_argument("--out-folder", required=True, help="the pack's folder: content.json and its files")
     parser.add_argument("--out-blob", required=True, help="where to write the blob built into the app")
     parser.add_argument("--voice-cache", help="where voices made by earlier builds are kept")
+    parser.add_argument("--report", help="where to write what the voices say and what each lesson holds, "
+                                         "for the tests")
     args = parser.parse_args()
     voices.configure(args.voice_cache)
     try:
-        doc, files = build_document()
+        doc, files, report = build_document()
     except PackError as error:
         print(f"build_pack.py: content error: {error}", file=sys.stderr)
         return 1
     write_folder(args.out_folder, json_bytes(doc), files)
     write_if_changed(args.out_blob, blob_bytes(compact_json_bytes(doc), files))
+    if args.report:
+        write_if_changed(args.report, json.dumps(report, ensure_ascii=False, indent=1).encode("utf-8"))
     return 0
 
 

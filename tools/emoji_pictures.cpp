@@ -69,6 +69,8 @@ std::string emojiFontFile() {
     if (match && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch) file = reinterpret_cast<char*>(value);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    // The font is read through FreeType from here on; fontconfig's own memory can go.
+    FcFini();
     // fontconfig answers with some font whatever is asked; only the colour font will do.
     return family == "Noto Color Emoji" ? file : std::string();
 }

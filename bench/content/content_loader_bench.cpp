@@ -17,7 +17,11 @@ std::string shapes(int i) {
            R"({"shape": "text", "x": 0, "y": 0, "width": 100, "height": 20, "text": "حرف )" + n + R"(", "size": 18, "color": "#222222", "align": "right"})";
 }
 
-// Symbol i places the next few symbols, so the placement graph is deep but acyclic.
+// Symbol i places the next few symbols of its group, so the placement graph is deep but
+// acyclic. Groups of 16 keep one arrival under the loader's limit on the instances it may
+// create: the first symbol of a group holds some 12,600 below it.
+constexpr int kGroup = 16;
+
 std::string generatePack(int symbolCount) {
     std::string json = R"({"format": 1, "stage": {"width": 1280, "height": 800, "fps": 24, "background": "#FFF8E7"},
       "sounds": {"beep": {"tone": {"hz": 660, "seconds": 0.2}}},
@@ -28,7 +32,7 @@ std::string generatePack(int symbolCount) {
         json += ",\"S" + std::to_string(i) + R"(": {"frames": 8, "labels": {"in": 1, "out": 8}, "layers": [[)" +
                 shapes(i) + "]";
         json += ",[";
-        for (int k = 1; k <= 3 && (i / 40) * 40 + 40 > i + k && i + k < symbolCount; ++k) {
+        for (int k = 1; k <= 3 && (i / kGroup) * kGroup + kGroup > i + k && i + k < symbolCount; ++k) {
             if (k > 1) json += ",";
             json += R"({"symbol": "S)" + std::to_string(i + k) + R"(", "name": "c)" + std::to_string(k) +
                     R"(", "frames": [)" + std::to_string(k) + R"(, 8], "x": 12.5, "y": -4, "scaleX": 0.5, "alpha": 0.8,)"

@@ -1,5 +1,6 @@
 // Reading tile texts: a usual one, and texts of many tags that never close, numeric
-// entities without their ';', and bare values, each under the 64 KiB a text may have.
+// entities without their ';', bare values, and a long link around many runs, each under
+// the 64 KiB a text may have.
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +23,13 @@ void BM_ParseHtmlText(benchmark::State& state) {
         repeated("<a=", 20000),
         repeated("&#1", 20000),
         repeated("<a x='", 10000),
+        // One long address around thousands of runs.
+        "<a href=\"" + std::string(30000, 'x') + "\">" + repeated("<b>x</b>y", 3800),
     };
     const std::string& text = kTexts[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(huruf::parseHtmlText(text));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
-BENCHMARK(BM_ParseHtmlText)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseHtmlText)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,12 +15,12 @@ from typing import Callable, Optional
 from . import drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
-                       NOTES, NUMBERS, VOWELS, FRUIT)
+                       MEANINGS, NOTES, NUMBERS, VOWELS, FRUIT)
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
 from .effects import pluck
 from .layout import CREAM, INK
-from .pictures import icon, picture
+from .pictures import has_picture, icon, image_shape, picture
 from .shell import MENU_SCENE
 
 FULL_W, FULL_H = 1240, 490
@@ -238,6 +238,7 @@ def digits_board(pack: Pack, height: int) -> ClipSymbol:
         clip.place("buttons", face, name=name, x=x, y=y)
         _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, frame - 12, say=word),
                big_size=100)
+        _count(pack, clip, frame, frame - 12, right=1150, top=14, size=70)
     return clip
 
 
@@ -316,7 +317,16 @@ def numbers_board(pack: Pack) -> ClipSymbol:
         frame = words[f"na{n:02d}"]
         _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, n - 1, say=word),
                big_size=100)
+        _count(pack, clip, frame, n, right=1140, top=206, size=80)
     return clip
+
+
+def _count(pack: Pack, clip: ClipSymbol, frame: int, n: int, right, top, size) -> None:
+    """As many apples as the number, to count from the right, three to a row."""
+    apple = icon(pack, "apple")
+    step = size * 1.12
+    for k in range(n):
+        clip.add_shape("entry", image_shape(apple, right - (k % 3) * step, top + (k // 3) * step, size), (frame, frame))
 
 
 def _apple_art(size: float, letter: str, lift: float = 0, colour: str = "#D62828") -> list[dict]:
@@ -498,6 +508,11 @@ def contribute(pack: Pack) -> None:
 # What the logic relies on
 
 def verify(doc: dict) -> None:
+    # Every concrete word the boards and drills show has its picture.
+    for words in (FRUIT, ANIMALS, BODY, CLASSROOM, FOOD, FAMILY, COLOURS, MEANINGS,
+                  [entry[3:5] for entry in LETTERS]):
+        missing = [word for word, _ in words if not has_picture(word)]
+        require(not missing, f"no picture for {missing}; add them to packgen/pictures.py")
     for board in BOARDS.values():
         require(doc["symbols"][board.symbol]["frames"] >= board.frames, f"{board.symbol}: too few frames")
         for frame in range(1, board.idle + 1):

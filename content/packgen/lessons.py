@@ -1,9 +1,11 @@
 """The lesson player's content: the index pages of "Scene 2" and the fifty lesson pages.
 
-Each lesson page holds its narration `m01`, the stop/replay control `x1`, a few tap items
-under their own instance names (`a01`..`a30`) and jump buttons to the previous and next
-lesson, to the index page that lists it and to the menu. Each index page lists its lessons
-and leads to the other index pages and to the menu.
+Each lesson page holds its narration `m01`, the stop/replay control `x1`, the tap items of
+its units (course.py) under their own instance names (`a01`..`a30`), what the lesson shows
+of each under it, and jump buttons to the previous and next lesson, to the index page that
+lists it and to the menu. Each index page lists its lessons and leads to the other index
+pages and to the menu. Everything reads from the right: the first item, lesson and page dot
+stand rightmost.
 
 The logic finds these clips by symbol and instance name, so the names and the frames the
 logic acts on (a narration's end frame, the toggle's two frames) are fixed; the drawing
@@ -11,13 +13,15 @@ around them is free.
 """
 
 from .builder import Pack, bilingual, circle, label_button, polygon, readable_fill, rect, shade, text
+from .course import ITEM_LETTERS, WORD_ITEMS, course, full_seconds, narration_steps, planned_seconds
 from .verify import instances_on, require
 from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
+from .pictures import image_shape, picture
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
-from .shell import home_button
-from .speech_text import LESSON_OPENING, LESSON_WORD, letter_name, letter_word
+from .shell import HOME_X, HOME_Y, home_button
+from .speech_text import WORDS, letter_name, letter_word
 from .tables import item_classes, narrations, scene_jumps
-from .voices import narrate, say
+from .voices import narrate, report, say, teach
 
 FPS = 24
 
@@ -28,7 +32,7 @@ TOGGLE = "Symbol11_2659"
 
 ITEM_CLASSES = item_classes()
 ITEM_NAMES = tuple(ITEM_CLASSES)
-ITEM_LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوية" + "ى"
+COURSE = course()
 
 # Jump buttons: the menu, each index page by playFrom and by showFrame, each lesson.
 _JUMPS = scene_jumps()
@@ -54,12 +58,13 @@ TAP_TO_PLAY_CLIP, TAP_TO_PLAY_LESSON = "Symbol17copy5_530", 3
 NARRATION_X, NARRATION_Y, NARRATION_W, NARRATION_H = 60, 180, 700, 96
 TOGGLE_X, TOGGLE_Y, TOGGLE_W, TOGGLE_H = 790, 180, 210, 96
 EXTRA_X, EXTRA_Y = 1030, 172
-ITEM_Y, ITEM_SIZE, ITEM_GAP = 320, 170, 24
+ITEM_Y, ITEM_SIZE, ITEM_GAP = 300, 170, 24
+SHOWN_Y, SHOWN_H = ITEM_Y + ITEM_SIZE + 10, 56   # what the lesson shows of an item, under it
 NAV_Y, NAV_W, NAV_H = 575, 250, 92
-NAV_XS = (50, 360, 670, 980)  # previous lesson, index page, menu, next lesson
+NAV_XS = (50, 515, 980)  # next lesson, index page, previous lesson; the menu's house is top right
 
-# Layout of an index page.
-GRID_COLUMNS, GRID_LEFT, GRID_TOP, GRID_W, GRID_H, GRID_GAP = 5, 100, 180, 200, 92, 20
+# Layout of an index page: the grid's rows start at its right edge.
+GRID_COLUMNS, GRID_RIGHT, GRID_TOP, GRID_W, GRID_H, GRID_GAP = 5, 1180, 180, 200, 92, 20
 TAB_Y, TAB_W, TAB_H, TAB_GAP = 520, 220, 84, 30
 
 
@@ -78,9 +83,17 @@ def contribute(pack: Pack) -> None:
 def _check_tables() -> None:
     require(len(NARRATIONS) == LESSON_COUNT and len(LESSON_BUTTONS) == LESSON_COUNT, "one narration and "
             "one jump button per lesson")
+    require(len(COURSE) == LESSON_COUNT, f"the course has {len(COURSE)} lessons, not {LESSON_COUNT}")
+    taught = [frozenset(unit.key for unit in lesson.units) for lesson in COURSE]
+    require(len(set(taught)) == LESSON_COUNT, "two lessons teach the same units")
+    for lesson in COURSE:
+        names = [unit.instance for unit in lesson.units]
+        require(len(names) == len(set(names)), f"lesson {lesson.number}: two units share an item")
     require(len({end for _, end in NARRATIONS}) == LESSON_COUNT, "the narrations' end frames differ")
     require(sum(PAGE_SIZES) == LESSON_COUNT and len(PAGE_SIZES) == INDEX_PAGES, "index pages list every lesson")
     require(len(ITEM_LETTERS) >= len(ITEM_NAMES), "a letter per item")
+    for name, (word, _) in WORD_ITEMS.items():
+        require(ITEM_CLASSES[name][1] is not None, f"{name} has no second class for the word {word}")
 
 
 def index_page_of(lesson: int) -> int:
@@ -110,8 +123,10 @@ def _jump_buttons(pack: Pack) -> dict[str, str]:
         made[f"page{page}:show"] = _jump_button(pack, by_show, f"الفهرس {page}", f"Index {page}",
                                                 shade(INDEX_COLOUR, 0.85), TAB_W, TAB_H)
     for lesson, symbol in enumerate(LESSON_BUTTONS, start=1):
-        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"الدرس {lesson}", f"Lesson {lesson}",
-                                               LESSON_COLOUR, GRID_W, GRID_H)
+        # Each lesson by its number and its part of the course, so the index reads as one.
+        section = COURSE[lesson - 1].section
+        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"{lesson} {section.arabic}",
+                                               f"{lesson} {section.english}", LESSON_COLOUR, GRID_W, GRID_H)
     return made
 
 
@@ -131,18 +146,19 @@ def _index_pages(pack: Pack, buttons: dict[str, str]) -> None:
         frame = root.frame_of("Scene 2", page + 1)
         on_page = (frame, frame)
         for slot, lesson in enumerate(lessons_on_page(page)):
-            column, row = GRID_COLUMNS - 1 - slot % GRID_COLUMNS, slot // GRID_COLUMNS
+            column, row = slot % GRID_COLUMNS, slot // GRID_COLUMNS
             root.place("controls", buttons[f"lesson{lesson}"], frames=on_page,
-                       x=GRID_LEFT + column * (GRID_W + GRID_GAP), y=GRID_TOP + row * (GRID_H + GRID_GAP))
-        # Tabs to the other pages: forward by playFrom, back by showFrame, so that both
-        # buttons of every page stand somewhere.
-        tabs = [buttons[f"page{other}:{'play' if other > page else 'show'}"]
+                       x=GRID_RIGHT - GRID_W - column * (GRID_W + GRID_GAP), y=GRID_TOP + row * (GRID_H + GRID_GAP))
+        # Tabs to the other pages, the first at the right: forward by playFrom, back by
+        # showFrame, so that both buttons of every page stand somewhere.
+        tabs = [(buttons[f"page{other}:{'play' if other > page else 'show'}"], TAB_W)
                 for other in range(1, INDEX_PAGES + 1) if other != page]
-        tabs.append(buttons["home"])
-        left = (STAGE_WIDTH - len(tabs) * TAB_W - (len(tabs) - 1) * TAB_GAP) / 2
-        for index, symbol in enumerate(tabs):
-            root.place("controls", symbol, frames=on_page, x=left + (len(tabs) - 1 - index) * (TAB_W + TAB_GAP),
-                       y=TAB_Y)
+        root.place("overlay", buttons["home"], frames=on_page, x=HOME_X, y=HOME_Y)
+        x = (STAGE_WIDTH + sum(width for _, width in tabs) + (len(tabs) - 1) * TAB_GAP) / 2
+        for symbol, width in tabs:
+            x -= width
+            root.place("controls", symbol, frames=on_page, x=x, y=TAB_Y)
+            x -= TAB_GAP
 
 
 # ---------------------------------------------------------------------------------------
@@ -152,26 +168,30 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
                  extra) -> None:
     root = pack.root
     span = root.scene_span(lesson_scene(lesson))
-    root.add_shape("background", rect(0, 160, STAGE_WIDTH, 530, "#F7F0FA"), span)
+    root.add_shape("background", rect(0, 120, STAGE_WIDTH, 570, "#F7F0FA"), span)
 
     root.place("content", _narration(pack, lesson), name="m01", frames=span, x=NARRATION_X, y=NARRATION_Y)
     root.place("controls", toggle, name="x1", frames=span, x=TOGGLE_X, y=TOGGLE_Y)
     if extra is not None:
         root.place("content", extra, frames=span, x=EXTRA_X, y=EXTRA_Y)
 
-    names = lesson_items(lesson)
-    left = (STAGE_WIDTH - len(names) * ITEM_SIZE - (len(names) - 1) * ITEM_GAP) / 2
+    units = COURSE[lesson - 1].units
+    left = (STAGE_WIDTH - len(units) * ITEM_SIZE - (len(units) - 1) * ITEM_GAP) / 2
     # Arabic reads from the right: the first item stands rightmost.
-    for index, name in enumerate(names):
-        root.place("content", items[f"{lesson}:{name}"], name=name, frames=span,
-                   x=left + (len(names) - 1 - index) * (ITEM_SIZE + ITEM_GAP), y=ITEM_Y)
+    for index, unit in enumerate(units):
+        x = left + (len(units) - 1 - index) * (ITEM_SIZE + ITEM_GAP)
+        root.place("content", items[f"{lesson}:{unit.instance}"], name=unit.instance, frames=span, x=x, y=ITEM_Y)
+        if unit.shown:
+            root.add_shape("content", rect(x, SHOWN_Y, ITEM_SIZE, SHOWN_H, WHITE, "#D9C6E0", 2, radius=14), span)
+            root.add_shape("content", text(x, SHOWN_Y + 2, ITEM_SIZE, SHOWN_H - 4, unit.shown, 30, INK, "center"),
+                           span)
 
     previous = (lesson - 2) % LESSON_COUNT + 1
     following = lesson % LESSON_COUNT + 1
     # Left to right on the stage; the way through the lessons runs right to left, as Arabic
     # reads: the previous lesson at the right edge, the next one at the left.
+    root.place("overlay", buttons["home"], frames=span, x=HOME_X, y=HOME_Y)
     row = ((buttons[f"lesson{following}"], "التالي ←", "Next"),
-           (buttons["home"], "الرئيسية", "Home"),
            (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
            (buttons[f"lesson{previous}"], "→ السابق", "Previous"))
     for x, (symbol, arabic, english) in reversed(list(zip(NAV_XS, row))):
@@ -180,22 +200,25 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
 
 
 def lesson_items(lesson: int) -> list[str]:
-    """The item instances of a lesson page: three to six consecutive numbers."""
-    count = 3 + lesson % 4
-    first = (lesson - 1) * 5 % len(ITEM_NAMES)
-    return sorted(ITEM_NAMES[(first + i) % len(ITEM_NAMES)] for i in range(count))
+    """The item instances of a lesson page, in the order the lesson teaches them."""
+    return [unit.instance for unit in COURSE[lesson - 1].units]
 
 
 def _item_plan() -> dict[str, str]:
-    """`lesson:instance` -> class; an instance with two classes alternates between them."""
-    uses: dict[str, int] = {}
-    plan = {}
-    for lesson in range(1, LESSON_COUNT + 1):
-        for name in lesson_items(lesson):
-            classes = [c for c in ITEM_CLASSES[name] if c]
-            plan[f"{lesson}:{name}"] = classes[uses.get(name, 0) % len(classes)]
-            uses[name] = uses.get(name, 0) + 1
-    return plan
+    """`lesson:instance` -> class: a letter's card is the class with a button `a`, a word's
+    card the instance's other class."""
+    return {f"{lesson.number}:{unit.instance}": ITEM_CLASSES[unit.instance][1 if unit.word_item else 0]
+            for lesson in COURSE for unit in lesson.units}
+
+
+def narration_of(lesson: int) -> tuple[str, int]:
+    """(class, end frame) of the narration that stands as a lesson's `m01`: the longer a
+    lesson has to say, the longer the span of the narration it gets."""
+    return _NARRATION_OF[lesson]
+
+
+_NARRATION_OF = dict(zip(sorted(range(1, LESSON_COUNT + 1), key=lambda k: (full_seconds(COURSE[k - 1]), k)),
+                         sorted(NARRATIONS, key=lambda row: row[1])))
 
 
 # ---------------------------------------------------------------------------------------
@@ -203,32 +226,30 @@ def _item_plan() -> dict[str, str]:
 
 def _narration(pack: Pack, lesson: int) -> str:
     """`m01`: idle on frame 1; from frame 2 a sound and a progress bar run to the end frame."""
-    symbol, end = NARRATIONS[lesson - 1]
+    symbol, end = narration_of(lesson)
+    taught = COURSE[lesson - 1]
     clip = pack.clip(symbol, end + NARRATION_TAIL)
     every, running, after = (1, clip.frames), (2, end), (end + 1, clip.frames)
     clip.add_shape("panel", rect(0, 0, NARRATION_W, NARRATION_H, WHITE, LESSON_COLOUR, 3, radius=20), every)
     clip.add_shape("panel", circle(48, 48, 30, LESSON_COLOUR), every)
     clip.add_shape("panel", polygon([(34, 38), (44, 38), (58, 26), (58, 70), (44, 58), (34, 58)], WHITE), every)
-    clip.add_shapes("panel", bilingual(100, 8, 580, f"استمع إلى الدرس {lesson}", f"Listen to lesson {lesson}",
-                                       INK, 26, 16, 0), every)
+    clip.add_shapes("panel", bilingual(100, 8, 580, f"استمع وردد: {taught.section.arabic}",
+                                       f"Listen and repeat: {taught.section.english}", INK, 26, 16, 0), every)
     clip.add_shape("bar", rect(100, 70, 580, 14, "#EADCF0", radius=7), every)
     bar = _progress_bar(pack)
     clip.place("bar", bar, frames=running, x=100, y=70, scale_x=0.01, tween={"scaleX": (0.01, 1)})
     clip.place("bar", bar, frames=after, x=100, y=70)
 
-    # The narration speaks from frame 2 and is silent from the end of its speech to the end
-    # frame, which it must not pass: the end frame belongs to the logic.
-    clip.sound(2, narrate(pack, f"narration{lesson:02d}", narration_phrases(lesson), (end - 2) / FPS,
-                          180 + 6 * lesson))
+    # The narration speaks from frame 2 and fills its span up to the end frame, which it
+    # must not pass: the end frame belongs to the logic.
+    steps, encores = narration_steps(taught, (end - 2) / FPS)
+    sound_id = f"narration{lesson:02d}"
+    clip.sound(2, teach(pack, sound_id, steps, (end - 2) / FPS, 180 + 6 * lesson, encores))
+    report(pack).setdefault("lessons", []).append({
+        "lesson": lesson, "narration": sound_id, "symbol": symbol, "endFrame": end, "startFrame": 2,
+        "fps": FPS, "section": taught.section.name,
+        "units": [{"key": unit.key, "instance": unit.instance, "said": unit.said} for unit in taught.units]})
     return symbol
-
-
-def narration_phrases(lesson: int) -> list[str]:
-    """What a lesson's narration says: the lesson, then each letter on its page with its name
-    and example word, in the order the items stand."""
-    letters = [ITEM_LETTERS[int(name[1:]) - 1] for name in lesson_items(lesson)]
-    return [f"{LESSON_WORD} {lesson}", LESSON_OPENING,
-            *(f"{letter_name(letter)}، {letter_word(letter)}" for letter in letters)]
 
 
 def _progress_bar(pack: Pack) -> str:
@@ -267,31 +288,48 @@ def _item_symbols(pack: Pack) -> dict[str, str]:
 
 
 def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
-    """An item: idle on frame 1; frames 2..last light it up while its own sound plays."""
+    """An item: idle on frame 1; frames 2..last light it up while its own sound plays. The
+    class with a button `a` is its letter's card (the letter, its example word; it says the
+    letter's name and the word); the class with a plain clip `a` is a word lesson's word."""
     number = int(name[1:])
-    frames = 30 + number
-    letter = ITEM_LETTERS[number - 1]
     colour = readable_fill(("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5", "#F4A259")[number % 5], WHITE)
-    face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
-            text(0, 12, ITEM_SIZE, 110, letter, 90, colour, "center"),
-            text(0, 122, ITEM_SIZE, 40, letter_word(letter), 24, INK, "center")]
+    if with_button:
+        letter = ITEM_LETTERS[number - 1]
+        word = letter_word(letter)
+        face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
+                text(70, 8, 96, 110, letter, 84, colour, "center"),
+                *_picture(pack, word, 10, 28, 64),
+                text(0, 122, ITEM_SIZE, 40, word, 24, INK, "center")]
+        said, sound_id = f"{letter_name(letter)}، {word}", f"item{number:02d}"
+    else:
+        word, english = WORD_ITEMS[name]
+        face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, "#FFF6DA", colour, 4, radius=24),
+                *_picture(pack, word, 45, 8, 80),
+                text(0, 88, ITEM_SIZE, 52, word, 40, colour, "center"),
+                text(0, 138, ITEM_SIZE, 26, english, 17, INK, "center")]
+        said, sound_id = WORDS[word], f"itemWord{number:02d}"
+    # The card glows while it speaks, and a little after.
+    frames = max(60, round(FPS * (planned_seconds([said]) + 0.8)))
 
     clip = pack.clip(symbol, frames)
     clip.add_shape("glow", rect(-10, -10, ITEM_SIZE + 20, ITEM_SIZE + 20, "#FFD166", radius=30), (2, frames))
     if with_button:
         target = _item_button(pack, f"LessonItemButton_{name}", face)
     else:
-        target = pack.symbols.get(f"LessonItemFace_{name}") or pack.clip(f"LessonItemFace_{name}")
-        if not target.layers:
-            target.add_shapes("art", face)
+        target = pack.clip(f"LessonItemFace_{name}")
+        target.add_shapes("art", face)
     # `a` stands on every frame, so tapping a playing item starts it again.
     clip.place("target", target, name="a")
     for step in range(3):
         clip.add_shape("waves", circle(ITEM_SIZE - 20, 20, 8 + 6 * step, "#FFFFFF00", colour, 3),
                        (2 + step * 4, frames))
-    # The item says its letter's name and example word, the word drawn under the letter.
-    clip.sound(2, say(pack, f"{letter_name(letter)}، {letter_word(letter)}", 330 + 22 * number, (frames - 2) / FPS,
-                      sound_id=f"item{number:02d}"))
+    clip.sound(2, say(pack, said, 330 + 22 * number, (frames - 2) / FPS, sound_id=sound_id))
+
+
+def _picture(pack: Pack, word: str, x, y, size) -> list[dict]:
+    """The word's picture as a shape list (empty when the word has none)."""
+    image = picture(pack, word)
+    return [] if image is None else [image_shape(image, x, y, size)]
 
 
 def _item_button(pack: Pack, name: str, face: list[dict]):
@@ -382,7 +420,7 @@ def verify(doc: dict) -> None:
             narrations_used.add(narration)
             require(on.get("x1") == TOGGLE, f"{where}: x1 is not the toggle")
             names = [n for n in on if n in ITEM_CLASSES]
-            require(len(names) >= 3, f"{where}: fewer than three items")
+            require(len(names) >= 2, f"{where}: fewer than two items")
             for name in names:
                 require(on[name] in ITEM_CLASSES[name], f"{where}: {on[name]} stands as {name}")
                 with_button = on[name] == ITEM_CLASSES[name][0]

@@ -3,12 +3,13 @@
 from __future__ import annotations
 
 from .areas import AREAS
+from .voices import report
 from .builder import Pack
 from .layout import BACKGROUND, FPS, STAGE_HEIGHT, STAGE_WIDTH
 
 
-def build_document() -> tuple[dict, dict[str, bytes]]:
-    """The content.json document and the pack's other files."""
+def build_document() -> tuple[dict, dict[str, bytes], dict]:
+    """The content.json document, the pack's other files and the report for the tests."""
     pack = Pack(width=STAGE_WIDTH, height=STAGE_HEIGHT, fps=FPS, background=BACKGROUND)
     for area in AREAS:
         area.contribute(pack)
@@ -19,4 +20,4 @@ def build_document() -> tuple[dict, dict[str, bytes]]:
     for area in AREAS:
         if hasattr(area, "verify"):
             area.verify(doc)
-    return doc, dict(pack.files)
+    return doc, dict(pack.files), report(pack)

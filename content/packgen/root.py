@@ -9,6 +9,7 @@ import math
 
 from .effects import pluck
 from .builder import Pack, bilingual, circle, polygon, rect, star_points, text
+from .course import course
 from .verify import instances_on, require
 from .layout import (INDEX_COLOUR, INK, INTRO_COLOUR, LESSON_COLOUR,
                      ROOT_LAYERS, STAGE_HEIGHT, STAGE_WIDTH, WHITE, title_bar)
@@ -149,10 +150,10 @@ def _index_pages(pack: Pack) -> None:
         frame = root.frame_of("Scene 2", page + 1)
         title_bar(root, (frame, frame), f"فهرس الدروس {page}/{INDEX_PAGES}",
                   f"Lesson index {page}/{INDEX_PAGES}", INDEX_COLOUR)
-        # Page dots under the content area, the current page filled.
+        # Page dots under the content area, the first at the right, the current page filled.
         for dot in range(1, INDEX_PAGES + 1):
             fill = INDEX_COLOUR if dot == page else "#C9DCE8"
-            root.add_shape("background", circle(640 + (dot - 2.5) * 36, 672, 9, fill), (frame, frame))
+            root.add_shape("background", circle(640 + (2.5 - dot) * 36, 672, 9, fill), (frame, frame))
 
 
 # ---------------------------------------------------------------------------------------
@@ -160,9 +161,10 @@ def _index_pages(pack: Pack) -> None:
 
 def _lesson_titles(pack: Pack) -> None:
     root = pack.root
-    for lesson in range(1, LESSON_COUNT + 1):
-        span = root.scene_span(lesson_scene(lesson))
-        title_bar(root, span, f"الدرس {lesson}", f"Lesson {lesson}", LESSON_COLOUR)
+    for lesson in course():
+        span = root.scene_span(lesson_scene(lesson.number))
+        title_bar(root, span, f"الدرس {lesson.number}: {lesson.section.arabic}",
+                  f"Lesson {lesson.number}: {lesson.section.english}", LESSON_COLOUR)
 
 
 

@@ -8,6 +8,8 @@ and refuses a label that has none, so a new word cannot slip in unmarked.
 
 from __future__ import annotations
 
+import re
+
 from .builder import PackError
 
 # The letters by their written form: (name, an example word) with vowel marks. The example
@@ -95,3 +97,61 @@ def letter_name(letter: str) -> str:
 
 def letter_word(letter: str) -> str:
     return LETTERS[letter][1]
+
+
+# ---------------------------------------------------------------------------------------
+# What the synthesiser is given
+
+FATHA, DAMMA, KASRA, SUKUN, SHADDA = "\u064e", "\u064f", "\u0650", "\u0652", "\u0651"
+TANWEEN = "\u064b\u064c\u064d"
+SHORT_VOWELS = FATHA + DAMMA + KASRA
+MARKS = SHORT_VOWELS + TANWEEN + SUKUN + SHADDA + "\u0670"
+TATWEEL = "\u0640"
+PAUSES = "،.:!؟"  # punctuation after which a phrase starts again
+SUN_LETTERS = "تثدذرزسشصضطظلن"
+
+_LETTER_AND_MARKS = re.compile(f"([^{MARKS}\\s])([{MARKS}]*)")
+
+
+def for_synthesiser(marked: str) -> str:
+    """The text espeak-ng is given for a vowel-marked text, so that it says what the marks
+    say. The screen keeps the marked text; only the synthesiser reads this one.
+
+    espeak-ng's Arabic voice drops the vowel after a shadda (الدَّرْسُ comes out as
+    "ʔaddrsu"), voices a pausal ة as /t/, says nothing for a fathatan without its alif and
+    reads a lone تَ as the letter and the name of its mark. So: a shadda letter is spelled
+    out as the letter twice, the first with a sukun; the article before a sun letter is
+    written as it sounds; a ة that ends a word without a vowel is the ه it is said as; a
+    fathatan gets its alif; a word of one marked letter gets a tatweel.
+    """
+    words = marked.split(" ")
+    starts = [index == 0 or words[index - 1].endswith(tuple(PAUSES)) for index in range(len(words))]
+    return " ".join(_word_for_synthesiser(word, first) for word, first in zip(words, starts))
+
+
+def _word_for_synthesiser(word: str, first: bool) -> str:
+    # The article before a sun letter is not said: الشَّمْسُ is "ash-shamsu". At the start
+    # of a phrase its alif keeps a fatha; after another word, or after وَ, it is silent.
+    article = re.match(f"^(و{FATHA}?)?ا{FATHA}?ل(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})", word)
+    if article:
+        joined = article.group(1) or ""
+        lead = "ا" + FATHA if first and not joined else ""
+        word = joined + lead + word[article.end():]
+
+    def spell(match: re.Match) -> str:
+        letter, marks = match.group(1), match.group(2)
+        if SHADDA not in marks:
+            return letter + marks
+        rest = marks.replace(SHADDA, "")
+        return letter + SUKUN + letter + (rest or SUKUN)
+
+    word = _LETTER_AND_MARKS.sub(spell, word)
+    # A pausal ة: at the end of the word (before punctuation), with a sukun or no mark.
+    word = re.sub(f"ة{SUKUN}?(?=[^{MARKS}\\w]*$)", "ه" + SUKUN, word)
+    # A fathatan is said as "an" only with the alif it stands on (ة, ء and ى take none).
+    word = re.sub(f"(?<![ةءى]){TANWEEN[0]}(?![اى])", TANWEEN[0] + "ا", word)
+    letters = [c for c in word if c not in MARKS and c.isalpha()]
+    if len(letters) == 1 and any(c in SHORT_VOWELS for c in word):
+        bare = word.rstrip(PAUSES)
+        word = bare + TATWEEL + word[len(bare):]
+    return word

@@ -1,14 +1,20 @@
 """The default pack's voices: speech made at build time with espeak-ng's Arabic voice and
 encoded to Ogg Vorbis, and the short chords for right and wrong answers.
 
-Areas ask for sounds while they draw (`say`, `narrate`, `chord`); `finish` makes them all
-once every area has contributed, in parallel and through a cache in the build tree, so a
-rebuild only synthesises what changed. Without espeak-ng or oggenc the build warns once and
-every voice falls back to the tone its area gave, so a machine without them still builds.
+Areas ask for sounds while they draw (`say`, `narrate`, `teach`, `chord`); `finish` makes
+them all once every area has contributed, in parallel and through a cache in the build tree,
+so a rebuild only synthesises what changed. Without espeak-ng, oggenc or sox the build warns
+once and every voice falls back to the tone its area gave, so a machine without them still
+builds.
+
+Every voice is given to espeak-ng as speech_text.for_synthesiser rewrites it, and is brought
+to one loudness (SPEECH_DB of speech RMS, measured by sox over the speech without its
+pauses), so that a child never hears one letter much louder than the next.
 
 A narration is speech alone: it starts at its clip's frame 2 and must end by the end frame,
-which belongs to the logic. When the speech is longer, it is spoken faster (up to a limit)
-and then with fewer phrases, never cut and never stretched past the span.
+which belongs to the logic. `narrate` speaks faster (up to a limit) and then with fewer
+phrases when its speech is longer; `teach` never drops a phrase: it fills the span with
+pauses for the child to repeat, stretched or shortened within limits.
 """
 
 from __future__ import annotations
@@ -30,14 +36,19 @@ from dataclasses import dataclass
 from typing import Optional
 
 from .builder import Pack, PackError
-from .speech_text import spoken
+from .speech_text import for_synthesiser, spoken
 
 VOICE = "ar"
 RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, faster only to fit
 QUALITY = "0"                  # oggenc quality: about 25 kbit/s for this mono speech
 EDGE_SILENCE = 0.05            # seconds of silence kept before and after the speech
 SILENT = 200                   # samples below this amplitude count as silence
-CACHE_FORMAT = 1               # bump when the way a voice is made changes
+CACHE_FORMAT = 3               # bump when the way a voice is made changes
+SPEECH_DB = -20.0              # speech RMS of every voice, in dB of full scale
+PEAK = 0.97                    # the loudest sample a voice may reach after its gain
+PHRASE_GAP = 0.3               # seconds between two phrases said one after the other
+PAUSE_STRETCH = (0.6, 1.8)     # how far a lesson's pauses may shrink and grow to fill its span
+END_MARGIN = 0.4               # seconds a lesson's speech ends before its span does
 
 _cache_dir: Optional[str] = None
 _warned = False
@@ -56,6 +67,18 @@ class _Request:
     fit: Optional[float] = None             # seconds the speech must end within
     chord: Optional[tuple[float, ...]] = None
     lead: Optional[tuple[float, ...]] = None  # a chord struck before the speech
+    steps: Optional[tuple] = None           # a lesson: phrases (str) and pauses (seconds)
+    encores: tuple = ()                     # further steps a lesson adds while they fit
+
+
+def report(pack: Pack) -> dict:
+    """What the build tells the tests: every voice's texts, marked and as the synthesiser
+    gets them, and what the areas add (the lessons, their items and narrations)."""
+    found = getattr(pack, "_report", None)
+    if found is None:
+        found = {"voices": {}}
+        setattr(pack, "_report", found)
+    return found
 
 
 def _requests(pack: Pack) -> dict[str, _Request]:
@@ -71,8 +94,8 @@ def _ask(pack: Pack, sound_id: str, request: _Request) -> str:
     earlier = requests.get(sound_id)
     if earlier is not None:
         # The same words asked for again: one sound serves both, with the first fallback tone.
-        if (earlier.phrases, earlier.fit, earlier.chord, earlier.lead) != \
-                (request.phrases, request.fit, request.chord, request.lead):
+        if (earlier.phrases, earlier.fit, earlier.chord, earlier.lead, earlier.steps) != \
+                (request.phrases, request.fit, request.chord, request.lead, request.steps):
             raise PackError(f"voice {sound_id!r} is asked for twice with different words")
         return sound_id
     requests[sound_id] = request
@@ -105,6 +128,19 @@ def narrate(pack: Pack, sound_id: str, phrases: list[str], fit_seconds: float, f
     return _ask(pack, sound_id, _Request(tuple(phrases), fallback, fit=fit_seconds))
 
 
+def teach(pack: Pack, sound_id: str, steps: list, fit_seconds: float, fallback_hz: float,
+          encores: tuple = ()) -> str:
+    """A lesson's narration, said the way a teacher does: `steps` are phrases (str) and
+    pauses (float seconds, for the child to repeat), all of them said. The pauses grow or
+    shrink within PAUSE_STRETCH so the speech ends just before `fit_seconds`; each list of
+    steps in `encores` (say it again) is added, in order, if it still fits. A lesson
+    that cannot fit even at the fastest rate is a content error."""
+    fallback = (fallback_hz, min(2.0, fit_seconds))
+    phrases = tuple(step for step in (*steps, *(s for encore in encores for s in encore)) if isinstance(step, str))
+    return _ask(pack, sound_id, _Request(phrases, fallback, fit=fit_seconds, steps=tuple(steps),
+                                         encores=tuple(tuple(encore) for encore in encores)))
+
+
 def chord(pack: Pack, sound_id: str, notes_hz: tuple[float, ...], seconds: float) -> str:
     """A short chord: the notes struck one after another and held, fading out."""
     return _ask(pack, sound_id, _Request((), (notes_hz[0], seconds), chord=tuple(notes_hz)))
@@ -121,13 +157,20 @@ def finish(pack: Pack) -> None:
     requests = _requests(pack)
     if not requests:
         return
+    voices = report(pack)["voices"]
+    for sound_id, request in requests.items():
+        if request.chord is None:
+            voices[sound_id] = {"marked": list(request.phrases),
+                                "synthesised": [for_synthesiser(p) for p in request.phrases],
+                                "lead": LEAD_SECONDS if request.lead else 0}
     tools = _tools()
     with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 2)) as pool:
         made = dict(zip(requests, pool.map(lambda r: _make(r, tools), requests.values())))
     for sound_id, result in made.items():
         if result is None:
             continue  # keeps the fallback tone
-        data, extension = result
+        data, extension, said = result
+        voices.get(sound_id, {}).update(said)
         path = f"sounds/{sound_id}.{extension}"
         pack.files[path] = data
         pack.sounds[sound_id] = {"file": path}
@@ -135,12 +178,13 @@ def finish(pack: Pack) -> None:
 
 def _tools() -> Optional[dict]:
     global _warned
-    espeak, oggenc = shutil.which("espeak-ng"), shutil.which("oggenc")
-    if espeak and oggenc:
+    espeak, oggenc, sox = shutil.which("espeak-ng"), shutil.which("oggenc"), shutil.which("sox")
+    if espeak and oggenc and sox:
         version = subprocess.run([espeak, "--version"], capture_output=True, text=True).stdout.strip()
-        return {"espeak": espeak, "oggenc": oggenc, "version": version}
+        return {"espeak": espeak, "oggenc": oggenc, "sox": sox, "version": version}
     if not _warned:
-        missing = " and ".join(name for name, path in (("espeak-ng", espeak), ("oggenc", oggenc)) if not path)
+        absent = [name for name, path in (("espeak-ng", espeak), ("oggenc", oggenc), ("sox", sox)) if not path]
+        missing = " and ".join(absent) if len(absent) < 3 else "espeak-ng, oggenc and sox"
         print(f"build_pack.py: warning: {missing} not found; the default pack speaks in tones "
               f"(scripts/setup installs them)", file=sys.stderr)
         _warned = True
@@ -151,31 +195,80 @@ def _make(request: _Request, tools: Optional[dict]):
     if request.chord is not None:
         samples = _chord_samples(request.chord, request.fallback[1])
         if tools is None:
-            return _wav_bytes(samples), "wav"
+            return _wav_bytes(samples), "wav", {}
         return _cached(("chord", request.chord, request.fallback[1]), tools,
-                       lambda: (_encode(samples, tools), len(samples) / RATE))[0], "ogg"
+                       lambda: (_encode(samples, tools), len(samples) / RATE))[0], "ogg", {}
     if tools is None:
         return None
+    if request.steps is not None:
+        return _make_lesson(request, tools)
     phrases = list(request.phrases)
     while phrases:
         for rate in RATES:
             def make():
-                samples = _speak(" ".join(_sentence(p) for p in phrases), rate, tools)
+                samples = _loudness(_speak(" ".join(_sentence(p) for p in phrases), rate, tools), tools)
                 if request.lead:
                     samples = _chord_samples(request.lead, LEAD_SECONDS) + samples
                 return _encode(samples, tools), len(samples) / RATE
-            data, seconds = _cached(("speech", VOICE, rate, phrases, request.lead), tools, make)
+            data, seconds = _cached(("speech", VOICE, rate, phrases, request.lead, SPEECH_DB), tools, make)
             if request.fit is None or seconds <= request.fit:
-                return data, "ogg"
+                return data, "ogg", {"phrasesSaid": len(phrases), "seconds": round(seconds, 3)}
         phrases.pop()
     raise PackError(f"no part of the narration {request.phrases[0]!r} fits in {request.fit:.2f} s")
+
+
+def _make_lesson(request: _Request, tools: dict):
+    """Says every step of a lesson, with its pauses stretched to fill the span."""
+    room = request.fit - END_MARGIN
+    for rate in RATES:
+        def make():
+            said = {}
+
+            def speech(phrase):
+                if phrase not in said:
+                    said[phrase] = _speak(_sentence(phrase), rate, tools)
+                return said[phrase]
+
+            def length(steps):
+                talk = sum(len(speech(s)) / RATE + PHRASE_GAP for s in steps if isinstance(s, str))
+                return talk, sum(s for s in steps if not isinstance(s, str))
+
+            talk, pauses = length(request.steps)
+            if talk + pauses * PAUSE_STRETCH[0] > room:
+                return None
+            steps = list(request.steps)
+            for encore in request.encores:
+                more_talk, more_pauses = length(encore)
+                if talk + more_talk + (pauses + more_pauses) * PAUSE_STRETCH[0] > room:
+                    continue  # a shorter one after it may still fit
+                steps += encore
+                talk, pauses = talk + more_talk, pauses + more_pauses
+            stretch = min(PAUSE_STRETCH[1], (room - talk) / pauses) if pauses else 1.0
+            out = array.array("h")
+            for step in steps:
+                if isinstance(step, str):
+                    out += speech(step) + _silence(PHRASE_GAP)
+                else:
+                    out += _silence(step * stretch)
+            return _encode(_loudness(out, tools), tools), len(out) / RATE
+        made = _cached(("lesson", VOICE, rate, request.steps, request.encores, round(room, 3), PAUSE_STRETCH,
+                        PHRASE_GAP, SPEECH_DB), tools, make)
+        if made is not None:
+            data, seconds = made
+            return data, "ogg", {"seconds": round(seconds, 3)}
+    raise PackError(f"the lesson narration {request.phrases[0]!r} does not fit in {request.fit:.2f} s "
+                    f"even at {RATES[-1]} words a minute with its pauses shortened")
+
+
+def _silence(seconds: float) -> array.array:
+    return array.array("h", bytes(2 * int(seconds * RATE)))
 
 
 def _sentence(phrase: str) -> str:
     return phrase if phrase.endswith((".", "،", "!", "؟")) else phrase + "."
 
 
-def _cached(what: tuple, tools: dict, make) -> tuple[bytes, float]:
+def _cached(what: tuple, tools: dict, make) -> Optional[tuple[bytes, float]]:
     key = hashlib.sha256(json.dumps([CACHE_FORMAT, QUALITY, tools["version"], what],
                                     ensure_ascii=False).encode("utf-8")).hexdigest()
     if _cache_dir:
@@ -185,7 +278,10 @@ def _cached(what: tuple, tools: dict, make) -> tuple[bytes, float]:
                 return data.read(), float(seconds.read())
         except (FileNotFoundError, ValueError):
             pass
-    data, seconds = make()
+    made = make()
+    if made is None:
+        return None  # not kept: cheap to find again, and nothing to store
+    data, seconds = made
     if _cache_dir:
         os.makedirs(_cache_dir, exist_ok=True)
         for suffix, content, mode in ((".ogg", data, "wb"), (".seconds", repr(seconds), "w")):
@@ -203,8 +299,8 @@ LEAD_SECONDS = 0.45
 def _speak(text: str, rate: int, tools: dict) -> array.array:
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "speech.wav")
-        subprocess.run([tools["espeak"], "-v", VOICE, "-s", str(rate), "-w", path, text], check=True,
-                       capture_output=True)
+        subprocess.run([tools["espeak"], "-v", VOICE, "-s", str(rate), "-w", path, for_synthesiser(text)],
+                       check=True, capture_output=True)
         with wave.open(path) as speech:
             if speech.getsampwidth() != 2 or speech.getnchannels() != 1 or speech.getframerate() != RATE:
                 raise PackError("espeak-ng wrote speech in an unexpected format")
@@ -219,6 +315,39 @@ def _trim(samples: array.array) -> array.array:
         return samples
     edge = int(EDGE_SILENCE * RATE)
     return samples[max(0, loud[0] - edge):min(len(samples), loud[-1] + 64 + edge)]
+
+
+def _loudness(samples: array.array, tools: dict) -> array.array:
+    """The samples with the gain that brings their speech RMS (sox's, over the speech with its
+    pauses taken out) to SPEECH_DB, as far as the peak allows."""
+    rms, peak = _speech_level(_wav_bytes(samples), tools)
+    if rms <= 0 or peak <= 0:
+        return samples
+    gain = min(10 ** (SPEECH_DB / 20) / rms, PEAK / peak)
+    done = subprocess.run([tools["sox"], "-t", "wav", "-", "-t", "raw", "-e", "signed", "-b", "16", "-",
+                           "vol", f"{gain:.6f}"], input=_wav_bytes(samples), capture_output=True, check=True)
+    louder = array.array("h")
+    louder.frombytes(done.stdout[:len(done.stdout) // 2 * 2])
+    return louder
+
+
+def _speech_level(wav: bytes, tools: dict) -> tuple[float, float]:
+    """(speech RMS, peak) as fractions of full scale, by sox's stat with silence removed."""
+    done = subprocess.run([tools["sox"], "-t", "wav", "-", "-n", *SPEECH_ONLY, "stat"], input=wav,
+                          capture_output=True, check=True)
+    figures = {}
+    for line in done.stderr.decode("utf-8", "replace").splitlines():
+        name, _, value = line.partition(":")
+        figures[name.strip()] = value.strip()
+    try:
+        return float(figures["RMS     amplitude"]), float(figures["Maximum amplitude"])
+    except (KeyError, ValueError):
+        return 0.0, 0.0
+
+
+# sox's effect that keeps the speech: leading silence off, and every stretch quieter than
+# -45 dB for more than 30 ms taken out.
+SPEECH_ONLY = ("silence", "1", "0.03", "-45d", "-1", "0.03", "-45d")
 
 
 def _encode(samples: array.array, tools: dict) -> bytes:

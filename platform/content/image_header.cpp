@@ -30,12 +30,12 @@ constexpr ImageLimits kPackImageLimits{
 
 ImageSize readImageSize(std::string_view bytes) {
     ImageError error;
-    const std::optional<huruf::ImageSize> size = huruf::readImageSize(spanOf(bytes), error);
+    const std::optional<ImageSize> size = huruf::readImageSize(spanOf(bytes), error);
     if (!size) refuse(bytes, error);
     if (size->width < 1 || size->height < 1 || size->width > kMaxImageSide || size->height > kMaxImageSide)
         throw AssetFormatError("is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
                                " pixels; each side must be 1.." + std::to_string(kMaxImageSide));
-    return {size->width, size->height};
+    return *size;
 }
 
 Picture decodeImagePixels(std::string_view bytes) {

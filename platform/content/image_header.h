@@ -4,13 +4,9 @@
 
 #include <string_view>
 
-#include "platform/image/picture.h"
+#include "platform/image/image_decoder.h"
 
 namespace huruf::content {
-
-struct ImageSize {
-    int width = 0, height = 0;
-};
 
 // Throws AssetFormatError when the file is neither PNG nor JPEG, its header is corrupt,
 // or a side is zero or larger than the limit.

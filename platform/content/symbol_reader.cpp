@@ -270,6 +270,7 @@ void readClip(const JsonObject& o, Symbol& symbol, const ContentPack& pack, std:
         });
     }
     checkInstanceNames(o.view(), symbol, origins);
+    symbol.notePlacementChanges();
 }
 
 std::vector<Shape> readDrawing(const JsonView& view, const ContentPack& pack) {

@@ -6,7 +6,7 @@ namespace huruf {
 
 void EventSource::bind(EventType type, std::string_view key, Handler handler) {
     if (isBound(type, key)) return;
-    m_bindings.push_back({type, std::string(key), std::make_shared<Handler>(std::move(handler))});
+    m_bindings.push_back({type, std::string(key), std::allocate_shared<Handler>(pool::Allocator<Handler>(), std::move(handler))});
 }
 
 void EventSource::unbind(EventType type, std::string_view key) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory/small_object_pool.h"
+
 namespace huruf {
 
 class DisplayObject;
@@ -63,7 +65,7 @@ private:
         std::string key;
         std::shared_ptr<Handler> handler;
     };
-    std::vector<Binding> m_bindings;
+    std::vector<Binding, pool::Allocator<Binding>> m_bindings;
 };
 
 }  // namespace huruf

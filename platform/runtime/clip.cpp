@@ -77,8 +77,15 @@ void Clip::arrive(int frame) {
     // Marks the clip as moved in the tick under way, so the advance does not move it again.
     m_movedInTick = m_runtime.tickInProgress();
 
-    removeChildrenNotCovering(frame);
-    if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
+    // Between two frames that the same placements cover, the children stay as they are.
+    if (m_placedFrame == 0 || !m_symbol->samePlacements(m_placedFrame, frame)) {
+        // Until every placement of `frame` stands, a nested arrival must not trust the
+        // children either.
+        m_placedFrame = 0;
+        removeChildrenNotCovering(frame);
+        if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
+    }
+    m_placedFrame = frame;
     for (const FrameSound& sound : m_symbol->sounds)
         if (sound.frame == frame) m_runtime.queueSound(*this, frame, sound.sound);
     if (m_behaviour) m_behaviour->frameAction(*this, frame);
@@ -89,16 +96,17 @@ void Clip::removeChildrenNotCovering(int frame) {
     auto leaving = [&](const Child& c) {
         return c.item < int(items.size()) && !items[std::size_t(c.item)].frames().covers(frame);
     };
-    if (std::none_of(m_children.begin(), m_children.end(), leaving)) return;
-    std::vector<Child> kept;
-    kept.reserve(m_children.size());
+    // Compacted in place, so the list keeps its capacity for the children of the next frame.
+    auto kept = m_children.begin();
     for (Child& c : m_children) {
-        if (leaving(c))
+        if (leaving(c)) {
             m_runtime.discard(std::move(c.object));
-        else
-            kept.push_back(std::move(c));
+        } else {
+            if (&*kept != &c) *kept = std::move(c);
+            ++kept;
+        }
     }
-    m_children = std::move(kept);
+    m_children.erase(kept, m_children.end());
 }
 
 bool Clip::createChildrenCovering(int frame) {

@@ -79,7 +79,15 @@ private:
     std::vector<Child> m_children;  // sorted by item
     int m_nextScriptedItem;
     std::uint64_t m_arrivals = 0;   // counts arrivals, so an arrival can tell a nested one ran
+    // The frame whose placements all stand as children; 0 before the first arrival and
+    // while an arrival is still creating them.
+    int m_placedFrame = 0;
     std::int64_t m_movedInTick = -1;
 };
+
+inline Clip* DisplayObject::asClip() { return m_kind == ObjectKind::Clip ? static_cast<Clip*>(this) : nullptr; }
+inline const Clip* DisplayObject::asClip() const {
+    return m_kind == ObjectKind::Clip ? static_cast<const Clip*>(this) : nullptr;
+}
 
 }  // namespace huruf

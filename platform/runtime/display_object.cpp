@@ -47,11 +47,6 @@ bool DisplayObject::stageToLocal(double sx, double sy, double& lx, double& ly) c
     return parentToLocal(px, py, lx, ly);
 }
 
-Clip* DisplayObject::asClip() { return m_kind == ObjectKind::Clip ? static_cast<Clip*>(this) : nullptr; }
-const Clip* DisplayObject::asClip() const {
-    return m_kind == ObjectKind::Clip ? static_cast<const Clip*>(this) : nullptr;
-}
-
 TextField::TextField(Runtime& runtime, const Symbol* symbol)
     : DisplayObject(ObjectKind::Text, runtime, symbol), m_text(symbol ? symbol->text : std::string()) {}
 

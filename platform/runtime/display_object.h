@@ -11,6 +11,7 @@
 #include "platform/runtime/colour_transform.h"
 #include "platform/runtime/html_text.h"
 #include "platform/events/events.h"
+#include "platform/memory/small_object_pool.h"
 
 namespace huruf {
 
@@ -22,7 +23,7 @@ enum class ObjectKind { Clip, Button, Text, Bitmap };
 
 const char* objectKindName(ObjectKind kind);
 
-class DisplayObject : public EventSource {
+class DisplayObject : public EventSource, public pool::Pooled {
 public:
     DisplayObject(ObjectKind kind, Runtime& runtime, const Symbol* symbol);
     ~DisplayObject() override;
@@ -68,6 +69,7 @@ public:
     // Converts a stage point to this object's own coordinates; false when a scale is 0.
     bool stageToLocal(double sx, double sy, double& lx, double& ly) const;
 
+    // Defined with Clip, in clip.h.
     Clip* asClip();
     const Clip* asClip() const;
 

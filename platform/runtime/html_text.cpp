@@ -193,7 +193,8 @@ public:
                 if (auto size = parseSize(*s)) style.size = size;
         }
         if (tag.name == "a")
-            if (const std::string* href = attributeOf(tag, "href")) style.link = *href;
+            if (const std::string* href = attributeOf(tag, "href"))
+                style.link = std::make_shared<const std::string>(*href);
         m_open.push_back({tag.name, std::move(style)});
     }
     // Closes the innermost open tag of that name and every tag opened inside it.
@@ -226,6 +227,12 @@ private:
 };
 
 }  // namespace
+
+bool TextStyle::operator==(const TextStyle& other) const {
+    const bool sameLink = link == other.link || (link && other.link && *link == *other.link);
+    return bold == other.bold && italic == other.italic && underline == other.underline && color == other.color &&
+           size == other.size && sameLink;
+}
 
 HtmlText parseHtmlText(std::string_view html) {
     Builder builder;

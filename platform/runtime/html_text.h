@@ -5,6 +5,7 @@
 // renderer draws in order, and the plain text, which is their texts joined.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,11 @@ struct TextStyle {
     bool bold = false, italic = false, underline = false;
     std::optional<std::uint32_t> color;  // 0xRRGGBB; absent: the field's own colour
     std::optional<int> size;             // pixels; absent: the field's own size
-    std::optional<std::string> link;     // the address of an enclosing `a`, shown as a link
-    bool operator==(const TextStyle&) const = default;
+    // The address of an enclosing `a`, shown as a link; null when there is none. The runs
+    // inside one `a` share its address, so a long one is held once, not once a run.
+    std::shared_ptr<const std::string> link;
+    // Links compare by their addresses' text.
+    bool operator==(const TextStyle& other) const;
 };
 
 // Text of one style; "\n" breaks a line (`br`, and between paragraphs).

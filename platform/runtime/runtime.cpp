@@ -26,8 +26,11 @@ void Runtime::warn(std::string_view message) const {
 }
 
 std::unique_ptr<Clip> Runtime::makeClip(const Symbol* symbol) {
+    // Looked up by name once per symbol: a jump makes the same few symbols' instances anew.
+    auto [known, added] = m_factories.try_emplace(symbol, nullptr);
+    if (added) known->second = m_registry.find(symbol->name);
     std::unique_ptr<ClipBehaviour> behaviour;
-    if (const BehaviourFactory* factory = m_registry.find(symbol->name)) behaviour = (*factory)();
+    if (const BehaviourFactory* factory = known->second) behaviour = (*factory)();
     return std::make_unique<Clip>(*this, symbol, std::move(behaviour));
 }
 
@@ -157,10 +160,12 @@ void Runtime::endDispatch() {
     ++m_dispatchDepth;  // destructors run outside any new dispatch's end
     m_discarded.clear();
     --m_dispatchDepth;
+    ++m_changes;
 }
 
 void Runtime::discard(std::unique_ptr<DisplayObject> object) {
-    std::vector<DisplayObject*> stack{object.get()};
+    std::vector<DisplayObject*>& stack = m_discardWalk;
+    stack.assign(1, object.get());
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
@@ -222,15 +227,24 @@ void Runtime::click(DisplayObject& target) {
 }
 
 void Runtime::pointerDown(double x, double y) {
-    m_pointerX = x;
-    m_pointerY = y;
-    if (DisplayObject* target = hitTest(x, y))
+    followPointer(x, y);
+    if (DisplayObject* target = stageList().topmostAt(x, y))
         press(*target);
     else
         m_pressTarget = nullptr;
 }
 
-void Runtime::pointerMove(double x, double y) {
+void Runtime::pointerMove(double x, double y) { followPointer(x, y); }
+
+void Runtime::pointerUp(double x, double y) {
+    followPointer(x, y);
+    if (DisplayObject* target = stageList().topmostAt(x, y))
+        release(*target);
+    else
+        m_pressTarget = nullptr;
+}
+
+void Runtime::followPointer(double x, double y) {
     m_pointerX = x;
     m_pointerY = y;
     if (!m_dragClip) return;
@@ -238,14 +252,7 @@ void Runtime::pointerMove(double x, double y) {
     if (Clip* parent = m_dragClip->parent(); parent && !parent->stageToLocal(x, y, px, py)) return;
     m_dragClip->m_x = px + m_dragOffsetX;
     m_dragClip->m_y = py + m_dragOffsetY;
-}
-
-void Runtime::pointerUp(double x, double y) {
-    pointerMove(x, y);
-    if (DisplayObject* target = hitTest(x, y))
-        release(*target);
-    else
-        m_pressTarget = nullptr;
+    ++m_changes;
 }
 
 void Runtime::startDrag(Clip& clip) {
@@ -274,6 +281,14 @@ void Runtime::quit(QuitReason reason) {
     if (m_quit) return;
     m_quit = true;
     if (m_services.onQuit) m_services.onQuit(reason);
+}
+
+const DisplayList& Runtime::stageList() {
+    if (m_stageListBuilt != m_changes) {
+        if (m_root) m_stageList.build(*m_root);
+        m_stageListBuilt = m_changes;
+    }
+    return m_stageList;
 }
 
 DisplayObject* Runtime::hitTest(double x, double y) const {

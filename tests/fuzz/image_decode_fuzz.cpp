@@ -19,7 +19,7 @@ constexpr std::uint64_t kMaxFuzzPixels = 4'000'000;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        const huruf::content::ImageSize image = huruf::content::readImageSize(bytes);
+        const huruf::ImageSize image = huruf::content::readImageSize(bytes);
         if (static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height) <= kMaxFuzzPixels)
             huruf::content::decodeImagePixels(bytes);
     } catch (const huruf::content::AssetFormatError&) {

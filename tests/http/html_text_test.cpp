@@ -48,7 +48,8 @@ TextStyle styled(bool bold, bool italic, bool underline, std::optional<std::uint
                  std::optional<int> size = {}, std::optional<std::string> link = {}) {
     TextStyle s;
     s.bold = bold, s.italic = italic, s.underline = underline;
-    s.color = color, s.size = size, s.link = std::move(link);
+    s.color = color, s.size = size;
+    if (link) s.link = std::make_shared<const std::string>(*link);
     return s;
 }
 

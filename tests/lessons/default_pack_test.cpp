@@ -74,7 +74,7 @@ TEST(DefaultPack, EveryLessonHoldsItsNarrationToggleAndItemsUnderTheirOwnNames) 
                 }
             }
         }
-        EXPECT_GE(count, 3);
+        EXPECT_GE(count, 2);
     }
     EXPECT_EQ(narrations.size(), 50u);
     EXPECT_EQ(itemClasses.size(), 41u);
@@ -96,14 +96,14 @@ TEST(DefaultPack, ALearnerOpensALessonFromTheIndexAndFindsTheWayHome) {
     s.run("click @Symbol17copy35_2435/a\ntick");
     EXPECT_EQ(s.state()["global"], 98);
     EXPECT_EQ(s.state()["banner"], "hidden");
-    EXPECT_EQ(s.get("m01")["symbol"], "a01_2666");
+    EXPECT_EQ(s.get("m01")["symbol"], "a01copy33_4124");
     EXPECT_EQ(s.state()["sounds"], nlohmann::json::array({"narration01"}));
 
-    // Its narration speaks and then is silent up to its end frame 819, which switches x1 to replay.
+    // Its narration speaks almost to its end frame 255, which switches x1 to replay.
     s.run("tick 48");
     EXPECT_EQ(s.state()["sounds"], nlohmann::json::array({"narration01"}));
-    s.run("tick 768");
-    EXPECT_EQ(s.get("m01")["frame"], 818);
+    s.run("tick 204");
+    EXPECT_EQ(s.get("m01")["frame"], 254);
     EXPECT_TRUE(s.state()["sounds"].empty());
     EXPECT_EQ(s.get("x1")["frame"], 1);
     s.run("tick 1");
@@ -119,7 +119,7 @@ TEST(DefaultPack, ALearnerOpensALessonFromTheIndexAndFindsTheWayHome) {
 
     s.run("click @Symbol17copy36_2437/a\ntick");
     EXPECT_EQ(s.state()["global"], 100);
-    EXPECT_EQ(s.get("m01")["symbol"], "a01_2719");
+    EXPECT_EQ(s.get("m01")["symbol"], "a01copy47_4681");
     EXPECT_EQ(s.get("m01")["frame"], 2);
 
     s.run("click @Symbol17copy43_2484/a");

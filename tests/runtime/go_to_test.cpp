@@ -271,5 +271,24 @@ TEST(RuntimeGoTo, ChildFrameOneMovingItsParentStands) {
     }
 }
 
+// The child's frame 1 action sends its parent back to the frame it was leaving: that frame's
+// children stand again, made anew, and the arriving frame's are gone.
+TEST(RuntimeGoTo, ChildFrameOneSendingItsParentBackRestoresThatFrame) {
+    const std::string pack = packText(R"(
+        "RootClip": {"frames": 2, "layers": [[{"symbol": "Stay", "name": "s", "frames": [1, 1]}],
+                                             [{"symbol": "Jumper", "name": "j", "frames": [2, 2]}]]},
+        "Stay": {"frames": 1},
+        "Jumper": {"frames": 1})");
+    BehaviourRegistry registry;
+    addLambdas(registry, "RootClip",
+               {{1, [](Clip& self) { self.stop(), bindKeySteps(self, {{"go", [](Clip& r) { r.showFrame(2); }}}); }}});
+    addLambdas(registry, "Stay", {{1, [](Clip& self) { say(self, "stay 1"); }}});
+    addLambdas(registry, "Jumper", {{1, [](Clip& self) { say(self, "jumper 1"), self.parent()->showFrame(1); }}});
+    const RunResult r = runHeadless(pack, "key go\nget j\nkey go\nget j\n", {}, registry);
+    const Lines expected{"log stay 1", "log jumper 1", "log stay 1", "error no object at j",
+                         "log jumper 1", "log stay 1", "error no object at j"};
+    EXPECT_EQ(r.lines, expected);
+}
+
 }  // namespace
 }  // namespace huruf::test

@@ -1,0 +1,105 @@
+// content.json's reading: whatever text the fast reader takes must give the document the
+// full JSON parser gives, and whatever it refuses must still be read, or refused, by the
+// full parser. Each row is compared with nlohmann's own reading of the text.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/content_loader.h"
+#include "platform/content/json_document.h"
+
+namespace huruf::content {
+namespace {
+
+using Json = nlohmann::json;
+
+// Compares a document node with nlohmann's value, numbers bit for bit (so -0 counts).
+void expectSame(const JsonDocument& doc, std::uint32_t index, const Json& expected, const std::string& where) {
+    SCOPED_TRACE(where);
+    const JsonDocument::Node& n = doc.node(index);
+    switch (expected.type()) {
+        case Json::value_t::null: EXPECT_EQ(n.type, JsonDocument::Type::Null); break;
+        case Json::value_t::boolean:
+            ASSERT_EQ(n.type, JsonDocument::Type::Boolean);
+            EXPECT_EQ(n.boolean, expected.get<bool>());
+            break;
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: {
+            ASSERT_EQ(n.type, JsonDocument::Type::Number);
+            const double want = expected.get<double>();
+            EXPECT_EQ(n.number, want);
+            EXPECT_EQ(std::signbit(n.number), std::signbit(want));
+            break;
+        }
+        case Json::value_t::string:
+            ASSERT_EQ(n.type, JsonDocument::Type::String);
+            EXPECT_EQ(doc.string(n), expected.get<std::string>());
+            break;
+        case Json::value_t::array: {
+            ASSERT_EQ(n.type, JsonDocument::Type::Array);
+            ASSERT_EQ(n.count, expected.size());
+            std::uint32_t child = n.first;
+            for (std::size_t i = 0; i < expected.size(); ++i, child = doc.node(child).next)
+                expectSame(doc, child, expected[i], where + "/" + std::to_string(i));
+            break;
+        }
+        case Json::value_t::object: {
+            ASSERT_EQ(n.type, JsonDocument::Type::Object);
+            ASSERT_EQ(n.count, expected.size());
+            for (std::uint32_t child = n.first; child != JsonDocument::kNone; child = doc.node(child).next) {
+                const std::string key(doc.key(doc.node(child)));
+                ASSERT_TRUE(expected.contains(key)) << key;
+                expectSame(doc, child, expected.at(key), where + "/" + key);
+            }
+            break;
+        }
+        default: FAIL() << "unexpected value";
+    }
+}
+
+TEST(JsonDocument, ReadsEveryValueAsTheFullParserDoes) {
+    const char* const texts[] = {
+        // Numbers: exact integers, the edge of exact doubles, zeros with signs, decimals that
+        // round, powers of ten on both sides of the exact ones, and numbers past a double.
+        "[0, -0, 7, -7, 9007199254740992, 9007199254740993, 18446744073709551615, 18446744073709551616]",
+        "[-0.0, 0.0, -0e5, 0e-999, 1.5, -12.25, 0.1, 0.3, 3.14159265358979, 123456789.123456789]",
+        "[1e22, 1e23, 1E-22, 1e-23, 2.5e+3, 1.7976931348623157e308, 5e-324, 1e-400, 0.000001, 100000000000000000000]",
+        "[12345678901234567890123, 0.12345678901234567890123]",
+        // Strings: escapes, surrogate pairs, a NUL written as an escape, and raw UTF-8.
+        R"(["", "plain", "\"\\\/\b\f\n\r\t", "\u00e9\u0627\u062D", "\ud83d\ude00", "a\u0000b", "حرف ☺ 😀"])",
+        // Containers, empty and nested, with every kind of space between tokens.
+        " {\"a\" : [ [], {}, [[1]], {\"b\": {\"c\": null}} ], \"t\":true,\"f\":false}\r\n\t",
+        "\xEF\xBB\xBF{\"after a byte order mark\": 1}",
+        "\"a lone string\"",
+        "-12.5e-1",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const JsonDocument doc = JsonDocument::parse(text, "t.json");
+        expectSame(doc, 0, Json::parse(text), "");
+    }
+}
+
+TEST(JsonDocument, RefusesWhatTheFullParserRefuses) {
+    const std::string texts[] = {
+        "", "   ", "[1,]", "{\"a\":1,}", "[01]", "[1.]", "[.5]", "[-]", "[1e]", "[+1]", "[tru]", "[nul]",
+        "{\"a\" 1}", "{1: 2}", "[1 2]", "[1]]", "[1] x", "\"unended", "\"a\tb\"", "\"\\x\"", "\"\\u12\"",
+        "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"",
+        "\"\xE2\x82\"", "\"\x80\"", "[1e999]", "\xEF\xBB", "{\"a\": 1, \"a\": 2}",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(JsonDocument::parse(text, "t.json"), ContentError);
+        if (text.find("\"a\": 2") == std::string::npos) {
+            EXPECT_FALSE(Json::accept(text));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace huruf::content
