@@ -131,16 +131,8 @@ def _image(pack: Pack, codepoint: str, size: int = PICTURE_SIZE) -> str:
     image_id = f"emoji_{codepoint.lower()}" + ("" if size == PICTURE_SIZE else f"_{size}")
     if image_id not in pack.images:
         pack.images[image_id] = {"file": f"images/{image_id}.png"}
-        _sizes(pack)[image_id] = (codepoint, size)
+        pack.requests("pictures")[image_id] = (codepoint, size)
     return image_id
-
-
-def _sizes(pack: Pack) -> dict[str, tuple[str, int]]:
-    found = getattr(pack, "_picture_sizes", None)
-    if found is None:
-        found = {}
-        setattr(pack, "_picture_sizes", found)
-    return found
 
 
 # ---------------------------------------------------------------------------------------
@@ -151,7 +143,7 @@ def contribute(pack: Pack) -> None:
 
 
 def finish(pack: Pack) -> None:
-    wanted = dict(sorted(_sizes(pack).items()))
+    wanted = dict(sorted(pack.requests("pictures").items()))
     if not wanted:
         return
     tool = os.environ.get("HURUF_PICTURE_TOOL")
