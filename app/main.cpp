@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     huruf::registerAllBehaviours(registry);
     if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
         std::string problem;
-        const auto* player = huruf::loadModuleAs<huruf::PlayerModule>("player", problem);
+        const auto* player = huruf::loadModuleAs<huruf::PlayerModule>(problem);
         if (!player) {
             std::cerr << "huruf: the window cannot open: " << problem << '\n';
             return 2;

@@ -10,6 +10,7 @@ namespace huruf {
 
 void registerAppBehaviours(BehaviourRegistry& registry) {
     registry.add(RootClip::kSymbol, [] { return std::make_unique<RootClip>(); });
+    registry.reportFields({"ReadyAdOk", "FirstStart", "X"});
     registerRootFrameButtons(registry);
 }
 

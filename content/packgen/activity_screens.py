@@ -49,11 +49,12 @@ def contribute(pack: Pack) -> None:
 
     pack.name_screen(DRAG_SCREEN, "ضع التفاح في السلة", "Put the apples in the basket")
     at = root.frame_of(MENU_SCENE, DRAG_SCREEN)
-    root.add_shapes("titles", bilingual(60, CONTENT_TOP + 20, 520, "اسحب كل تفاحة إلى السلة",
+    # From the right, as Arabic reads: the apples, then the basket they go to.
+    root.add_shapes("titles", bilingual(700, CONTENT_TOP + 20, 520, "اسحب كل تفاحة إلى السلة",
                                         "Drag each apple into the basket", INK, 34, 22), (at, at))
-    root.place("content", replay_clips.basket(pack), name="basket", frames=(at, at), x=840, y=440)
+    root.place("content", replay_clips.basket(pack), name="basket", frames=(at, at), x=120, y=440)
     piece = replay_clips.drag_piece(pack)
-    for index, (x, y) in enumerate(((120, 420), (300, 480), (480, 400))):
+    for index, (x, y) in enumerate(((1070, 420), (890, 480), (710, 400))):
         root.place("controls", piece, name=f"apple{index + 1}", frames=(at, at), x=x, y=y)
 
 

@@ -15,12 +15,12 @@ from typing import Callable, Optional
 from . import drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
-                       NOTES, NUMBERS, VOWELS, FRUIT)
+                       MEANINGS, NOTES, NUMBERS, VOWELS, FRUIT)
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
 from .effects import pluck
 from .layout import CREAM, INK
-from .pictures import icon, image_shape, picture
+from .pictures import has_picture, icon, image_shape, picture
 from .shell import MENU_SCENE
 
 FULL_W, FULL_H = 1240, 490
@@ -508,6 +508,11 @@ def contribute(pack: Pack) -> None:
 # What the logic relies on
 
 def verify(doc: dict) -> None:
+    # Every concrete word the boards and drills show has its picture.
+    for words in (FRUIT, ANIMALS, BODY, CLASSROOM, FOOD, FAMILY, COLOURS, MEANINGS,
+                  [entry[3:5] for entry in LETTERS]):
+        missing = [word for word, _ in words if not has_picture(word)]
+        require(not missing, f"no picture for {missing}; add them to packgen/pictures.py")
     for board in BOARDS.values():
         require(doc["symbols"][board.symbol]["frames"] >= board.frames, f"{board.symbol}: too few frames")
         for frame in range(1, board.idle + 1):

@@ -268,6 +268,7 @@ class Pack:
         # Titles of the sub-screens of the menu's scene, by frame number within the scene;
         # an area that fills a sub-screen may rename it before the titles are drawn.
         self.screen_titles: dict[int, tuple[str, str]] = {}
+        self._requests: dict[str, dict] = {}
 
     @property
     def root(self) -> ClipSymbol:
@@ -297,6 +298,11 @@ class Pack:
             raise PackError(f"sound {sound_id!r} is made twice with different tones")
         self.sounds[sound_id] = tone
         return sound_id
+
+    def requests(self, area: str) -> dict:
+        """An area's own record of what it was asked for while the others drew (made on first
+        use), for its `finish` to make."""
+        return self._requests.setdefault(area, {})
 
     def name_screen(self, frame: int, arabic: str, english: str) -> None:
         self.screen_titles[frame] = (arabic, english)

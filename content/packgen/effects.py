@@ -31,24 +31,16 @@ def hz(note: str) -> float:
     return round(440 * 2 ** ((step + 12 * (octave - 4)) / 12), 2)
 
 
-def _requests(pack: Pack) -> dict[str, tuple]:
-    found = getattr(pack, "_effect_requests", None)
-    if found is None:
-        found = {}
-        setattr(pack, "_effect_requests", found)
-    return found
-
-
 def pluck(pack: Pack, sound_id: str, notes: tuple[str, ...], seconds: float = 0.9, stagger: float = 0.07) -> str:
     """A plucked chord (or a single note): `notes` struck `stagger` seconds apart; its id."""
     sound_id = "fx_" + sound_id
     request = (tuple(notes), float(seconds), float(stagger))
-    earlier = _requests(pack).get(sound_id)
+    earlier = pack.requests("effects").get(sound_id)
     if earlier is not None and earlier != request:
         raise PackError(f"sound effect {sound_id!r} is asked for twice with different notes")
     for note in notes:
         hz(note)  # a bad note name fails here, where it was written
-    _requests(pack)[sound_id] = request
+    pack.requests("effects")[sound_id] = request
     pack.sounds[sound_id] = {"tone": {"hz": hz(notes[0]), "seconds": round(min(seconds, 0.5), 3)}}
     return sound_id
 
@@ -58,7 +50,7 @@ def contribute(pack: Pack) -> None:
 
 
 def finish(pack: Pack) -> None:
-    requests = _requests(pack)
+    requests = pack.requests("effects")
     sox, oggenc = shutil.which("sox"), shutil.which("oggenc")
     if not requests or not sox or not oggenc:
         return  # the tones stand

@@ -9,11 +9,12 @@ Use from any area:
     add_picture(pack, clip, "أسد", x, y, size, frames=(2, 2), layer="pictures")
                                 # draws it in a size x size square at (x, y); False if none
     icon(pack, "home")          # image id of a named icon (menu tiles, buttons); must exist
+    icon(pack, "home", LARGE_SIZE)   # the same drawn for a place far larger than a button
     image_shape(image_id, x, y, size)   # the image shape itself, for button faces
 
 Words are looked up as they are written, vowel marks or not ("أَسَدْ" finds "أسد"). Every
 picture is one file shared by all the words and places that show it, rendered once at
-PICTURE_SIZE pixels and scaled by the shape that draws it. The build passes the tool's path
+PICTURE_SIZE pixels (LARGE_SIZE where asked) and scaled by the shape that draws it. The build passes the tool's path
 in HURUF_PICTURE_TOOL; `finish` renders what the areas asked for.
 """
 
@@ -25,9 +26,11 @@ import tempfile
 
 from .builder import ClipSymbol, Pack, PackError, Span, _num
 
-# Pixels a side of every picture: sharp up to twice the largest place one is drawn on
-# stage at 64, and still a few kilobytes a file.
-PICTURE_SIZE = 128
+# Pixels a side of a picture: what most places draw them at or a little more, a few
+# kilobytes a file. The loader decodes every picture once to check it, so the pixels of all
+# of them are start-up time. The few drawn much larger ask for LARGE_SIZE.
+PICTURE_SIZE = 80
+LARGE_SIZE = 200
 
 # Word (as drawn, without vowel marks) -> codepoint of its emoji.
 PICTURES = {
@@ -101,11 +104,11 @@ def picture(pack: Pack, word: str) -> str | None:
     return None if codepoint is None else _image(pack, codepoint)
 
 
-def icon(pack: Pack, name: str) -> str:
-    """The image id of a named icon, added to the pack."""
+def icon(pack: Pack, name: str, size: int = PICTURE_SIZE) -> str:
+    """The image id of a named icon, rendered `size` pixels a side, added to the pack."""
     if name not in ICONS:
         raise PackError(f"no icon {name!r}; add it to packgen/pictures.py")
-    return _image(pack, ICONS[name])
+    return _image(pack, ICONS[name], size)
 
 
 def image_shape(image_id: str, x, y, size) -> dict:
@@ -124,10 +127,11 @@ def add_picture(pack: Pack, clip: ClipSymbol, word: str, x, y, size, frames: Spa
     return True
 
 
-def _image(pack: Pack, codepoint: str) -> str:
-    image_id = f"emoji_{codepoint.lower()}"
+def _image(pack: Pack, codepoint: str, size: int = PICTURE_SIZE) -> str:
+    image_id = f"emoji_{codepoint.lower()}" + ("" if size == PICTURE_SIZE else f"_{size}")
     if image_id not in pack.images:
         pack.images[image_id] = {"file": f"images/{image_id}.png"}
+        pack.requests("pictures")[image_id] = (codepoint, size)
     return image_id
 
 
@@ -139,13 +143,13 @@ def contribute(pack: Pack) -> None:
 
 
 def finish(pack: Pack) -> None:
-    wanted = sorted(image_id for image_id in pack.images if image_id.startswith("emoji_"))
+    wanted = dict(sorted(pack.requests("pictures").items()))
     if not wanted:
         return
     tool = os.environ.get("HURUF_PICTURE_TOOL")
     if not tool:
         raise PackError("HURUF_PICTURE_TOOL does not name the picture renderer (huruf_emoji_pictures)")
-    lines = "".join(f"{image_id} {PICTURE_SIZE} {image_id[len('emoji_'):]}\n" for image_id in wanted)
+    lines = "".join(f"{image_id} {size} {codepoint}\n" for image_id, (codepoint, size) in wanted.items())
     with tempfile.TemporaryDirectory() as folder:
         done = subprocess.run([tool, folder], input=lines, capture_output=True, text=True)
         if done.returncode != 0:

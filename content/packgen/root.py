@@ -150,10 +150,10 @@ def _index_pages(pack: Pack) -> None:
         frame = root.frame_of("Scene 2", page + 1)
         title_bar(root, (frame, frame), f"فهرس الدروس {page}/{INDEX_PAGES}",
                   f"Lesson index {page}/{INDEX_PAGES}", INDEX_COLOUR)
-        # Page dots under the content area, the first page's at the right, the current page filled.
+        # Page dots under the content area, the first at the right, the current page filled.
         for dot in range(1, INDEX_PAGES + 1):
             fill = INDEX_COLOUR if dot == page else "#C9DCE8"
-            root.add_shape("background", circle(640 - (dot - 2.5) * 36, 672, 9, fill), (frame, frame))
+            root.add_shape("background", circle(640 + (2.5 - dot) * 36, 672, 9, fill), (frame, frame))
 
 
 # ---------------------------------------------------------------------------------------

@@ -9,7 +9,7 @@ from .activity_art import spark
 from .alphabet import LETTERS
 from .builder import (ClipSymbol, Pack, bilingual, circle, label_button, label_card, polygon, readable_fill, rect,
                       shade, star_points, text)
-from .pictures import icon, image_shape, picture
+from .pictures import LARGE_SIZE, icon, image_shape, picture
 from .voices import say
 from .verify import instances_on, require
 from .layout import (CONTENT_BOTTOM, CONTENT_TOP, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
@@ -193,7 +193,7 @@ def _root_frame_buttons(pack: Pack) -> None:
     for symbol, target, lands_on in ROOT_FRAME_BUTTONS:
         arabic, english = screen_title(pack, lands_on)
         faces[symbol] = (target, _hub_tile(pack, f"RootFrameButtonFace_{target}", arabic, english,
-                                           icon(pack, HUB_ICONS[lands_on])))
+                                           icon(pack, HUB_ICONS[lands_on], LARGE_SIZE)))
     for screen, (_, symbols) in HUBS.items():
         at = root.frame_of(MENU_SCENE, screen)
         width = len(symbols) * HUB_TILE_W + (len(symbols) - 1) * HUB_GAP

@@ -84,14 +84,14 @@ public:
         if (m_phase != InterstitialPhase::Loaded) throw std::runtime_error("interstitial not loaded");
         if (m_onScreen) throw std::runtime_error("an interstitial is already on screen");
         std::weak_ptr<SimInterstitial> self = shared_from_this();
+        // The event and its line arrive at the next tick, as every platform callback does.
         const std::int64_t nowUs = m_state->clock->nowUs();
         const std::optional<std::string> refusal = m_state->pacing.refusal(nowUs);
         if (refusal) m_state->warn(*refusal);
         if (m_state->showFails || refusal) {
             m_phase = InterstitialPhase::Idle;
-            m_state->print("ad interstitial show-failed");
             m_state->post([self] {
-                if (auto ad = self.lock()) ad->emitEvent(EventType::FailedToShow);
+                if (auto ad = self.lock()) ad->report("ad interstitial show-failed", EventType::FailedToShow);
             });
             return;
         }
@@ -99,9 +99,8 @@ public:
         m_phase = InterstitialPhase::Idle;
         m_onScreen = true;
         m_state->pacing.shown(nowUs);
-        m_state->print("ad interstitial shown");
         m_state->post([self] {
-            if (auto ad = self.lock()) ad->emitEvent(EventType::Shown);
+            if (auto ad = self.lock()) ad->report("ad interstitial shown", EventType::Shown);
         });
     }
 
@@ -130,6 +129,10 @@ public:
     bool onScreen() const { return m_onScreen; }
 
 private:
+    void report(const char* line, EventType type) {
+        m_state->print(line);
+        emitEvent(type);
+    }
     void emitEvent(EventType type) {
         Event event(type);
         emit(event);

@@ -1,7 +1,8 @@
 #pragma once
 // Which links the app hands to the system. A link can come from a fetched text, so it may
-// name any scheme or carry anything: only an http or https address with a host, written
-// with the characters an address may contain, is opened.
+// name any scheme or carry anything: only an absolute http or https address (RFC 3986) is
+// opened, written "scheme://host", with a non-empty host as written, no user information,
+// an optional port, and only the characters an address may hold unencoded.
 
 #include <string_view>
 

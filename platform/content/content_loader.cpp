@@ -1,7 +1,5 @@
 #include "platform/content/content_loader.h"
 
-#include <ostream>
-
 #include <filesystem>
 #include <fstream>
 
@@ -12,17 +10,6 @@
 namespace huruf {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<ContentPack> loadChosenPack(const std::optional<std::string>& path,
-                                            const std::function<std::unique_ptr<ContentPack>()>& loadDefault,
-                                            std::ostream& err) {
-    try {
-        return path ? loadContentPack(*path) : loadDefault();
-    } catch (const ContentError& e) {
-        err << e.what() << '\n';
-        return nullptr;
-    }
-}
 
 std::unique_ptr<ContentPack> loadContentPack(const std::string& path) {
     std::error_code error;

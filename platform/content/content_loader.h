@@ -37,12 +37,6 @@ using LastingFileReader = std::function<std::optional<std::string_view>(const st
 // Loads a pack from a folder or from the path of its content.json. Throws ContentError.
 std::unique_ptr<ContentPack> loadContentPack(const std::string& path);
 
-// What a host runs on: the pack at `path`, or without one the default pack. A refusal is
-// written to `err` as its content error and gives null.
-std::unique_ptr<ContentPack> loadChosenPack(const std::optional<std::string>& path,
-                                            const std::function<std::unique_ptr<ContentPack>()>& loadDefault,
-                                            std::ostream& err);
-
 // Loads a pack whose content.json text is given; other files come from readFile.
 // displayName names content.json in messages. Throws ContentError.
 std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, const std::string& displayName,

@@ -6,19 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/host/host_options.h"
 
 namespace huruf {
 
-struct HeadlessOptions {
-    std::optional<std::string> content;  // absent: the embedded default pack
-    std::string script = "-";            // "-": standard input
-    SimulatedAdOptions ads;
+// The hosts' flags, and the driver's own.
+struct HeadlessOptions : HostOptions {
+    std::string script = "-";  // "-": standard input
     // --monkey N --seed S [--replay FILE]: seeded random events instead of a script.
     std::optional<std::int64_t> monkeyEvents;
     std::uint64_t seed = 0;
     std::optional<std::string> replay;
-    std::string adFlags;  // the advertising flags as given, to repeat in a replay command
 };
 
 // Parses the flags after --headless. Returns nothing and sets `error` on a bad flag.

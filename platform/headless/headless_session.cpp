@@ -11,12 +11,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/browser/link_check.h"
 #include "platform/content/printable.h"
-#include "platform/headless/deferred_http_client.h"
 #include "platform/headless/object_json.h"
 #include "platform/headless/object_path.h"
-#include "platform/http/http_module.h"
-#include "platform/modules/module_loader.h"
+#include "platform/host/module_http_client.h"
 
 namespace huruf {
 
@@ -87,14 +86,6 @@ std::string printableLink(const std::string& url) {
     return out;
 }
 
-// The client on libcurl from the HTTP module, loaded when a settle first moves a transfer.
-std::unique_ptr<DeferredHttpClient> makeDeferredClient() {
-    return std::make_unique<DeferredHttpClient>([](std::string& problem) -> std::unique_ptr<PolledHttpClient> {
-        const HttpModule* http = loadModuleAs<HttpModule>("http", problem);
-        return http ? http->makeClient() : nullptr;
-    });
-}
-
 }  // namespace
 
 // Prints the debug log, sounds, links and quitting as driver lines.
@@ -103,11 +94,7 @@ public:
     explicit Output(HeadlessSession& session) : m_session(session) {}
     void write(std::string_view message) override { m_session.print("log " + std::string(message)); }
     bool open(const std::string& url) override {
-        // Links are read with the HTTP module's address parser; without it none is opened.
-        std::string problem;
-        const HttpModule* http = loadModuleAs<HttpModule>("http", problem);
-        if (!http) m_session.print("error open: " + problem);
-        const bool openable = http && http->isOpenableLink(url);
+        const bool openable = isOpenableLink(url);
         m_session.print((openable ? "open " : "open-refused ") + printableLink(url));
         return openable;
     }
@@ -123,24 +110,23 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
                                  std::function<void(std::string_view)> onWarning)
     : m_out(out),
       m_output(std::make_unique<Output>(*this)),
-      m_ownHttp(http ? nullptr : makeDeferredClient()),
+      m_ownHttp(http ? nullptr : makeModuleHttpClient()),
       m_http(http ? http : m_ownHttp.get()),
-      m_ads(
-          ads, m_clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
-          [this](std::function<void()> work) { m_runtime.dispatch(work); },
-          [this](const std::string& line) { print(line); }, [this](std::string_view why) { m_runtime.warn(why); }),
-      m_runtime(pack, registry,
-                Services{.clock = &m_clock,
-                         .log = m_output.get(),
-                         .sound = m_output.get(),
-                         .ads = &m_ads,
-                         .http = m_http,
-                         .browser = m_output.get(),
-                         .onQuit =
-                             [this](QuitReason reason) {
-                                 print(reason == QuitReason::Confirm ? "quit confirm" : "quit back-key");
-                             },
-                         .onWarning = std::move(onWarning)}) {}
+      m_registry(registry),
+      m_host(pack, registry, ads,
+             AppHost::Outside{.clock = &m_clock,
+                              .log = m_output.get(),
+                              .sound = m_output.get(),
+                              .http = m_http,
+                              .browser = m_output.get(),
+                              .onQuit =
+                                  [this](QuitReason reason) {
+                                      print(reason == QuitReason::Confirm ? "quit confirm" : "quit back-key");
+                                  },
+                              .onWarning = std::move(onWarning),
+                              .adLines = [this](const std::string& line) { print(line); }}),
+      m_ads(m_host.ads()),
+      m_runtime(m_host.runtime()) {}
 
 HeadlessSession::~HeadlessSession() = default;
 
@@ -296,14 +282,11 @@ bool HeadlessSession::pointerAt(std::string_view name, std::string_view rest) {
     if (!parseNumber(xs, x) || !parseNumber(rest, y))
         return error("bad coordinates \"" + std::string(xs) + " " + std::string(rest) + "\"");
     if (name == "clickat") {
-        m_runtime.pointerDown(x, y);
-        m_runtime.pointerUp(x, y);
-    } else if (name == "down") {
-        m_runtime.pointerDown(x, y);
-    } else if (name == "move") {
-        m_runtime.pointerMove(x, y);
+        m_host.appPointer(PointerPhase::Down, x, y);
+        m_host.appPointer(PointerPhase::Up, x, y);
     } else {
-        m_runtime.pointerUp(x, y);
+        const PointerPhase phase = name == "down" ? PointerPhase::Down : name == "move" ? PointerPhase::Move : PointerPhase::Up;
+        m_host.appPointer(phase, x, y);
     }
     return true;
 }
@@ -344,9 +327,7 @@ void HeadlessSession::printState() {
     j["playing"] = root.isPlaying();
     j["banner"] = m_ads.bannerState();
     j["interstitial"] = m_ads.interstitialState();
-    j["ReadyAdOk"] = field("ReadyAdOk");
-    j["FirstStart"] = field("FirstStart");
-    j["X"] = field("X");
+    for (const std::string& name : m_registry.reportedFields()) j[name] = field(name.c_str());
     j["sounds"] = m_runtime.sounds().playing();
     print("state " + dumpJson(j));
 }

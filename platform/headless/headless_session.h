@@ -12,8 +12,9 @@
 #include <string_view>
 
 #include "platform/ads/simulated_ad_sdk.h"
-#include "platform/headless/deferred_http_client.h"
 #include "platform/content/content_pack.h"
+#include "platform/host/app_host.h"
+#include "platform/host/deferred_http_client.h"
 #include "platform/http/polled_http_client.h"
 #include "platform/log/debug_log.h"
 #include "platform/runtime/runtime.h"
@@ -65,8 +66,10 @@ private:
     std::unique_ptr<DeferredHttpClient> m_ownHttp;  // null when the caller gave a client
     bool m_httpProblemTold = false;
     PolledHttpClient* m_http;
-    SimulatedAdSdk m_ads;
-    Runtime m_runtime;
+    const BehaviourRegistry& m_registry;
+    AppHost m_host;
+    SimulatedAdSdk& m_ads;
+    Runtime& m_runtime;
 };
 
 }  // namespace huruf

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <new>
 
-#include "platform/content/content_loader.h"
 #include "platform/content/printable.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_session.h"

@@ -1,4 +1,5 @@
-// The driver's `shot FILE [W H]`: a PNG of the stage as the player draws it now.
+// The driver's `shot FILE [W H]`: a PNG of the stage as the window would show it now, the
+// pointer's hover and press included.
 
 #include <charconv>
 #include <iostream>
@@ -34,19 +35,15 @@ bool HeadlessSession::shotCommand(std::string_view, std::string_view rest) {
         return error("shot: bad size \"" + std::string(words[1]) + " " + std::string(words[2]) + "\"");
     // Cairo and Pango are mapped only once a script takes its first picture.
     std::string problem;
-    const ShotModule* render = loadModuleAs<ShotModule>("render", problem);
+    const ShotModule* render = loadModuleAs<ShotModule>(problem);
     if (!render) return error("shot: " + problem);
     if (const auto message = render->missingArabicFontMessage()) {
         static bool told = false;  // once a run
         if (!told) std::cerr << *message << '\n';
         told = true;
     }
-    const ShotPicture picture{.width = width,
-                              .height = height,
-                              .banner = m_ads.bannerState() == "shown",
-                              .interstitial = m_ads.interstitialState() == "showing"};
     const std::string file(words[0]);
-    if (!render->writeShot(pack, m_runtime.root(), picture, file)) return error("shot: cannot write " + file);
+    if (!render->writeShot(pack, m_host.frame(), width, height, file)) return error("shot: cannot write " + file);
     print("shot " + file);
     return true;
 }

@@ -1,4 +1,3 @@
-#include "platform/browser/link_check.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/http/http_module.h"
 
@@ -7,7 +6,6 @@ namespace huruf {
 const HttpModule& curlHttpModule() {
     static const HttpModule table{
         .makeClient = []() -> std::unique_ptr<PolledHttpClient> { return std::make_unique<CurlHttpClient>(); },
-        .isOpenableLink = &isOpenableLink,
     };
     return table;
 }

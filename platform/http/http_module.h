@@ -1,18 +1,19 @@
 #pragma once
-// The module `http`: the HTTP client on libcurl, and the check of links to open, which reads
-// addresses with libcurl's parser. Hosts that should not map libcurl until they fetch load
-// it through loadModuleAs<HttpModule>("http", ...).
+// The module `http`: the HTTP client on libcurl. Hosts that should not map libcurl until
+// they fetch load it through loadModuleAs<HttpModule>(...).
 
 #include <memory>
-#include <string_view>
 
 #include "platform/http/polled_http_client.h"
+#include "platform/modules/module_loader.h"
 
 namespace huruf {
 
 struct HttpModule {
+    static constexpr const char* kName = "http";
+    static constexpr std::uint32_t kVersion = 2;
+    ModuleInfo info = moduleInfoOf<HttpModule>();
     std::unique_ptr<PolledHttpClient> (*makeClient)();
-    bool (*isOpenableLink)(std::string_view url);
 };
 
 // The module's table, for code that links the module's library itself.

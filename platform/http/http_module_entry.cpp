@@ -2,4 +2,4 @@
 
 #include "platform/http/http_module.h"
 
-extern "C" const void* huruf_http_module() { return &huruf::curlHttpModule(); }
+extern "C" const huruf::ModuleInfo* huruf_module() { return &huruf::curlHttpModule().info; }

@@ -12,7 +12,7 @@ namespace huruf {
 namespace {
 
 struct Loaded {
-    const void* table = nullptr;
+    const ModuleInfo* info = nullptr;
     std::string problem;
 };
 
@@ -39,11 +39,12 @@ Loaded load(const std::string& name) {
         const char* why = dlerror();
         return {nullptr, "cannot load module " + (why ? std::string(why) : path + ": unknown error")};
     }
-    const std::string symbol = "huruf_" + name + "_module";
-    using Entry = const void* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(handle, symbol.c_str()));
-    if (!entry) return {nullptr, "cannot load module " + path + ": it has no " + symbol};
-    return {entry(), {}};
+    using Entry = const ModuleInfo* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, "huruf_module"));
+    if (!entry) return {nullptr, "cannot load module " + path + ": it has no huruf_module"};
+    const ModuleInfo* info = entry();
+    if (!info) return {nullptr, "cannot load module " + path + ": it gives no table"};
+    return {info, {}};
 }
 
 }  // namespace
@@ -57,17 +58,30 @@ std::string moduleFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-const void* loadModule(const std::string& name, std::string& problem) {
+const ModuleInfo* loadModuleInfo(const std::string& name, std::string& problem) {
     std::lock_guard guard(lock());
     auto found = modules().find(name);
     if (found == modules().end()) found = modules().emplace(name, load(name)).first;
     problem = found->second.problem;
-    return found->second.table;
+    return found->second.info;
 }
 
-void provideModule(const std::string& name, const void* table) {
+std::string moduleMismatch(const ModuleInfo& info, const ModuleInfo& expected) {
+    if (info.loaderVersion != expected.loaderVersion)
+        return "it is for module loader " + std::to_string(info.loaderVersion) + ", this program's is " +
+               std::to_string(expected.loaderVersion);
+    const std::string name = info.name ? info.name : "";
+    if (name != expected.name) return "it is the module \"" + name + "\"";
+    if (info.version != expected.version || info.tableSize != expected.tableSize)
+        return "it is version " + std::to_string(info.version) + " (" + std::to_string(info.tableSize) +
+               " bytes), this program needs version " + std::to_string(expected.version) + " (" +
+               std::to_string(expected.tableSize) + " bytes)";
+    return {};
+}
+
+void provideModuleInfo(const ModuleInfo& info) {
     std::lock_guard guard(lock());
-    modules()[name] = Loaded{table, {}};
+    modules()[info.name] = Loaded{&info, {}};
 }
 
 }  // namespace huruf

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "platform/host/module_http_client.h"
 #include "platform/player/key_names.h"
 #include "platform/render/fonts.h"
 
@@ -14,13 +15,6 @@ namespace {
 // The window's first size: the stage's aspect, at most this share of the usable screen.
 constexpr double kScreenShare = 0.85;
 constexpr std::int64_t kTransferPollUs = 10'000;
-
-bool anyClipPlays(const Clip& clip) {
-    if (clip.isPlaying() && clip.totalFrames() > 1) return true;
-    for (const Clip::Child& child : clip.children())
-        if (const Clip* inner = child.object->asClip(); inner && anyClipPlays(*inner)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -39,19 +33,17 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
     : m_err(err),
       m_log(std::make_unique<Log>(err)),
       m_sound(std::make_unique<SdlSoundOutput>(err)),
-      m_ads(
-          ads, m_clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
-          [this](std::function<void()> work) { m_runtime.dispatch(work); }, [](const std::string&) {},
-          [this](std::string_view why) { m_runtime.warn(why); }),
-      m_runtime(pack, registry,
-                Services{.clock = &m_clock,
-                         .log = m_log.get(),
-                         .sound = m_sound.get(),
-                         .ads = &m_ads,
-                         .http = &m_http,
-                         .browser = &m_browser,
-                         .onQuit = {},
-                         .onWarning = {}}),
+      m_http(makeModuleHttpClient()),
+      m_host(pack, registry, ads,
+             AppHost::Outside{.clock = &m_clock,
+                              .log = m_log.get(),
+                              .sound = m_sound.get(),
+                              .http = m_http.get(),
+                              .browser = &m_browser,
+                              .onQuit = {},
+                              .onWarning = {},
+                              .adLines = {},
+                              .gateOutsideLinks = true}),
       m_renderer(pack) {}
 
 Player::~Player() {
@@ -79,7 +71,7 @@ bool Player::open() {
     m_videoStarted = true;
     if (auto message = missingArabicFontMessage()) m_err << *message << '\n';
 
-    const StageConfig& stage = m_runtime.pack().stage;
+    const StageConfig& stage = m_host.runtime().pack().stage;
     int width = stage.width, height = stage.height;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -93,20 +85,41 @@ bool Player::open() {
         m_err << "huruf: cannot open a window: " << SDL_GetError() << '\n';
         return false;
     }
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
-    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_sdlRenderer) {
-        m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
-        return false;
-    }
     m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (attachWindowSurface()) return true;
+    if (!createTextureRenderer()) return false;
     resized();
     return m_texture != nullptr;
 }
 
+// Where the window's own pixels are 32-bit RGB words, as the renderer draws them, it draws
+// straight into them, and a frame shows only the rectangle that changed: no conversion of
+// the whole picture, no clearing, no second copy of it.
+bool Player::attachWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    const bool drawable = surface && !SDL_MUSTLOCK(surface) &&
+                          (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                           surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+    m_windowSurface = drawable ? surface : nullptr;
+    if (!m_windowSurface) return false;
+    m_renderer.setOutputPixels(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    // A surface made anew holds nothing yet, even where it took the old one's memory.
+    m_renderer.invalidate();
+    m_needPresent = true;
+    return true;
+}
+
+// Otherwise the picture goes through a streaming texture of SDL's renderer.
+bool Player::createTextureRenderer() {
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdlRenderer) m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
+    return m_sdlRenderer != nullptr;
+}
+
 void Player::start() {
-    m_runtime.start();
+    m_host.start();
     show();
 }
 
@@ -119,8 +132,8 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
         SDL_Event event;
         while (!finished() && SDL_PollEvent(&event)) handle(event);
         if (finished()) break;
-        m_http.poll();
-        m_runtime.advanceTo(m_clock.nowUs());
+        m_http->poll();
+        m_host.advanceTo(m_clock.nowUs());
         if (finished()) break;
         show();
         int wait = waitMs();
@@ -137,21 +150,11 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
     }
 }
 
-bool Player::somethingPlays() const {
-    return anyClipPlays(const_cast<Runtime&>(m_runtime).root());
-}
-
-int Player::waitMs() const {
-    auto& runtime = const_cast<Runtime&>(m_runtime);
-    std::optional<std::int64_t> due;
-    // Ticks matter only while a clip moves, a sound plays or a callback waits for one;
-    // otherwise a tick would change nothing and the loop sleeps through it.
-    if (somethingPlays() || runtime.hasPendingCallbacks() || runtime.sounds().playingCount() > 0)
-        due = runtime.tickTimeUs(runtime.ticks() + 1);
-    if (const auto timer = runtime.timers().nextDueUs()) due = due ? std::min(*due, *timer) : *timer;
+int Player::waitMs() {
+    std::optional<std::int64_t> due = m_host.nextDueUs();
     // A transfer under way is looked at every few milliseconds; its events reach the app
     // at the next tick.
-    if (m_http.transfersUnderWay()) {
+    if (m_http->transfersUnderWay()) {
         const std::int64_t soon = m_clock.nowUs() + kTransferPollUs;
         due = due ? std::min(*due, soon) : soon;
     }
@@ -161,6 +164,11 @@ int Player::waitMs() const {
 }
 
 void Player::resized() {
+    if (m_windowSurface) {
+        if (attachWindowSurface()) return;
+        m_renderer.setOutputSize(m_renderer.width(), m_renderer.height());  // off the old surface
+        if (!createTextureRenderer()) return;
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
     width = std::max(width, 1);
@@ -192,29 +200,23 @@ void Player::lockTexture() {
         m_renderer.setOutputSize(m_textureWidth, m_textureHeight);  // uploaded after each draw
 }
 
-AdOverlay Player::adOverlay() const {
-    return {m_ads.bannerState() == "shown", m_ads.interstitialState() == "showing"};
-}
-
-DisplayObject* Player::hovered() const {
-    if (!m_pointerInside && !m_pointerHeld) return nullptr;
-    if (adOverlay().interstitial) return nullptr;
-    return m_runtime.hitTest(m_pointerX, m_pointerY);
-}
-
 void Player::show() {
-    if (!m_texture) return;
-    DisplayObject* over = hovered();
-    ButtonStates buttons;
-    if (over && over->kind() == ObjectKind::Button) {
-        if (!m_pointerHeld)
-            buttons.over = over;
-        else if (over->serial() == m_pressedSerial)
-            buttons.down = over;
+    if (!m_texture && !m_windowSurface) return;
+    const FrameView frame = m_host.frame();
+    updateCursor(frame.handCursor);
+    const PixelRect changed = m_renderer.draw(frame);
+    if (m_windowSurface) {
+        const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+        if (m_needPresent)
+            SDL_UpdateWindowSurface(m_window);  // a new or uncovered window: all of it
+        else if (!changed.empty())
+            SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
+        else
+            return;
+        m_needPresent = false;
+        ++m_presents;
+        return;
     }
-    updateCursor(over);
-    m_list.build(m_runtime.root());
-    const PixelRect changed = m_renderer.draw(m_list, buttons, adOverlay());
     if (!changed.empty()) {
         m_needPresent = true;
         if (!m_locked) {
@@ -226,7 +228,7 @@ void Player::show() {
     }
     if (!m_needPresent) return;
     if (m_locked) SDL_UnlockTexture(m_texture);
-    SDL_RenderClear(m_sdlRenderer);
+    // The texture covers the whole output and replaces it, so nothing is cleared first.
     SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_sdlRenderer);
     lockTexture();
@@ -234,13 +236,7 @@ void Player::show() {
     ++m_presents;
 }
 
-void Player::updateCursor(DisplayObject* over) {
-    bool hand = false;
-    for (const DisplayObject* o = over; o && !hand; o = o->parent())
-        hand = o->kind() == ObjectKind::Button || o->handCursor();
-    if (adOverlay().interstitial && m_pointerInside)
-        hand = interstitialCloseBox(m_runtime.pack().stage.width, m_runtime.pack().stage.height)
-                   .contains(m_pointerX, m_pointerY);
+void Player::updateCursor(bool hand) {
     if (hand == m_hand) return;
     m_hand = hand;
     if (SDL_Cursor* cursor = hand ? m_handCursor : m_arrow) SDL_SetCursor(cursor);
@@ -257,8 +253,7 @@ void Player::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_needPresent = true;
-            else if (event.window.event == SDL_WINDOWEVENT_LEAVE) m_pointerInside = false;
-            else if (event.window.event == SDL_WINDOWEVENT_ENTER) m_pointerInside = true;
+            else if (event.window.event == SDL_WINDOWEVENT_LEAVE) m_host.pointerLeft();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -267,14 +262,13 @@ void Player::handle(const SDL_Event& event) {
         case SDL_KEYDOWN: onKey(event.key); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            m_pointerInside = true;
-            pointer(SDL_MOUSEMOTION, event.motion.x * toPixelsX, event.motion.y * toPixelsY);
+            pointer(PointerPhase::Move, event.motion.x * toPixelsX, event.motion.y * toPixelsY);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            m_pointerInside = true;
-            pointer(event.type, event.button.x * toPixelsX, event.button.y * toPixelsY);
+            pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                    event.button.x * toPixelsX, event.button.y * toPixelsY);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -282,46 +276,24 @@ void Player::handle(const SDL_Event& event) {
             // One finger is the pointer; others are ignored until it lifts.
             if (event.type == SDL_FINGERDOWN && !m_finger) m_finger = event.tfinger.fingerId;
             if (!m_finger || *m_finger != event.tfinger.fingerId) break;
-            const Uint32 type = event.type == SDL_FINGERDOWN   ? SDL_MOUSEBUTTONDOWN
-                                : event.type == SDL_FINGERUP ? SDL_MOUSEBUTTONUP
-                                                             : SDL_MOUSEMOTION;
-            if (event.type == SDL_FINGERUP) m_finger.reset();
-            m_pointerInside = event.type != SDL_FINGERUP;  // a lifted finger hovers nowhere
-            pointer(type, event.tfinger.x * m_renderer.width(), event.tfinger.y * m_renderer.height());
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                    : PointerPhase::Move;
+            pointer(phase, event.tfinger.x * m_renderer.width(), event.tfinger.y * m_renderer.height());
+            if (event.type == SDL_FINGERUP) {
+                m_finger.reset();
+                m_host.pointerLeft();  // a lifted finger hovers nowhere
+            }
             break;
         }
         default: break;
     }
 }
 
-void Player::pointer(Uint32 type, double outputX, double outputY) {
-    m_renderer.fit().toStage(outputX, outputY, m_pointerX, m_pointerY);
-    const StageConfig& stage = m_runtime.pack().stage;
-    if (adOverlay().interstitial) {
-        // The card takes every touch; its close button dismisses it.
-        const bool onClose = interstitialCloseBox(stage.width, stage.height).contains(m_pointerX, m_pointerY);
-        if (type == SDL_MOUSEBUTTONDOWN) m_pressOnCard = onClose;
-        if (type == SDL_MOUSEBUTTONUP && m_pressOnCard && onClose) m_ads.dismiss();
-        if (type == SDL_MOUSEBUTTONUP) m_pressOnCard = false;
-        m_pointerHeld = false;
-        return;
-    }
-    if (type == SDL_MOUSEBUTTONDOWN && adOverlay().banner &&
-        bannerBox(stage.width, stage.height).contains(m_pointerX, m_pointerY))
-        return;  // a touch on the test banner reaches nothing beneath it
-    if (type == SDL_MOUSEBUTTONDOWN) {
-        m_pointerHeld = true;
-        DisplayObject* target = m_runtime.hitTest(m_pointerX, m_pointerY);
-        m_pressedSerial = target ? target->serial() : 0;
-        m_runtime.pointerDown(m_pointerX, m_pointerY);
-    } else if (type == SDL_MOUSEBUTTONUP) {
-        if (!m_pointerHeld) return;
-        m_pointerHeld = false;
-        m_pressedSerial = 0;
-        m_runtime.pointerUp(m_pointerX, m_pointerY);
-    } else {
-        m_runtime.pointerMove(m_pointerX, m_pointerY);
-    }
+void Player::pointer(PointerPhase phase, double outputX, double outputY) {
+    double x = 0, y = 0;
+    m_renderer.fit().toStage(outputX, outputY, x, y);
+    m_host.pointer(phase, x, y);
 }
 
 void Player::onKey(const SDL_KeyboardEvent& key) {
@@ -334,13 +306,7 @@ void Player::onKey(const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.repeat) return;  // a held key is one press
-    const AppKey app = appKeyOf(code);
-    if (adOverlay().interstitial) {
-        // A full-screen advert takes the keys; back closes it, as on a phone.
-        if (app.key == Key::Back) m_ads.dismiss();
-        return;
-    }
-    m_runtime.keyDown(app.key, app.name);
+    m_host.keyDown(appKeyOf(code));
 }
 
 }  // namespace huruf

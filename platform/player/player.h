@@ -1,9 +1,10 @@
 #pragma once
-// The windowed player: the runtime on the wall clock in a resizable window, with the sound
-// card, mouse, touch and keys, and the simulated advertising SDK drawn over the stage.
+// The window: the app's host on the wall clock in a resizable window, with the sound card,
+// mouse, touch and keys; the host layer's overlay (the test adverts, the grown-up check
+// before a link opens in the desktop's browser) drawn over the stage.
 // One thread: the loop handles input, moves HTTP transfers on, runs the ticks and timers
 // that are due, draws what changed, and then sleeps in SDL until the next thing is due or
-// input arrives.
+// input arrives. The HTTP module (libcurl) is loaded when the first transfer must move.
 
 #include <SDL.h>
 
@@ -14,10 +15,10 @@
 
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/browser/xdg_browser_opener.h"
-#include "platform/http/curl_http_client.h"
+#include "platform/host/app_host.h"
+#include "platform/host/deferred_http_client.h"
 #include "platform/player/sdl_sound_output.h"
 #include "platform/render/renderer.h"
-#include "platform/runtime/runtime.h"
 #include "platform/timer/clock.h"
 
 namespace huruf {
@@ -39,14 +40,18 @@ public:
     // Runs the loop for at most `ms` of wall time (tests).
     void runFor(int ms);
     // The app quit, or the window's close button was used.
-    bool finished() const { return m_closed || m_runtime.hasQuit(); }
+    bool finished() const { return m_closed || m_host.runtime().hasQuit(); }
     bool closedByWindow() const { return m_closed; }
 
-    Runtime& runtime() { return m_runtime; }
+    Runtime& runtime() { return m_host.runtime(); }
+    const AppHost& host() const { return m_host; }
     SDL_Window* window() const { return m_window; }
+    // Null while the picture is drawn straight into the window's surface.
     SDL_Renderer* sdlRenderer() const { return m_sdlRenderer; }
     SdlSoundOutput& sound() { return *m_sound; }
-    SimulatedAdSdk& ads() { return m_ads; }
+    SimulatedAdSdk& ads() { return m_host.ads(); }
+    // Whether the HTTP module has been asked for a client yet.
+    bool httpStarted() const { return m_http->started(); }
     const Renderer& renderer() const { return m_renderer; }
     // How often the loop woke from waiting, and how many pictures it showed.
     long wakes() const { return m_wakes; }
@@ -59,30 +64,28 @@ private:
     void loop(std::optional<std::int64_t> untilUs);
     void handle(const SDL_Event& event);
     void onKey(const SDL_KeyboardEvent& key);
-    void pointer(Uint32 type, double outputX, double outputY);
+    void pointer(PointerPhase phase, double outputX, double outputY);
     void resized();
+    bool attachWindowSurface();
+    bool createTextureRenderer();
     void lockTexture();
     void show();
-    void updateCursor(DisplayObject* hovered);
-    DisplayObject* hovered() const;
-    AdOverlay adOverlay() const;
-    // Milliseconds until the next tick or timer is due; -1 when nothing is.
-    int waitMs() const;
-    bool somethingPlays() const;
+    void updateCursor(bool hand);
+    // Milliseconds until the next tick, timer or transfer poll is due; -1 when nothing is.
+    int waitMs();
 
     std::ostream& m_err;
     WallClock m_clock;
     std::unique_ptr<Log> m_log;
     std::unique_ptr<SdlSoundOutput> m_sound;
-    CurlHttpClient m_http;
+    std::unique_ptr<DeferredHttpClient> m_http;
     XdgBrowserOpener m_browser;
-    SimulatedAdSdk m_ads;
-    Runtime m_runtime;
+    AppHost m_host;
     Renderer m_renderer;
-    DisplayList m_list;
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
+    SDL_Surface* m_windowSurface = nullptr;  // the window's own pixels, drawn into; or null
+    SDL_Renderer* m_sdlRenderer = nullptr;   // when they cannot be: a texture is shown
     SDL_Texture* m_texture = nullptr;
     int m_textureWidth = 0, m_textureHeight = 0;
     bool m_locked = false;  // the renderer draws into the texture's own pixels
@@ -93,14 +96,7 @@ private:
     bool m_hand = false;
     bool m_needPresent = true;
 
-    // The pointer in stage coordinates, whether it is on the window, held down, and the
-    // serial of the object it went down on.
-    double m_pointerX = -1, m_pointerY = -1;
-    bool m_pointerInside = false;
-    bool m_pointerHeld = false;
-    std::uint64_t m_pressedSerial = 0;
-    bool m_pressOnCard = false;
-    std::optional<SDL_FingerID> m_finger;
+    std::optional<SDL_FingerID> m_finger;  // the one finger that is the pointer
 
     long m_wakes = 0;
     long m_presents = 0;

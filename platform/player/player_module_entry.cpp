@@ -2,4 +2,4 @@
 
 #include "platform/player/player_module.h"
 
-extern "C" const void* huruf_player_module() { return &huruf::sdlPlayerModule(); }
+extern "C" const huruf::ModuleInfo* huruf_module() { return &huruf::sdlPlayerModule().info; }

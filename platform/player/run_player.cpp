@@ -2,9 +2,8 @@
 
 #include <ostream>
 
-#include "platform/content/content_loader.h"
 #include "platform/content/printable.h"
-#include "platform/headless/headless_options.h"
+#include "platform/host/host_options.h"
 #include "platform/player/player.h"
 
 namespace huruf {
@@ -12,18 +11,20 @@ namespace huruf {
 int runPlayer(const std::vector<std::string>& args, const BehaviourRegistry& registry,
               const DefaultPackLoader& loadDefault, std::ostream& err) {
     std::string problem;
-    const auto options = parseHeadlessOptions(args, problem);
-    if (!options) {
+    HostOptions options;
+    const auto driverFlag = [](const std::string& flag, const std::string&, std::string& why) {
+        if (flag != "--script" && flag != "--monkey" && flag != "--seed" && flag != "--replay")
+            return FlagResult::NotMine;
+        why = flag + " is for the headless driver; add --headless";
+        return FlagResult::Bad;
+    };
+    if (!readHostFlags(args, options, driverFlag, problem)) {
         err << "huruf: " << printable(problem) << '\n';
         return 2;
     }
-    if (options->script != "-") {
-        err << "huruf: --script is for the headless driver; add --headless\n";
-        return 2;
-    }
-    const std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err);
+    const std::unique_ptr<ContentPack> pack = loadChosenPack(options.content, loadDefault, err);
     if (!pack) return 2;
-    Player player(*pack, registry, options->ads, err);
+    Player player(*pack, registry, options.ads, err);
     if (!player.open()) return 2;
     player.start();
     player.run();

@@ -1,12 +1,12 @@
 #pragma once
-// `huruf` without --headless: the windowed player on a pack, with the driver's --content,
-// --ads and --interstitial flags.
+// `huruf` without --headless: the window on a pack, with the hosts' shared flags.
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "platform/headless/run_headless.h"
+#include "platform/host/pack_choice.h"
+#include "platform/runtime/behaviour.h"
 
 namespace huruf {
 

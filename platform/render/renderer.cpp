@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "platform/render/overlay_painter.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/display_object.h"
 
@@ -261,9 +262,9 @@ Renderer::Record Renderer::record(const DisplayItem& item, std::size_t index, co
             boundsOf(item, state), index};
 }
 
-PixelRect Renderer::overlayBounds(const AdOverlay& ads) const {
-    const StageBox box = overlayBox(ads, m_pack.stage.width, m_pack.stage.height);
-    if (box.width <= 0) return {};
+PixelRect Renderer::overlayBounds(const Overlay& overlay) const {
+    const StageBox& box = overlay.bounds;
+    if (overlay.empty() || box.empty()) return {};
     return PixelRect::around(m_fit.offsetX + m_fit.scale * box.x, m_fit.offsetY + m_fit.scale * box.y,
                              m_fit.offsetX + m_fit.scale * (box.x + box.width),
                              m_fit.offsetY + m_fit.scale * (box.y + box.height), 2)
@@ -272,7 +273,7 @@ PixelRect Renderer::overlayBounds(const AdOverlay& ads) const {
 
 // The parts of the output that differ from the last draw: where an item appeared, went or
 // changed its look, before and after. The whole output when the stacking order changed.
-std::vector<PixelRect> Renderer::damage(const AdOverlay& ads) const {
+std::vector<PixelRect> Renderer::damage(const Overlay& overlay) const {
     const PixelRect whole{0, 0, m_width, m_height};
     if (m_full) return {whole};
     std::vector<PixelRect> rects;
@@ -320,9 +321,9 @@ std::vector<PixelRect> Renderer::damage(const AdOverlay& ads) const {
     }
     for (std::size_t i = 0; i < m_last.size(); ++i)
         if (!matched[i]) add(m_last[i].bounds);
-    if (!(ads == m_lastAds)) {
-        add(overlayBounds(ads));
-        add(overlayBounds(m_lastAds));
+    if (!(overlay == m_lastOverlay)) {
+        add(overlayBounds(overlay));
+        add(overlayBounds(m_lastOverlay));
     }
     long long area = 0;
     for (const PixelRect& r : rects) area += r.area();
@@ -330,13 +331,13 @@ std::vector<PixelRect> Renderer::damage(const AdOverlay& ads) const {
     return rects;
 }
 
-PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, const AdOverlay& ads) {
+PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, const Overlay& overlay) {
     ++m_draws;
     m_next.clear();
     m_next.reserve(list.items().size());
     for (std::size_t i = 0; i < list.items().size(); ++i) m_next.push_back(record(list.items()[i], i, buttons));
     const bool full = m_full;
-    const std::vector<PixelRect> rects = damage(ads);
+    const std::vector<PixelRect> rects = damage(overlay);
     m_painted = 0;
     PixelRect changed;
     if (!rects.empty()) {
@@ -369,11 +370,11 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
             ++m_painted;
         }
         cairo_set_matrix(cr, &base);
-        drawAdOverlay(cr, m_text, ads, m_pack.stage.width, m_pack.stage.height);
+        paintOverlay(cr, m_text, overlay);
         cairo_surface_flush(m_surface.get());
     }
     m_full = false;
-    m_lastAds = ads;
+    m_lastOverlay = overlay;
     std::swap(m_last, m_next);
     // Everything on show was just drawn, so what was not is not needed now.
     if (rects.size() == 1 && rects[0] == PixelRect{0, 0, m_width, m_height} && m_draws >= kSweepEveryDraws) {

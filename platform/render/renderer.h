@@ -1,6 +1,6 @@
 #pragma once
 // Draws the display list into a Cairo image surface: the stage fitted into the output with
-// letterbox bands, every item bottom first, then the advertising overlay. Between frames
+// letterbox bands, every item bottom first, then the host's overlay. Between frames
 // it redraws only the parts of the output where an item appeared, went, moved or changed;
 // layouts and decoded pictures are made once and kept.
 
@@ -14,21 +14,15 @@
 #include <vector>
 
 #include "platform/content/content_pack.h"
-#include "platform/render/ad_overlay.h"
+#include "platform/host/frame_view.h"
 #include "platform/render/cairo_handles.h"
 #include "platform/render/image_cache.h"
 #include "platform/render/pixel_rect.h"
-#include "platform/render/stage_fit.h"
+#include "platform/host/stage_fit.h"
 #include "platform/render/text_layout.h"
 #include "platform/runtime/display_list.h"
 
 namespace huruf {
-
-// Which button the pointer is over and which one it holds down, as the host knows them.
-struct ButtonStates {
-    const DisplayObject* over = nullptr;
-    const DisplayObject* down = nullptr;
-};
 
 class Renderer {
 public:
@@ -47,7 +41,8 @@ public:
 
     // Draws what `list` shows now. Returns the part of the output it changed (empty when
     // the picture is the same as after the last draw).
-    PixelRect draw(const DisplayList& list, const ButtonStates& buttons = {}, const AdOverlay& ads = {});
+    PixelRect draw(const DisplayList& list, const ButtonStates& buttons = {}, const Overlay& overlay = {});
+    PixelRect draw(const FrameView& frame) { return draw(*frame.list, frame.buttons, frame.overlay); }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -79,7 +74,7 @@ private:
     Record record(const DisplayItem& item, std::size_t index, const ButtonStates& buttons) const;
     PixelRect boundsOf(const DisplayItem& item, int state) const;   // clipped to the stage
     PixelRect extentOf(const DisplayItem& item, int state) const;   // in output pixels, unclipped
-    std::vector<PixelRect> damage(const AdOverlay& ads) const;
+    std::vector<PixelRect> damage(const Overlay& overlay) const;
     void paintItem(cairo_t* cr, const DisplayItem& item, int state);
     // The item drawn in its own coordinates (the placement already applied).
     void paintBody(cairo_t* cr, const DisplayItem& item, int state);
@@ -89,7 +84,7 @@ private:
     void paintShape(cairo_t* cr, const Shape& shape, const ColourTransform& colour);
     void paintSurface(cairo_t* cr, cairo_surface_t* surface, double x, double y, double w, double h,
                       const ColourTransform& colour);
-    PixelRect overlayBounds(const AdOverlay& ads) const;
+    PixelRect overlayBounds(const Overlay& overlay) const;
 
     const ContentPack& m_pack;
     int m_width = 0, m_height = 0;
@@ -121,7 +116,7 @@ private:
     std::size_t m_rasterBytes = 0;
     std::unordered_set<std::size_t> m_rasterCandidates;  // looks drawn once, by hash
     std::vector<Record> m_last, m_next;
-    AdOverlay m_lastAds;
+    Overlay m_lastOverlay;
     bool m_full = true;
     std::uint64_t m_draws = 0;
     std::size_t m_painted = 0;

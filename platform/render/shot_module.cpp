@@ -7,12 +7,10 @@ namespace huruf {
 
 namespace {
 
-bool writeShot(const ContentPack& pack, Clip& root, const ShotPicture& picture, const std::string& file) {
+bool writeShot(const ContentPack& pack, const FrameView& frame, int width, int height, const std::string& file) {
     Renderer renderer(pack);
-    renderer.setOutputSize(picture.width, picture.height);
-    DisplayList list;
-    list.build(root);
-    renderer.draw(list, {}, AdOverlay{picture.banner, picture.interstitial});
+    renderer.setOutputSize(width, height);
+    renderer.draw(frame);
     return renderer.writePng(file);
 }
 

@@ -2,4 +2,4 @@
 
 #include "platform/render/shot_module.h"
 
-extern "C" const void* huruf_render_module() { return &huruf::cairoShotModule(); }
+extern "C" const huruf::ModuleInfo* huruf_module() { return &huruf::cairoShotModule().info; }

@@ -41,6 +41,11 @@ public:
     // Every registered symbol name, in order.
     std::vector<std::string> symbols() const;
 
+    // The fields of the root clip's class that hosts report (the headless driver's state
+    // line), in the order they are printed; the app names them, hosts know none.
+    void reportFields(std::vector<std::string> names) { m_reportedFields = std::move(names); }
+    const std::vector<std::string>& reportedFields() const { return m_reportedFields; }
+
     // Registers every row of a family: Row has a `symbol` member; Class is built from a row.
     template <class Class, class Row>
     void addFamily(std::span<const Row> rows) {
@@ -49,6 +54,7 @@ public:
 
 private:
     std::map<std::string, BehaviourFactory, std::less<>> m_factories;
+    std::vector<std::string> m_reportedFields;
 };
 
 }  // namespace huruf

@@ -56,10 +56,21 @@ DrawnPlacement drawnPlacement(const DisplayObject& object) {
     return drawn(object, nullptr, 0);
 }
 
+void DisplayList::notePlaying(const Clip& clip) {
+    if (m_anyClipPlays) return;
+    if (clip.isPlaying() && clip.totalFrames() > 1) {
+        m_anyClipPlays = true;
+        return;
+    }
+    for (const Clip::Child& child : clip.children())
+        if (const Clip* inner = child.object->asClip()) notePlaying(*inner);
+}
+
 void DisplayList::build(Clip& clip) {
     m_items.clear();
+    m_anyClipPlays = false;
     for (const DisplayObject* o = &clip; o; o = o->parent())
-        if (!o->visible()) return;
+        if (!o->visible()) return notePlaying(clip);
     // The clip's own placement on stage, composed from the root down.
     std::vector<const DisplayObject*> chain;
     for (const DisplayObject* o = &clip; o; o = o->parent()) chain.push_back(o);
@@ -74,11 +85,15 @@ void DisplayList::build(Clip& clip) {
 }
 
 void DisplayList::walk(Clip& clip, const StagePlacement& placement, const ColourTransform& colour) {
+    if (!m_anyClipPlays && clip.isPlaying() && clip.totalFrames() > 1) m_anyClipPlays = true;
     const auto& items = clip.symbol()->items;
     const int frame = clip.currentFrame();
     auto visitChild = [&](const Clip::Child& child) {
         DisplayObject& object = *child.object;
-        if (!object.visible()) return;
+        if (!object.visible()) {
+            if (const Clip* hidden = object.asClip()) notePlaying(*hidden);
+            return;
+        }
         const DrawnPlacement d = drawn(object, placementOf(clip, child.item), frame);
         const StagePlacement p = placement.then(d.x, d.y, d.scaleX, d.scaleY);
         const ColourTransform c = ColourTransform::compose(colour, d.colour);

@@ -45,10 +45,15 @@ public:
 
     // The object of the topmost item under a stage point that takes pointer events, or null.
     DisplayObject* topmostAt(double x, double y) const;
+    // Whether a clip of more than one frame plays anywhere under the walked clip, hidden or
+    // not (a hidden clip's timeline runs on), so that a host knows ticks are needed.
+    bool anyClipPlays() const { return m_anyClipPlays; }
 
 private:
     void walk(Clip& clip, const StagePlacement& placement, const ColourTransform& colour);
+    void notePlaying(const Clip& clip);
     std::vector<DisplayItem> m_items;
+    bool m_anyClipPlays = false;
 };
 
 // How an object stands in its parent on the current frame: its position and scale, with

@@ -160,6 +160,7 @@ void Runtime::endDispatch() {
     ++m_dispatchDepth;  // destructors run outside any new dispatch's end
     m_discarded.clear();
     --m_dispatchDepth;
+    ++m_changes;
 }
 
 void Runtime::discard(std::unique_ptr<DisplayObject> object) {
@@ -226,15 +227,24 @@ void Runtime::click(DisplayObject& target) {
 }
 
 void Runtime::pointerDown(double x, double y) {
-    m_pointerX = x;
-    m_pointerY = y;
-    if (DisplayObject* target = hitTest(x, y))
+    followPointer(x, y);
+    if (DisplayObject* target = stageList().topmostAt(x, y))
         press(*target);
     else
         m_pressTarget = nullptr;
 }
 
-void Runtime::pointerMove(double x, double y) {
+void Runtime::pointerMove(double x, double y) { followPointer(x, y); }
+
+void Runtime::pointerUp(double x, double y) {
+    followPointer(x, y);
+    if (DisplayObject* target = stageList().topmostAt(x, y))
+        release(*target);
+    else
+        m_pressTarget = nullptr;
+}
+
+void Runtime::followPointer(double x, double y) {
     m_pointerX = x;
     m_pointerY = y;
     if (!m_dragClip) return;
@@ -242,14 +252,7 @@ void Runtime::pointerMove(double x, double y) {
     if (Clip* parent = m_dragClip->parent(); parent && !parent->stageToLocal(x, y, px, py)) return;
     m_dragClip->m_x = px + m_dragOffsetX;
     m_dragClip->m_y = py + m_dragOffsetY;
-}
-
-void Runtime::pointerUp(double x, double y) {
-    pointerMove(x, y);
-    if (DisplayObject* target = hitTest(x, y))
-        release(*target);
-    else
-        m_pressTarget = nullptr;
+    ++m_changes;
 }
 
 void Runtime::startDrag(Clip& clip) {
@@ -278,6 +281,14 @@ void Runtime::quit(QuitReason reason) {
     if (m_quit) return;
     m_quit = true;
     if (m_services.onQuit) m_services.onQuit(reason);
+}
+
+const DisplayList& Runtime::stageList() {
+    if (m_stageListBuilt != m_changes) {
+        if (m_root) m_stageList.build(*m_root);
+        m_stageListBuilt = m_changes;
+    }
+    return m_stageList;
 }
 
 DisplayObject* Runtime::hitTest(double x, double y) const {

@@ -63,7 +63,15 @@ public:
     // Delivers the timers due now, each as its own dispatch (also used between ticks).
     void deliverDueTimers();
 
-    // Input, each one dispatch.
+    // The stage's display list as it stands now. It is built again only when something may
+    // have changed it since the last build (a dispatch ended, a tick ran, a dragged clip
+    // moved), so one frame's hit tests, hover and drawing share one build.
+    const DisplayList& stageList();
+    // The object the pointer went down on, while the press is held and it is on stage.
+    const DisplayObject* pressTarget() const { return m_pressTarget; }
+
+    // Input, each one dispatch. A dragged clip follows the pointer on every pointer event,
+    // before the event's hit test.
     void press(DisplayObject& target);
     void release(DisplayObject& target);
     void click(DisplayObject& target);  // press, release and click on one target
@@ -130,6 +138,7 @@ private:
     void endDispatch();
     void advanceAll();
     void dispatchPointer(EventType type, DisplayObject& target);
+    void followPointer(double x, double y);
 
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
@@ -152,7 +161,10 @@ private:
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Clip*> m_walk;
     std::vector<DisplayObject*> m_discardWalk;  // kept between discards for its capacity
-    mutable DisplayList m_hitList;
+    mutable DisplayList m_hitList;  // behaviours' hit tests, built afresh each time
+    DisplayList m_stageList;
+    std::uint64_t m_changes = 1;          // counts what may have changed the stage
+    std::uint64_t m_stageListBuilt = 0;   // m_changes when m_stageList was built
 
     std::int64_t m_ticks = 0;
     std::int64_t m_tickInProgress = -1;

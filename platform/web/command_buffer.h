@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ads/test_advert_boxes.h"
+#include "platform/host/overlay.h"
 #include "platform/runtime/display_list.h"
 
 namespace huruf {

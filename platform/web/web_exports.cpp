@@ -167,9 +167,9 @@ EMSCRIPTEN_KEEPALIVE double huruf_fit_y() { return g_host ? g_host->fit().offset
 // The root's frame over all its scenes, for the page's tests.
 EMSCRIPTEN_KEEPALIVE int huruf_root_frame() { return g_host ? g_host->rootFrame() : 0; }
 
-// Input at a point of the canvas in device pixels; phases as huruf::PointerPhase.
+// Input at a point of the canvas in device pixels; phases as huruf::PagePointer.
 EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y) {
-    if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PointerPhase(phase), x, y);
+    if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PagePointer(phase), x, y);
 }
 EMSCRIPTEN_KEEPALIVE void huruf_key(const char* name) {
     if (g_host) g_host->key(name);

@@ -1,9 +1,9 @@
 #include "platform/web/web_host.h"
 
-#include "platform/ads/test_advert_boxes.h"
+#include "platform/host/ad_cards.h"
 #include "platform/headless/object_path.h"
 #include "platform/content/content_loader.h"
-#include "platform/render/stage_fit.h"
+#include "platform/host/stage_fit.h"
 #include "platform/runtime/bounds.h"
 #include "platform/runtime/display_object.h"
 #include "platform/web/page_imports.h"
@@ -99,10 +99,10 @@ bool WebHost::frame() {
     const bool interstitial = m_ads->interstitialState() == "showing";
     const StageConfig& stage = m_pack->stage;
     if (interstitial && m_pointerInside)
-        m_hand = interstitialCloseBox(stage.width, stage.height).contains(m_pointerX, m_pointerY);
+        m_hand = AdCards(*m_ads, stage.width, stage.height).closeBox().contains(m_pointerX, m_pointerY);
     m_list.build(m_runtime->root());
-    const StageBox banner = bannerBox(stage.width, stage.height);
-    const StageBox close = interstitialCloseBox(stage.width, stage.height);
+    const StageBox banner = AdCards(*m_ads, stage.width, stage.height).bannerBox();
+    const StageBox close = AdCards(*m_ads, stage.width, stage.height).closeBox();
     return m_commands.write(m_list, buttons, m_ads->bannerState() == "shown" ? &banner : nullptr,
                             interstitial ? &close : nullptr);
 }
@@ -117,33 +117,33 @@ void WebHost::setOutputSize(int width, int height) {
     m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
 }
 
-void WebHost::pointer(PointerPhase phase, double outputX, double outputY) {
+void WebHost::pointer(PagePointer phase, double outputX, double outputY) {
     m_dirty = true;  // the hovered button may have changed
     double x = 0, y = 0;
     m_fit.toStage(outputX, outputY, x, y);
     m_pointerX = x;
     m_pointerY = y;
-    m_pointerInside = phase != PointerPhase::Leave;
-    if (phase == PointerPhase::Leave || !m_started) return;
+    m_pointerInside = phase != PagePointer::Leave;
+    if (phase == PagePointer::Leave || !m_started) return;
     const StageConfig& stage = m_pack->stage;
     if (m_ads->interstitialState() == "showing") {
         // The card takes every touch; its close button dismisses it.
-        const bool onClose = interstitialCloseBox(stage.width, stage.height).contains(x, y);
-        if (phase == PointerPhase::Down) m_pressOnCard = onClose;
-        if (phase == PointerPhase::Up && m_pressOnCard && onClose) m_ads->dismiss();
-        if (phase == PointerPhase::Up) m_pressOnCard = false;
+        const bool onClose = AdCards(*m_ads, stage.width, stage.height).closeBox().contains(x, y);
+        if (phase == PagePointer::Down) m_pressOnCard = onClose;
+        if (phase == PagePointer::Up && m_pressOnCard && onClose) m_ads->dismiss();
+        if (phase == PagePointer::Up) m_pressOnCard = false;
         m_pointerHeld = false;
         return;
     }
-    if (phase == PointerPhase::Down && m_ads->bannerState() == "shown" &&
-        bannerBox(stage.width, stage.height).contains(x, y))
+    if (phase == PagePointer::Down && m_ads->bannerState() == "shown" &&
+        AdCards(*m_ads, stage.width, stage.height).bannerBox().contains(x, y))
         return;  // a touch on the test banner reaches nothing beneath it
-    if (phase == PointerPhase::Down) {
+    if (phase == PagePointer::Down) {
         m_pointerHeld = true;
         DisplayObject* target = m_runtime->hitTest(x, y);
         m_pressedSerial = target ? target->serial() : 0;
         m_runtime->pointerDown(x, y);
-    } else if (phase == PointerPhase::Up) {
+    } else if (phase == PagePointer::Up) {
         if (!m_pointerHeld) return;
         m_pointerHeld = false;
         m_pressedSerial = 0;

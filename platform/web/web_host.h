@@ -12,7 +12,7 @@
 
 #include "content/pack_blob.h"
 #include "platform/ads/simulated_ad_sdk.h"
-#include "platform/render/stage_fit.h"
+#include "platform/host/stage_fit.h"
 #include "platform/runtime/runtime.h"
 #include "platform/timer/clock.h"
 #include "platform/web/command_buffer.h"
@@ -22,7 +22,8 @@
 
 namespace huruf {
 
-enum class PointerPhase { Down = 0, Move = 1, Up = 2, Leave = 3 };
+// The page's pointer events as it numbers them.
+enum class PagePointer { Down = 0, Move = 1, Up = 2, Leave = 3 };
 
 // The page's wall clock, standing at 0 until the app starts (after the first tap). The
 // page's tests may hold it, after which it moves only as the runtime moves it, as the
@@ -68,7 +69,7 @@ public:
     void setOutputSize(int width, int height);
     const StageFit& fit() const { return m_fit; }
     // A pointer event at a point of the canvas, in device pixels.
-    void pointer(PointerPhase phase, double outputX, double outputY);
+    void pointer(PagePointer phase, double outputX, double outputY);
     // A key by its app name ("back", "menu", "enter", "a", ...).
     void key(const std::string& name);
 

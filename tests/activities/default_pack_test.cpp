@@ -212,8 +212,8 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
     s.run("key back");
 
     // An apple pressed, moved into the basket and released there stays in it.
-    s.run("click a002\nclick frameButton7/a\ndown 165 470\nmove 1000 560\nup 1000 560\nmove 100 100");
-    EXPECT_EQ(s.get("apple1/a")["x"], 835);
+    s.run("click a002\nclick frameButton7/a\ndown 1115 470\nmove 280 560\nup 280 560\nmove 900 100");
+    EXPECT_EQ(s.get("apple1/a")["x"], -835);
     EXPECT_EQ(s.get("apple1/a")["y"], 90);
 }
 

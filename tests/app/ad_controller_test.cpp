@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "ads/ad_controller.h"
+#include "platform/headless/monkey.h"
 #include "shell_session.h"
 
 namespace huruf::test {
@@ -114,13 +116,14 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
     shell.takeLines();
 
     shell.run("tick 16");  // frame 18
-    EXPECT_EQ(shell.takeLines(),
-              (Lines{"log showInterstitial", "sound stop-all 0", "ad interstitial shown"}));
+    EXPECT_EQ(shell.takeLines(), (Lines{"log showInterstitial", "sound stop-all 0"}));
     EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     EXPECT_EQ(shell.state()["X"], 0);
     EXPECT_EQ(shell.state()["interstitial"], "showing");
+    shell.run("tick");  // the SDK's event arrives at the next tick
+    EXPECT_EQ(shell.takeLines(), (Lines{"ad interstitial shown"}));
 
-    shell.run("tick 30");  // frame 48
+    shell.run("tick 29");  // frame 48
     EXPECT_EQ(shell.takeLines(), (Lines{"log loadInterstitial", kInterstitialLoad}));
     EXPECT_EQ(shell.state()["banner"], "shown");
     shell.run("get waitPanelS");
@@ -141,7 +144,7 @@ TEST(AdBreak, FirstBreakWithALoadedInterstitialShowsItAndStartsTheCoolDown) {
 
     // And the next break shows an interstitial again.
     shell.run("key back");
-    adBreakTo(shell, 18);
+    adBreakTo(shell, 19);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
     EXPECT_EQ(shell.session().ads().interstitialsCreated(), 1);
 }
@@ -178,7 +181,7 @@ TEST(AdBreak, AFailedShowStillStartsTheCoolDown) {
     shell.toMenu();
     shell.run("ads show-fails on");
     shell.takeLines();
-    adBreakTo(shell, 18);
+    adBreakTo(shell, 19);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial show-failed"));
     EXPECT_EQ(shell.state()["FirstStart"], kCoolDownRunning);
     shell.run("wait 61");
@@ -260,13 +263,16 @@ TEST(AdBreak, NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast) {
     ShellSession shell({.adBreakWaitLabelFrame = 18});
     shell.toMenu();
     adBreakTo(shell, 18);
-    ASSERT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
     const double firstShownMs = shell.state()["ms"];
-    shell.run("tick 30\nads dismiss\nwait 10\nkey back");
+    shell.run("tick");  // the SDK's event arrives at the next tick
+    ASSERT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
+    shell.run("tick 29\nads dismiss\nwait 10\nkey back");
     shell.takeLines();
     adBreakTo(shell, 2);
     EXPECT_EQ(shell.takeLines(), (Lines{"sound stop-all 0", "sound stop-all 0", "log showInterstitial",
-                                        "sound stop-all 0", "ad interstitial show-failed"}));
+                                        "sound stop-all 0"}));
+    shell.run("tick");
+    EXPECT_EQ(shell.takeLines("ad "), (Lines{"ad interstitial show-failed"}));
     EXPECT_EQ(shell.state()["interstitial"], "absent");
     ASSERT_EQ(shell.warnings().size(), 1u);
     EXPECT_TRUE(shell.warnings()[0].starts_with("interstitial not shown: 11291 ms after the last one"))
@@ -278,10 +284,27 @@ TEST(AdBreak, NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast) {
     adBreakTo(shell, 18);
     EXPECT_FALSE(contains(shell.takeLines(), "ad interstitial shown"));
     shell.run("key back");
-    adBreakTo(shell, 18);
+    adBreakTo(shell, 19);
     EXPECT_TRUE(contains(shell.takeLines(), "ad interstitial shown"));
     EXPECT_GE(double(shell.state()["ms"]) - firstShownMs, 60'000);
     EXPECT_EQ(shell.warnings().size(), 1u);
+}
+
+// The monkey on such a pack, its ad break on the menu frame so that every return home during
+// a cool-down asks for an interstitial: none goes up within a minute of the last.
+TEST(AdBreak, TheMonkeyFindsNoInterstitialWithinAMinuteOfTheLast) {
+    const std::unique_ptr<ContentPack> pack =
+        packFromJson(shellPackJson({.adBreakWaitLabelFrame = 18, .adBreakRootFrame = 64}));
+    MonkeyOptions options;
+    options.events = 20000;
+    options.seed = 2;
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = runMonkey(*pack, appRegistry(), options, out);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_TRUE(out.str().ends_with(" violations=0\n")) << out.str();
+    EXPECT_NE(warnings.find("interstitial not shown: "), std::string::npos) << warnings;
 }
 
 TEST(AdBreak, WithoutTheWaitLabelTheSkipLeavesTheClipWhereItIs) {

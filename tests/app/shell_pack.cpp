@@ -51,7 +51,7 @@ std::string shellPackJson(const ShellPackOptions& options) {
     items.push_back(place("Symbol120_2088", "rfb7", 65, 65, 100, 300));
     items.push_back(place("Symbol121_2090", "rfb27", 65, 65, 200, 300));
     items.push_back(place("Symbol122_2092", "rfb28", 65, 65, 300, 300));
-    items.push_back(place("SymbolWitePcopy4_69", "waitPanelS", 66, 66));
+    items.push_back(place("SymbolWitePcopy4_69", "waitPanelS", options.adBreakRootFrame, options.adBreakRootFrame));
     items.push_back(place("Symbol118_49", "reveal", 73, 73, 400, 300));
     items.push_back(place("Narration", "m01", 97, 196));
 

@@ -11,6 +11,7 @@ struct ShellPackOptions {
     bool withExitPanel = true;
     bool withMenuButtons = true;
     int adBreakWaitLabelFrame = 30;  // 0: the ad-break clip has no wait label
+    int adBreakRootFrame = 66;       // where the ad-break clip stands: "Scene 1" frame 3
 };
 
 std::string shellPackJson(const ShellPackOptions& options = {});

@@ -7,11 +7,9 @@
 #include <fstream>
 #include <new>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/headless/monkey.h"
 #include "platform/headless/out_of_memory.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/runtime.h"
@@ -103,24 +101,6 @@ TEST(Monkey, SameSeedSameRunOnTheDefaultPack) {
     EXPECT_EQ(first.lines, second.lines);
     const RunResult other = runHeadless("", "", {"--monkey", "400", "--seed", "8", "--replay", replay.string()});
     EXPECT_NE(first.lines, other.lines);
-}
-
-// A hand-edited default pack whose ad-break clip carries its wait label on its show frame:
-// the skip path then asks for an interstitial during the cool-down. Whatever the monkey
-// reaches, it finds no two interstitials within a minute (the refusal itself, deterministic,
-// is AdBreak.NoPackPutsASecondInterstitialUpWithinAMinuteOfTheLast).
-TEST(Monkey, AWaitLabelOnTheShowFrameCannotBringASecondInterstitialWithinAMinute) {
-    std::unique_ptr<ContentPack> pack = defaultPack();
-    pack->symbols.at("SymbolWitePcopy4_69")->labels["EXitPanelWait"] = 18;
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    MonkeyOptions options;
-    options.events = 20000;
-    options.seed = 2;
-    const int status = runMonkey(*pack, appRegistry(), options, out);
-    const std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0) << out.str();
-    EXPECT_TRUE(out.str().ends_with(" violations=0\n")) << out.str() << warnings;
 }
 
 // A pack that lets the back key quit from its menu frame breaks an invariant; the events

@@ -9,6 +9,7 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/display_object.h"
 #include "platform/runtime/runtime.h"
+#include "support/script_session.h"
 #include "support/test_pack.h"
 
 namespace huruf::test {
@@ -59,9 +60,11 @@ public:
     }
 };
 
+// The app names the fields the state line reports; a field the root's class lacks is null.
 BehaviourRegistry driverRegistry() {
     BehaviourRegistry r;
     r.add("RootClip", [] { return std::make_unique<RootFields>(); });
+    r.reportFields({"ReadyAdOk", "FirstStart", "X"});
     addLambdas(r, "Box", {{1, [](Clip& self) { self.stop(); }}});
     return r;
 }
@@ -227,6 +230,39 @@ TEST(HeadlessOutput, ErrorLinesAndTheRestOfTheScriptRuns) {
         EXPECT_EQ(r.lines[1], row.error);
         EXPECT_EQ(r.lastState("tick"), "1");
     }
+}
+
+}  // namespace
+}  // namespace huruf::test
+
+namespace huruf::test {
+namespace {
+
+// A line shows what the app asked for in the order it was written: control characters and
+// bidirectional controls are escapes, other text stays as it is.
+TEST(HeadlessOutput, LinesEscapeControlsAndBidirectionalControls) {
+    const struct {
+        const char* url;
+        const char* line;
+    } rows[] = {
+        {"http:///etc/passwd", "open-refused http:///etc/passwd"},
+        {"https://example.org/\u202Egpj.exe", "open-refused https://example.org/\\u202egpj.exe"},
+        {"https://example.org/\u202A\u202B\u202C\u202D", "open-refused https://example.org/\\u202a\\u202b\\u202c\\u202d"},
+        {"https://example.org/\u2066\u2067\u2068\u2069", "open-refused https://example.org/\\u2066\\u2067\\u2068\\u2069"},
+        {"https://example.org/\u200E\u200F\u061C", "open-refused https://example.org/\\u200e\\u200f\\u061c"},
+        {"https://example.org/\u0085\x1b[2J", "open-refused https://example.org/\\u0085%1B[2J"},
+        {"https://example.org/\u0627\u200D\u2070\u2065", "open-refused https://example.org/\u0627\u200D\u2070\u2065"},
+        {"https://example.org/\xE2\x80", "open-refused https://example.org/\xE2\x80"},
+    };
+    ScriptSession s(kDriverPack, driverRegistry());
+    s.takeLines();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        s.runtime().openInBrowser(row.url);
+        EXPECT_EQ(s.takeLines(), Lines{row.line});
+    }
+    s.runtime().log().write("\u202Ereversed");
+    EXPECT_EQ(s.takeLines(), Lines{"log \\u202ereversed"});
 }
 
 }  // namespace

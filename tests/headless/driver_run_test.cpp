@@ -24,6 +24,7 @@ const std::string kLoopPack = packText(R"(
     "Kid": {"frames": 2})",
                                        R"("tick": {"tone": {"hz": 880, "seconds": 0.15}})");
 
+// Names no fields for the state line, so it holds only the driver's own.
 BehaviourRegistry loopRegistry() {
     BehaviourRegistry r;
     addLambdas(r, "RootClip", {{1, [](Clip& self) {
@@ -43,7 +44,7 @@ TEST(HeadlessRun, ScriptLinesTicksAndTheVirtualClock) {
     const Case cases[] = {
         {"", {}},
         {"# a comment\n\n   \n\t# another\nstate",
-         {R"(state {"tick":0,"ms":0,"scene":null,"frame":1,"global":1,"playing":true,"banner":"absent","interstitial":"absent","ReadyAdOk":null,"FirstStart":null,"X":null,"sounds":[]})"}},
+         {R"(state {"tick":0,"ms":0,"scene":null,"frame":1,"global":1,"playing":true,"banner":"absent","interstitial":"absent","sounds":[]})"}},
         {"tick", {"log kid 1", "sound start tick"}},
         {"tick 0\nget", {R"(object {"name":null,"symbol":"RootClip","kind":"clip","visible":true,"x":0.0,"y":0.0,"color":[1.0,1.0,1.0,1.0,0.0,0.0,0.0,0.0],"frame":1,"frames":3,"playing":true,"label":null})"}},
         {"tick 4", {"log kid 1", "sound start tick", "log root 3", "log  starts with a space", "log kid 1", "sound start tick"}},

@@ -1,5 +1,5 @@
-// Which links are handed to the system browser: http and https addresses with a host, and
-// nothing that could be read as anything else.
+// Which links are handed to the system browser: http and https addresses with a host as
+// written, and nothing that could be read as anything else.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,28 @@ TEST(LinkCheck, OpensOnlyHttpAndHttpsAddressesWithAHost) {
         {"https://example.org/a\\b", false},
         {"https://example.org/{x}", false},
         {"https://exämple.org/", false},
+        // The host as written: never empty, never after user information.
+        {"http:///etc/passwd", false},
+        {"http://:80/", false},
+        {"http://example.org@evil.example/", false},
+        {"http://user:pass@host/x", false},
+        {"http://@host/", false},
+        {"http://host/a@b", true},
+        // Ports, IP literals and escapes.
+        {"http://host:8080/", true},
+        {"http://host:/", true},
+        {"http://host:65536/", false},
+        {"http://host:8o/", false},
+        {"http://[::1]:8080/x", true},
+        {"http://[::1/x", false},
+        {"http://[v1.x]/", false},
+        {"https://example.org/%E2%80%AE", true},
+        {"https://example.org/%zz", false},
+        {"https://example.org/100%", false},
+        {"https://example.org/a[1]", false},
+        {"https://example.org/?q=a/b?c#frag/x?y", true},
+        {"https://example.org/#a#b", false},
+        {"https://exa%6Dple.org/", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.url);

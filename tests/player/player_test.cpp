@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/player/player.h"
+#include "platform/player/run_player.h"
 #include "platform/runtime/clip.h"
 #include "support/test_pack.h"
 
@@ -72,6 +75,22 @@ SDL_Event finger(Uint32 type, float x, float y) {
     return e;
 }
 
+// The window's pixel at (x, y) as 0xRRGGBB, from its own surface or through SDL's renderer.
+Uint32 shownPixel(Player& player, int x, int y) {
+    Uint32 pixel = 0;
+    if (SDL_Renderer* renderer = player.sdlRenderer()) {
+        const SDL_Rect at{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0) << SDL_GetError();
+        return pixel & 0xFFFFFFu;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(player.window());
+    if (!surface || x >= surface->w || y >= surface->h) return 0xFFFFFFFFu;
+    std::memcpy(&pixel, static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return Uint32(r) << 16 | Uint32(g) << 8 | b;
+}
+
 SDL_Event keyDown(SDL_Keycode code) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -96,10 +115,7 @@ TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
     ASSERT_EQ(player.renderer().height(), 200);
     // What the window shows: the band, the stage's background, button b.
     for (const auto& [x, y, rgb] : {std::tuple{100, 100, 0x000000u}, {300, 20, 0xFFFFFFu}, {410, 100, 0xFF0000u}}) {
-        Uint32 pixel = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        ASSERT_EQ(SDL_RenderReadPixels(player.sdlRenderer(), &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0) << SDL_GetError();
-        EXPECT_EQ(pixel & 0xFFFFFFu, rgb) << "at " << x << "," << y;
+        EXPECT_EQ(shownPixel(player, x, y), rgb) << "at " << x << "," << y;
     }
 
     const struct {
@@ -284,12 +300,52 @@ TEST_F(PlayerTest, TheTestInterstitialCardClosesByItsButton) {
     EXPECT_TRUE(recorder.events.empty()) << "the card takes the touch";
     EXPECT_EQ(player.ads().interstitialState(), "showing");
 
-    const StageBox close = interstitialCloseBox(200, 100);
+    const StageBox close = player.host().cards().closeBox();
     const int cx = int(close.x + close.width / 2), cy = int(close.y + close.height / 2);
     push(mouseButton(SDL_MOUSEBUTTONDOWN, cx, cy));
     push(mouseButton(SDL_MOUSEBUTTONUP, cx, cy));
     player.runFor(30);
     EXPECT_NE(player.ads().interstitialState(), "showing");
+}
+
+}  // namespace
+}  // namespace huruf::test
+
+namespace huruf::test {
+namespace {
+
+// The window maps libcurl only for a transfer: the HTTP module is asked for its client when
+// the first request must move, not when the window opens.
+TEST_F(PlayerTest, TheHttpClientIsMadeWhenTheFirstRequestMoves) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    player.runFor(50);
+    EXPECT_FALSE(player.httpStarted());
+    bool ended = false;
+    auto request = player.runtime().fetchText("http://127.0.0.1:9/nothing.txt",
+                                              {.onComplete = [&](std::string) { ended = true; },
+                                               .onError = [&](std::string) { ended = true; }});
+    for (int i = 0; i < 100 && !ended; ++i) player.runFor(20);
+    EXPECT_TRUE(player.httpStarted());
+    EXPECT_TRUE(ended);
+}
+
+TEST(RunPlayer, TheDriversFlagsAskForTheDriver) {
+    BehaviourRegistry registry;
+    for (const char* flag : {"--script", "--monkey", "--seed", "--replay"}) {
+        SCOPED_TRACE(flag);
+        std::ostringstream err;
+        const int status = runPlayer({flag, "1"}, registry, [] { return packFromJson(kTwoButtons); }, err);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(err.str(), std::string("huruf: ") + flag + " is for the headless driver; add --headless\n");
+    }
+    std::ostringstream err;
+    EXPECT_EQ(runPlayer({"--ads", "sometimes"}, registry, [] { return packFromJson(kTwoButtons); }, err), 2);
+    EXPECT_EQ(err.str(), "huruf: bad value \"sometimes\" for --ads\n");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace {
 
 const bool kProvided = [] {
-    huruf::provideModule("http", &huruf::curlHttpModule());
-    huruf::provideModule("render", &huruf::cairoShotModule());
+    huruf::provideModule(huruf::curlHttpModule());
+    huruf::provideModule(huruf::cairoShotModule());
     return true;
 }();
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/deferred_http_client.h"
+#include "platform/host/deferred_http_client.h"
 
 namespace huruf::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/deferred_http_client.h"
+#include "platform/host/deferred_http_client.h"
 
 #include <variant>
 

@@ -1,0 +1,103 @@
+#include "platform/host/app_host.h"
+
+#include <algorithm>
+
+namespace huruf {
+
+AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
+                 Outside outside)
+    : m_ads(
+          ads, *outside.clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+          [this](std::function<void()> work) { m_runtime.dispatch(work); },
+          outside.adLines ? std::move(outside.adLines) : [](const std::string&) {},
+          [this](std::string_view why) { m_runtime.warn(why); }),
+      m_gate(outside.gateOutsideLinks && outside.browser
+                 ? std::make_unique<OutsideLinkGate>(*outside.browser, *outside.clock, pack.stage.width,
+                                                     pack.stage.height)
+                 : nullptr),
+      m_runtime(pack, registry,
+                Services{.clock = outside.clock,
+                         .log = outside.log,
+                         .sound = outside.sound,
+                         .ads = &m_ads,
+                         .http = outside.http,
+                         .browser = m_gate ? m_gate.get() : outside.browser,
+                         .onQuit = std::move(outside.onQuit),
+                         .onWarning = std::move(outside.onWarning)}),
+      m_cards(m_ads, pack.stage.width, pack.stage.height) {}
+
+void AppHost::advanceTo(std::int64_t nowUs) {
+    m_runtime.advanceTo(nowUs);
+    if (m_gate) m_gate->advance();
+}
+
+void AppHost::pointer(PointerPhase phase, double x, double y) {
+    if ((m_gate && m_gate->takesPointer(phase, x, y)) || m_cards.takesPointer(phase, x, y)) {
+        m_pointer.moveTo(x, y);
+        m_pointer.release();  // a card holds nothing of the app's
+        return;
+    }
+    // A release without its press (the press went to a card) is not the app's.
+    if (phase == PointerPhase::Up && !m_pointer.held()) {
+        m_pointer.moveTo(x, y);
+        return;
+    }
+    appPointer(phase, x, y);
+}
+
+void AppHost::appPointer(PointerPhase phase, double x, double y) {
+    m_pointer.moveTo(x, y);
+    switch (phase) {
+        case PointerPhase::Down: {
+            m_runtime.pointerDown(x, y);
+            const DisplayObject* target = m_runtime.pressTarget();
+            m_pointer.press(target ? target->serial() : 0);
+            break;
+        }
+        case PointerPhase::Move: m_runtime.pointerMove(x, y); break;
+        case PointerPhase::Up:
+            m_pointer.release();
+            m_runtime.pointerUp(x, y);
+            break;
+    }
+}
+
+void AppHost::keyDown(const AppKey& key) {
+    if ((m_gate && m_gate->takesKey(key.key)) || m_cards.takesKey(key.key)) return;
+    m_runtime.keyDown(key.key, key.name);
+}
+
+FrameView AppHost::frame() {
+    FrameView view;
+    view.list = &m_runtime.stageList();
+    view.overlay = m_cards.overlay();
+    if (m_gate && m_gate->showing()) {
+        view.overlay.add(m_gate->overlay());
+        const bool onButton = m_gate->holdBox().contains(m_pointer.x(), m_pointer.y()) ||
+                              m_gate->cancelBox().contains(m_pointer.x(), m_pointer.y());
+        view.handCursor = m_pointer.onStage() && onButton;
+        return view;  // the card hides the stage from the pointer
+    }
+    if (const auto hand = m_cards.handAt(m_pointer.x(), m_pointer.y())) {
+        view.handCursor = m_pointer.onStage() && *hand;
+        return view;  // the card hides the stage from the pointer
+    }
+    const DisplayObject* hovered = m_pointer.hovered(*view.list);
+    view.buttons = m_pointer.buttons(hovered);
+    view.handCursor = PointerState::handOver(hovered);
+    return view;
+}
+
+std::optional<std::int64_t> AppHost::nextDueUs() {
+    std::optional<std::int64_t> due;
+    // Ticks matter only while a clip moves, a sound plays or a callback waits for one;
+    // otherwise a tick would change nothing and the loop sleeps through it.
+    if (m_runtime.stageList().anyClipPlays() || m_runtime.hasPendingCallbacks() ||
+        m_runtime.sounds().playingCount() > 0)
+        due = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
+    for (const auto next : {m_runtime.timers().nextDueUs(), m_gate ? m_gate->nextDueUs() : std::nullopt})
+        if (next) due = due ? std::min(*due, *next) : *next;
+    return due;
+}
+
+}  // namespace huruf

@@ -1,0 +1,93 @@
+#pragma once
+// What every host does alike: the driver, the window and the web page each run the app
+// through one AppHost. A host provides only three things:
+//   - its clock: a Clock the runtime reads, moved by the host (the driver's virtual clock,
+//     the wall clock in the window, requestAnimationFrame's time on the page), and calls to
+//     runtime().advanceTo(now) as time passes;
+//   - its events: pointer events in stage coordinates (StageFit turns output pixels into
+//     them), key presses by the host's key name (appKeyNamed), the window's size;
+//   - its output: the services the runtime reaches (debug log, sound, HTTP, browser) and
+//     whatever frame() describes, drawn (the stage's display list, the buttons' states, the
+//     overlay of test cards and checks) or printed.
+// The host layer does the rest: the pack and the flags (pack_choice.h, host_options.h),
+// the simulated advertising SDK and its test cards, the grown-up check before a link leaves
+// the app, the pointer state that drawing reads, and when the loop must run next.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/host/ad_cards.h"
+#include "platform/host/frame_view.h"
+#include "platform/host/key_names.h"
+#include "platform/host/outside_link_gate.h"
+#include "platform/host/overlay.h"
+#include "platform/host/pointer_phase.h"
+#include "platform/host/pointer_state.h"
+#include "platform/runtime/runtime.h"
+
+namespace huruf {
+
+class AppHost {
+public:
+    // The host's own side. Pointers are not owned and must outlive the AppHost.
+    struct Outside {
+        Clock* clock = nullptr;
+        DebugLog* log = nullptr;
+        SoundOutput* sound = nullptr;
+        HttpClient* http = nullptr;
+        BrowserOpener* browser = nullptr;
+        std::function<void(QuitReason)> onQuit;
+        std::function<void(std::string_view)> onWarning;
+        SimulatedAdSdk::Print adLines;  // the SDK's report of what the app asks; empty: nowhere
+        // Links pass the grown-up check before `browser` opens them (hosts with a screen).
+        bool gateOutsideLinks = false;
+    };
+
+    AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
+            Outside outside);
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Starts the app: the root shows its frame 1.
+    void start() { m_runtime.start(); }
+    // Runs what is due up to `nowUs` on the host's clock: the app's ticks and timers, and a
+    // grown-up check whose hold has lasted long enough.
+    void advanceTo(std::int64_t nowUs);
+    Runtime& runtime() { return m_runtime; }
+    const Runtime& runtime() const { return m_runtime; }
+    SimulatedAdSdk& ads() { return m_ads; }
+    const AdCards& cards() const { return m_cards; }
+    // The grown-up check, when links are gated.
+    const OutsideLinkGate* linkGate() const { return m_gate.get(); }
+    const PointerState& pointerState() const { return m_pointer; }
+
+    // A pointer event from the host's input at a stage point: the check and the cards on
+    // screen take it first, and what they leave goes to the app.
+    void pointer(PointerPhase phase, double x, double y);
+    // A pointer event straight to the app, as a script writes it; drawing still follows it.
+    void appPointer(PointerPhase phase, double x, double y);
+    // The pointer left the stage: nothing is hovered until it comes back.
+    void pointerLeft() { m_pointer.leave(); }
+    // A key press from the host's keyboard: the check and the cards on screen take it first.
+    void keyDown(const AppKey& key);
+
+    // What to show now: one build of the stage's display list, shared by the hover, the
+    // cursor and the drawing.
+    FrameView frame();
+    // When the loop must run next on the clock: the next tick while a clip moves, a sound
+    // plays or a callback waits for a tick, or the next timer; nothing when all is still.
+    std::optional<std::int64_t> nextDueUs();
+
+private:
+    SimulatedAdSdk m_ads;
+    std::unique_ptr<OutsideLinkGate> m_gate;
+    Runtime m_runtime;
+    AdCards m_cards;
+    PointerState m_pointer;
+};
+
+}  // namespace huruf
