@@ -1,5 +1,6 @@
 #include "platform/web/command_buffer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/clip.h"
@@ -29,8 +30,9 @@ bool drawable(const StagePlacement& p) {
 
 }  // namespace
 
-bool CommandBuffer::write(const DisplayList& list, const DrawnButtons& buttons, const StageBox* banner,
-                          const StageBox* interstitialClose) {
+bool CommandBuffer::write(const FrameView& frame) {
+    const DisplayList& list = *frame.list;
+    const ButtonStates& buttons = frame.buttons;
     std::swap(m_last, m_commands);
     m_commands.clear();
     m_bitmaps.clear();
@@ -62,10 +64,37 @@ bool CommandBuffer::write(const DisplayList& list, const DrawnButtons& buttons, 
             case ObjectKind::Clip: break;
         }
     }
-    if (const StageBox* box = interstitialClose ? interstitialClose : banner)
-        out.insert(out.end(),
-                   {double(DrawOp::Overlay), interstitialClose ? 2.0 : 1.0, box->x, box->y, box->width, box->height});
+    overlay(frame.overlay);
     return m_commands != m_last;
+}
+
+namespace {
+
+double packed(const OverlayColour& c) {
+    auto ch = [](double v) { return std::uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return double(ch(c.red) << 24 | ch(c.green) << 16 | ch(c.blue) << 8 | 255u);
+}
+
+}  // namespace
+
+void CommandBuffer::overlay(const Overlay& overlay) {
+    auto& out = m_commands;
+    for (const OverlayPart& part : overlay.parts) {
+        const StageBox& b = part.box;
+        switch (part.kind) {
+            case OverlayPart::Kind::Box:
+                out.insert(out.end(), {double(DrawOp::OverlayBox), b.x, b.y, b.width, b.height, packed(part.colour),
+                                       packed(part.lineColour), part.lineWidth});
+                break;
+            case OverlayPart::Kind::Disc:
+                out.insert(out.end(), {double(DrawOp::OverlayDisc), b.x, b.y, b.width, b.height, packed(part.colour)});
+                break;
+            case OverlayPart::Kind::Text:
+                out.insert(out.end(), {double(DrawOp::OverlayText), b.x, b.y, b.width, b.height, part.textSize,
+                                       packed(part.colour), textIndex(part.text)});
+                break;
+        }
+    }
 }
 
 const Bitmap* CommandBuffer::bitmap(std::uint64_t id) const {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/host/overlay.h"
+#include "platform/host/frame_view.h"
 #include "platform/runtime/display_list.h"
 
 namespace huruf {
@@ -27,22 +27,18 @@ enum class DrawOp : int {
     Text = 5,      // x y w h size align colour text runCount, runs of: start end flags colour size
     Image = 6,     // image x y w h, colour transform (4 multipliers, 4 offsets)
     Bitmap = 7,    // bitmap x y w h, colour transform
-    Overlay = 8,   // kind x y w h: a simulated advert over the stage: kind 1 is the banner in
-                   // its box, kind 2 the interstitial card with its close button's box
-};
-
-// Which button the pointer is over and which one it holds down.
-struct DrawnButtons {
-    const DisplayObject* over = nullptr;
-    const DisplayObject* down = nullptr;
+    // What the host layer lays over the stage (test adverts, the grown-up check), in stage
+    // coordinates, bottom first:
+    OverlayBox = 8,   // x y w h fill line lineWidth (lineWidth 0: no outline)
+    OverlayDisc = 9,  // x y w h fill: the circle inscribed in the box
+    OverlayText = 10, // x y w h size colour text: centred in the box
 };
 
 class CommandBuffer {
 public:
-    // Writes the commands for `list` and the test advert on show (the banner's box or the
-    // card's close button); true when they differ from the last ones written.
-    bool write(const DisplayList& list, const DrawnButtons& buttons, const StageBox* banner,
-               const StageBox* interstitialClose);
+    // Writes the commands for one frame: the stage's items, its buttons in their states, and
+    // the overlay over them; true when they differ from the last ones written.
+    bool write(const FrameView& frame);
 
     const std::vector<double>& commands() const { return m_commands; }
     // Texts by the index the commands give; an index once given keeps its text.
@@ -58,6 +54,7 @@ private:
     double textIndex(std::string_view text);
     double imageIndex(const std::string& id);
     void colourTransform(const ColourTransform& colour);
+    void overlay(const Overlay& overlay);
 
     std::vector<double> m_commands, m_last;
     std::vector<std::string> m_texts;

@@ -1,6 +1,8 @@
 #pragma once
-// Links open in a new tab of the page's browser, through window.open inside the dispatch of
-// the pointer event that asked for them, which is what lets the browser open a tab.
+// Links open in a new tab of the page's browser through window.open, with no handle back to
+// the page. Only links that pass the link check every host uses reach the page. The host
+// layer's grown-up check calls this from the press on its card or the frame loop soon after
+// it, while the browser still lets the page open a tab.
 
 #include "platform/browser/browser_opener.h"
 

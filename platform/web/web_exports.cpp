@@ -171,8 +171,12 @@ EMSCRIPTEN_KEEPALIVE int huruf_root_frame() { return g_host ? g_host->rootFrame(
 EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y) {
     if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PagePointer(phase), x, y);
 }
-EMSCRIPTEN_KEEPALIVE void huruf_key(const char* name) {
-    if (g_host) g_host->key(name);
+// A key by the page's KeyboardEvent.key; 1 when it is the app's back key, 2 its menu key, so
+// the page keeps the browser from acting on them too.
+EMSCRIPTEN_KEEPALIVE int huruf_key(const char* name) {
+    if (!g_host) return 0;
+    const huruf::Key key = g_host->key(name);
+    return key == huruf::Key::Back ? 1 : key == huruf::Key::Menu ? 2 : 0;
 }
 
 // For the page's tests: hold the clock (frames then run only through huruf_test_ticks),
@@ -187,6 +191,19 @@ EMSCRIPTEN_KEEPALIVE void huruf_test_ticks(int count) {
     if (g_host) g_host->runTicks(count);
 }
 EMSCRIPTEN_KEEPALIVE int huruf_test_click(const char* path) { return g_host && g_host->clickPath(path) ? 1 : 0; }
+
+// The grown-up check's hold button (x, y, width, height in stage points), or null when the
+// check does not show.
+EMSCRIPTEN_KEEPALIVE const double* huruf_link_check_hold() {
+    static double box[4];
+    const auto hold = g_host ? g_host->linkCheckHoldBox() : std::nullopt;
+    if (!hold) return nullptr;
+    box[0] = hold->x;
+    box[1] = hold->y;
+    box[2] = hold->width;
+    box[3] = hold->height;
+    return box;
+}
 
 // The stage point in the middle of the object at `path` (x, y), or null when it does not show.
 EMSCRIPTEN_KEEPALIVE const double* huruf_test_middle(const char* path) {

@@ -1,9 +1,8 @@
 #include "platform/web/web_host.h"
 
-#include "platform/host/ad_cards.h"
+#include "platform/host/key_names.h"
 #include "platform/headless/object_path.h"
 #include "platform/content/content_loader.h"
-#include "platform/host/stage_fit.h"
 #include "platform/runtime/bounds.h"
 #include "platform/runtime/display_object.h"
 #include "platform/web/page_imports.h"
@@ -34,34 +33,30 @@ WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedA
           [this](const std::string& path) { return findInPackBlob(m_files, path); })),
       m_log(std::make_unique<Log>()),
       m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
-      m_http([this](std::function<void()> work) { m_runtime->post(std::move(work)); }),
+      m_http([this](std::function<void()> work) { m_host->runtime().post(std::move(work)); }),
       m_registry(registry),
       m_adOptions(ads) {
     makeApp();
 }
 
-// A fresh app on the loaded pack: its runtime, its advertising SDK and a clock at 0.
+// A fresh app on the loaded pack through the host layer, and a clock at 0.
 void WebHost::makeApp() {
-    m_runtime.reset();
-    m_ads = std::make_unique<SimulatedAdSdk>(
-        m_adOptions, m_clock, [this](std::function<void()> work) { m_runtime->post(std::move(work)); },
-        [this](std::function<void()> work) { m_runtime->dispatch(work); }, [](const std::string&) {},
-        [this](std::string_view why) { m_runtime->warn(why); });
+    m_host.reset();
     m_clock = StartedClock();
-    m_runtime = std::make_unique<Runtime>(
-        *m_pack, m_registry,
-        Services{.clock = &m_clock,
-                 .log = m_log.get(),
-                 .sound = m_sound.get(),
-                 .ads = m_ads.get(),
-                 .http = &m_http,
-                 .browser = &m_links,
-                 .onQuit = [](QuitReason) { huruf_page_quit(); },
-                 .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); }});
+    m_host = std::make_unique<AppHost>(
+        *m_pack, m_registry, m_adOptions,
+        AppHost::Outside{.clock = &m_clock,
+                         .log = m_log.get(),
+                         .sound = m_sound.get(),
+                         .http = &m_http,
+                         .browser = &m_links,
+                         .onQuit = [](QuitReason) { huruf_page_quit(); },
+                         .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); },
+                         .adLines = {},
+                         .gateOutsideLinks = true});
     m_started = false;
     m_dirty = true;
     m_drawnTick = -1;
-    m_pointerHeld = m_pressOnCard = false;
 }
 
 void WebHost::restart() {
@@ -75,42 +70,29 @@ void WebHost::start() {
     if (m_started) return;
     m_started = true;
     m_clock.begin();
-    m_runtime->start();
+    m_host->start();
     m_dirty = true;
 }
 
 bool WebHost::frame() {
-    if (!m_started || m_runtime->hasQuit()) return false;
-    m_runtime->advanceTo(m_clock.nowUs());
-    if (!m_dirty && m_runtime->ticks() == m_drawnTick) return false;
-    m_drawnTick = m_runtime->ticks();
-    m_dirty = false;
-    DisplayObject* over = hovered();
-    DrawnButtons buttons;
-    if (over && over->kind() == ObjectKind::Button) {
-        if (!m_pointerHeld)
-            buttons.over = over;
-        else if (over->serial() == m_pressedSerial)
-            buttons.down = over;
-    }
-    m_hand = false;
-    for (const DisplayObject* o = over; o && !m_hand; o = o->parent())
-        m_hand = o->kind() == ObjectKind::Button || o->handCursor();
-    const bool interstitial = m_ads->interstitialState() == "showing";
-    const StageConfig& stage = m_pack->stage;
-    if (interstitial && m_pointerInside)
-        m_hand = AdCards(*m_ads, stage.width, stage.height).closeBox().contains(m_pointerX, m_pointerY);
-    m_list.build(m_runtime->root());
-    const StageBox banner = AdCards(*m_ads, stage.width, stage.height).bannerBox();
-    const StageBox close = AdCards(*m_ads, stage.width, stage.height).closeBox();
-    return m_commands.write(m_list, buttons, m_ads->bannerState() == "shown" ? &banner : nullptr,
-                            interstitial ? &close : nullptr);
+    Runtime& runtime = m_host->runtime();
+    if (!m_started || runtime.hasQuit()) return false;
+    m_host->advanceTo(m_clock.nowUs());
+    // The grown-up check's hold fills as time passes, ticks or not.
+    const OutsideLinkGate* gate = m_host->linkGate();
+    const bool checking = gate && gate->showing();
+    if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
+    m_drawnTick = runtime.ticks();
+    m_dirty = checking;
+    const FrameView view = m_host->frame();
+    m_hand = view.handCursor;
+    return m_commands.write(view);
 }
 
-DisplayObject* WebHost::hovered() const {
-    if (!m_pointerInside && !m_pointerHeld) return nullptr;
-    if (m_ads->interstitialState() == "showing") return nullptr;
-    return m_runtime->hitTest(m_pointerX, m_pointerY);
+std::optional<StageBox> WebHost::linkCheckHoldBox() const {
+    const OutsideLinkGate* gate = m_host->linkGate();
+    if (!gate || !gate->showing()) return std::nullopt;
+    return gate->holdBox();
 }
 
 void WebHost::setOutputSize(int width, int height) {
@@ -121,53 +103,33 @@ void WebHost::pointer(PagePointer phase, double outputX, double outputY) {
     m_dirty = true;  // the hovered button may have changed
     double x = 0, y = 0;
     m_fit.toStage(outputX, outputY, x, y);
-    m_pointerX = x;
-    m_pointerY = y;
-    m_pointerInside = phase != PagePointer::Leave;
-    if (phase == PagePointer::Leave || !m_started) return;
-    const StageConfig& stage = m_pack->stage;
-    if (m_ads->interstitialState() == "showing") {
-        // The card takes every touch; its close button dismisses it.
-        const bool onClose = AdCards(*m_ads, stage.width, stage.height).closeBox().contains(x, y);
-        if (phase == PagePointer::Down) m_pressOnCard = onClose;
-        if (phase == PagePointer::Up && m_pressOnCard && onClose) m_ads->dismiss();
-        if (phase == PagePointer::Up) m_pressOnCard = false;
-        m_pointerHeld = false;
+    if (phase == PagePointer::Leave) {
+        m_host->pointerLeft();
         return;
     }
-    if (phase == PagePointer::Down && m_ads->bannerState() == "shown" &&
-        AdCards(*m_ads, stage.width, stage.height).bannerBox().contains(x, y))
-        return;  // a touch on the test banner reaches nothing beneath it
-    if (phase == PagePointer::Down) {
-        m_pointerHeld = true;
-        DisplayObject* target = m_runtime->hitTest(x, y);
-        m_pressedSerial = target ? target->serial() : 0;
-        m_runtime->pointerDown(x, y);
-    } else if (phase == PagePointer::Up) {
-        if (!m_pointerHeld) return;
-        m_pointerHeld = false;
-        m_pressedSerial = 0;
-        m_runtime->pointerUp(x, y);
-    } else {
-        m_runtime->pointerMove(x, y);
-    }
+    if (!m_started) return;
+    m_host->pointer(phase == PagePointer::Down ? PointerPhase::Down
+                    : phase == PagePointer::Up ? PointerPhase::Up
+                                               : PointerPhase::Move,
+                    x, y);
 }
 
 void WebHost::runTicks(int count) {
-    m_runtime->advanceTo(m_runtime->tickTimeUs(m_runtime->ticks() + count));
+    Runtime& runtime = m_host->runtime();
+    m_host->advanceTo(runtime.tickTimeUs(runtime.ticks() + count));
     m_dirty = true;
 }
 
 bool WebHost::clickPath(const std::string& path) {
-    DisplayObject* target = findByPath(m_runtime->root(), path);
+    DisplayObject* target = findByPath(m_host->runtime().root(), path);
     if (!target || !target->visibleOnStage()) return false;
-    m_runtime->click(*target);
+    m_host->runtime().click(*target);
     m_dirty = true;
     return true;
 }
 
 std::optional<std::pair<double, double>> WebHost::middleOf(const std::string& path) {
-    DisplayObject* target = findByPath(m_runtime->root(), path);
+    DisplayObject* target = findByPath(m_host->runtime().root(), path);
     if (!target || !target->visibleOnStage()) return std::nullopt;
     const auto box = boundsInParent(*target);
     if (!box) return std::nullopt;
@@ -179,16 +141,12 @@ std::optional<std::pair<double, double>> WebHost::middleOf(const std::string& pa
     return std::pair{x, y};
 }
 
-void WebHost::key(const std::string& name) {
-    if (!m_started) return;
+Key WebHost::key(const std::string& pageName) {
+    const AppKey key = appKeyNamed(pageName);
+    if (!m_started) return key.key;
     m_dirty = true;
-    const Key key = name == "back" ? Key::Back : name == "menu" ? Key::Menu : Key::Other;
-    if (m_ads->interstitialState() == "showing") {
-        // A full-screen advert takes the keys; back closes it, as on a phone.
-        if (key == Key::Back) m_ads->dismiss();
-        return;
-    }
-    m_runtime->keyDown(key, name);
+    m_host->keyDown(key);
+    return key.key;
 }
 
 }  // namespace huruf

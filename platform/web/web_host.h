@@ -1,7 +1,8 @@
 #pragma once
-// The browser's host: the runtime on the page's clock, fed the page's pointer and key events,
-// its picture written as a command buffer the page draws, its sounds, fetches and links
-// handed to the page, and the simulated advertising SDK with its test adverts.
+// The browser's host on the host layer: the page's clock, its pointer and key events, and its
+// output (the frame written as a command buffer the page draws, sounds, fetches and links
+// handed to the page). The pack, the test adverts, the grown-up check before a link leaves
+// the app and the pointer state are the host layer's (AppHost).
 
 #include <cstdint>
 #include <memory>
@@ -11,9 +12,8 @@
 #include <vector>
 
 #include "content/pack_blob.h"
-#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/host/app_host.h"
 #include "platform/host/stage_fit.h"
-#include "platform/runtime/runtime.h"
 #include "platform/timer/clock.h"
 #include "platform/web/command_buffer.h"
 #include "platform/web/fetch_http_client.h"
@@ -70,8 +70,9 @@ public:
     const StageFit& fit() const { return m_fit; }
     // A pointer event at a point of the canvas, in device pixels.
     void pointer(PagePointer phase, double outputX, double outputY);
-    // A key by its app name ("back", "menu", "enter", "a", ...).
-    void key(const std::string& name);
+    // A key by the page's KeyboardEvent.key ("Escape", "GoBack", "Enter", "a", ...); what it
+    // means to the app.
+    Key key(const std::string& pageName);
 
     const CommandBuffer& commands() const { return m_commands; }
     const ContentPack& pack() const { return *m_pack; }
@@ -79,7 +80,9 @@ public:
     FetchHttpClient& http() { return m_http; }
     // Whether the hand cursor shows now.
     bool handCursor() const { return m_hand; }
-    bool hasQuit() const { return m_runtime->hasQuit(); }
+    bool hasQuit() const { return m_host->runtime().hasQuit(); }
+    // The grown-up check's hold button while the check shows.
+    std::optional<StageBox> linkCheckHoldBox() const;
     // For the page's tests: the clock held, frames run on demand, a click by object path.
     void holdClock() { m_clock.hold(); }
     // A fresh app on the same pack, waiting to be started, as after loading the page.
@@ -88,12 +91,11 @@ public:
     bool clickPath(const std::string& path);
     // The stage point at the middle of the drawing of the object at `path`, if it shows.
     std::optional<std::pair<double, double>> middleOf(const std::string& path);
-    int rootFrame() const { return m_runtime->root().currentFrame(); }
+    int rootFrame() const { return m_host->runtime().root().currentFrame(); }
 
 private:
     class Log;
     void makeApp();
-    DisplayObject* hovered() const;
 
     std::string m_blob;
     std::vector<PackBlobEntry> m_files;
@@ -106,17 +108,12 @@ private:
     PageLinkOpener m_links;
     const BehaviourRegistry& m_registry;
     SimulatedAdOptions m_adOptions;
-    std::unique_ptr<SimulatedAdSdk> m_ads;
-    std::unique_ptr<Runtime> m_runtime;
-    DisplayList m_list;
+    std::unique_ptr<AppHost> m_host;
     CommandBuffer m_commands;
 
     StageFit m_fit;
     bool m_dirty = true;
     std::int64_t m_drawnTick = -1;
-    double m_pointerX = -1, m_pointerY = -1;
-    bool m_pointerInside = false, m_pointerHeld = false, m_pressOnCard = false;
-    std::uint64_t m_pressedSerial = 0;
     bool m_hand = false;
 };
 

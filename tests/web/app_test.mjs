@@ -109,7 +109,8 @@ try {
     await page.close();
   });
 
-  await check("the exit panel's tiles arrive from the tile server and a press on a tile opens its link in a new tab", async () => {
+  await check("the exit panel's tiles arrive from the tile server, a press on a tile shows the grown-up check, " +
+              'and only a two-second hold on it opens the link in a new tab', async () => {
     expect(tileServer, 'the tile server could not start on port 8750');
     const page = await openApp(browser, site.url + '/');
     await startApp(page, menuFrame);
@@ -117,13 +118,23 @@ try {
     await sleep(500);
     await page.waitForFunction(() => window.huruf.middle('ExitClipe/demo1Ax') !== null, { timeout: 5000 });
     await page.waitForFunction(() => window.huruf.bitmapsDrawn() === 3, { timeout: 10000 });
-    const opened = browser.waitForTarget((t) => t.url() === 'http://127.0.0.1:8750/landing-1.html', { timeout: 5000 });
     const at = await page.evaluate(() => window.huruf.middle('ExitClipe/demo1Ax'));
-    await page.mouse.move(at.x, at.y);
+    await page.mouse.click(at.x, at.y);
+    await page.waitForFunction(() => window.huruf.linkCheckHold() !== null, { timeout: 5000 });
+    const hold = await page.evaluate(() => window.huruf.linkCheckHold());
+    // A tap on the hold button is not a hold: the check stays and nothing opens.
+    await page.mouse.click(hold.x, hold.y);
+    await sleep(300);
+    expect((await page.evaluate(() => window.huruf.opened())).length === 0, 'a tap opened the link');
+    expect((await page.evaluate(() => window.huruf.linkCheckHold())) !== null, 'a tap closed the check');
+    const opened = browser.waitForTarget((t) => t.url() === 'http://127.0.0.1:8750/landing-1.html', { timeout: 6000 });
+    await page.mouse.move(hold.x, hold.y);
     await page.mouse.down();
+    await sleep(2300);
     await page.mouse.up();
     const tab = await (await opened).page();
     expect((await tab.evaluate(() => window.opener)) === null, 'the new tab can reach the app');
+    expect((await page.evaluate(() => window.huruf.linkCheckHold())) === null, 'the check stayed after the hold');
     await tab.close();
     await page.close();
   });

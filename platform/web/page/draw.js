@@ -1,9 +1,10 @@
 // Draws the module's command buffer (platform/web/command_buffer.h) on the canvas: the stage
 // fitted into the canvas with bands, every item bottom first, then the test advert on show.
 
-import { drawLayout, layOut, fontOf } from './text.js';
+import { drawLayout, layOut } from './text.js';
 
-const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7, Overlay: 8 };
+const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
+             OverlayBox: 8, OverlayDisc: 9, OverlayText: 10 };
 const TAU = Math.PI * 2;
 
 function css(rgba) {
@@ -141,45 +142,42 @@ export class Drawer {
           i += 14;
           break;
         }
-        case Op.Overlay:
+        // The host layer's overlay (test adverts, the grown-up check), in stage coordinates.
+        case Op.OverlayBox: {
           ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
-          this.overlay(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], stageWidth, stageHeight);
+          const [x, y, w, h, fill, line, lineWidth] = c.subarray(i + 1, i + 8);
+          ctx.fillStyle = css(fill);
+          ctx.fillRect(x, y, w, h);
+          if (lineWidth > 0) {
+            ctx.strokeStyle = css(line);
+            ctx.lineWidth = lineWidth;
+            ctx.strokeRect(x, y, w, h);
+          }
+          i += 8;
+          break;
+        }
+        case Op.OverlayDisc: {
+          ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
+          const [x, y, w, h, fill] = c.subarray(i + 1, i + 6);
+          ctx.fillStyle = css(fill);
+          ctx.beginPath();
+          ctx.arc(x + w / 2, y + h / 2, Math.min(w, h) / 2, 0, TAU);
+          ctx.fill();
           i += 6;
           break;
+        }
+        case Op.OverlayText: {
+          ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
+          const [x, y, w, h, size, colour, text] = c.subarray(i + 1, i + 8);
+          if (w > 0 && h > 0) drawLayout(ctx, this.layout(text, w, h, size), x, y, w, h, 1, css(colour), size);
+          i += 8;
+          break;
+        }
         default:
           i = count;  // an unknown command: the rest cannot be read
       }
     }
     ctx.restore();
     ++this.draws;
-  }
-
-  // The simulated SDK's test adverts, as the window draws them.
-  overlay(kind, x, y, w, h, stageWidth, stageHeight) {
-    const ctx = this.ctx;
-    const label = (text, bx, by, bw, bh, size) =>
-      drawLayout(ctx, layOut(ctx, text, bw, bh, size), bx, by, bw, bh, 1, ctx.fillStyle, size);
-    if (kind === 2) {
-      ctx.fillStyle = 'rgb(33,38,48)';
-      ctx.fillRect(0, 0, stageWidth, stageHeight);
-      ctx.fillStyle = '#fff';
-      label('Test advert', 0, stageHeight * 0.36, stageWidth, stageHeight * 0.14, stageHeight * 0.08);
-      label('إعلان تجريبي', 0, stageHeight * 0.5, stageWidth, stageHeight * 0.14, stageHeight * 0.07);
-      ctx.fillStyle = 'rgb(77,84,97)';
-      ctx.beginPath();
-      ctx.arc(x + w / 2, y + h / 2, w / 2, 0, TAU);
-      ctx.fill();
-      ctx.fillStyle = '#fff';
-      label('×', x, y, w, h, h * 0.7);
-      return;
-    }
-    ctx.fillStyle = 'rgb(245,245,245)';
-    ctx.fillRect(x, y, w, h);
-    ctx.strokeStyle = 'rgb(140,140,140)';
-    ctx.lineWidth = 2;
-    ctx.strokeRect(x, y, w, h);
-    ctx.fillStyle = 'rgb(51,51,51)';
-    ctx.font = fontOf(h * 0.4);
-    label('Test advert · إعلان تجريبي', x, y, w, h, h * 0.4);
   }
 }

@@ -1,14 +1,9 @@
 // The page's input for the app: one primary pointer (mouse, pen or finger) on the canvas,
 // the back key (Escape, Backspace, and the browser's or Android's back gesture through the
-// History API, one entry kept ahead of the page), the menu key, and other keys by name.
+// History API, one entry kept ahead of the page), the menu key, and other keys by name. The
+// module reads the names (KeyboardEvent.key) through the host layer's table.
 
 const Phase = { Down: 0, Move: 1, Up: 2, Leave: 3 };
-const KEY_NAMES = { Escape: 'back', Backspace: 'back', BrowserBack: 'back', GoBack: 'back',
-                    ContextMenu: 'menu', F1: 'menu', Enter: 'enter', ' ': 'space' };
-
-export function keyName(key) {
-  return KEY_NAMES[key] ?? key.toLowerCase();
-}
 
 export class Input {
   // `app.pointer(phase, x, y)` takes device pixels of the canvas; `app.key(name)` a key.
@@ -49,9 +44,7 @@ export class Input {
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     window.addEventListener('keydown', (e) => {
       if (e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;  // a held key is one press
-      const name = keyName(e.key);
-      if (name === 'back' || name === 'menu') e.preventDefault();  // not the browser's own
-      app.key(name);
+      if (app.key(e.key === ' ' ? 'Space' : e.key)) e.preventDefault();  // the app's back or menu key, not the browser's
     });
     // One history entry ahead of the page: the back gesture pops it, which is the back
     // key's press, and it is pushed again so the next gesture is one too.
@@ -60,7 +53,7 @@ export class Input {
     window.addEventListener('popstate', () => {
       if (this.leaving) return;
       history.pushState({ huruf: 'ahead' }, '');
-      app.key('back');
+      app.key('GoBack');
     });
   }
 

@@ -22,6 +22,7 @@ const page = {
   fetch: (id, url, maxBytes, timeoutMs, picture) => fetcher.fetch(id, url, maxBytes, timeoutMs, picture),
   cancelFetch: (id) => fetcher.cancel(id),
   openLink(url) {
+    // The module checks links before they come here; this is a second guard only.
     let address;
     try {
       address = new URL(url);
@@ -32,8 +33,8 @@ const page = {
         address.username !== '' || address.password !== '')
       return false;
     openedLinks.push(url);
-    // Inside the pointer event's own dispatch, so the browser lets the tab open; the new
-    // tab gets no handle back to this page.
+    // Within the press on the grown-up check, so the browser lets the tab open; the new tab
+    // gets no handle back to this page.
     window.open(url, '_blank', 'noopener');
     return true;
   },
@@ -132,15 +133,17 @@ async function load() {
       }
       module._huruf_pointer(phase, x, y);
     },
+    // A key by its KeyboardEvent.key; true when it is the app's back or menu key.
     key(name) {
       if (!started) {
-        if (name === 'enter' || name === 'space') start();
-        return;
+        if (name === 'Enter' || name === 'Space') start();
+        return false;
       }
       const bytes = module.lengthBytesUTF8(name) + 1, p = module._huruf_alloc(bytes);
       module.stringToUTF8(name, p, bytes);
-      module._huruf_key(p);
+      const meaning = module._huruf_key(p);
       module._huruf_free(p);
+      return meaning !== 0;
     },
   };
   input = new Input(canvas, app);
@@ -191,6 +194,13 @@ window.huruf = {
     if (!at) return null;
     const dpr = window.devicePixelRatio || 1, [x, y] = [module.HEAPF64[at / 8], module.HEAPF64[at / 8 + 1]];
     return { x: (fit.x + fit.scale * x) / dpr, y: (fit.y + fit.scale * y) / dpr };
+  },
+  // The middle of the grown-up check's hold button in CSS pixels, or null when it does not show.
+  linkCheckHold: () => {
+    const at = module._huruf_link_check_hold();
+    if (!at) return null;
+    const dpr = window.devicePixelRatio || 1, b = module.HEAPF64.subarray(at / 8, at / 8 + 4);
+    return { x: (fit.x + fit.scale * (b[0] + b[2] / 2)) / dpr, y: (fit.y + fit.scale * (b[1] + b[3] / 2)) / dpr };
   },
   click: (path) => {
     const bytes = module.lengthBytesUTF8(path) + 1, p = module._huruf_alloc(bytes);
