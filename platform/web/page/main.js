@@ -16,6 +16,15 @@ const openedLinks = [];  // for the page's tests
 let module, audio, fetcher, drawer, input;
 let started = false, left = false, dirty = true;
 let fit = { scale: 1, x: 0, y: 0 };
+// A link asked for while the browser would not open a tab (a finger's press grants that only
+// when it lifts): it opens at the next release, the lift of the finger that held the check.
+let pendingLink = null;
+
+function openTab(url) {
+  openedLinks.push(url);
+  // The new tab gets no handle back to this page.
+  window.open(url, '_blank', 'noopener');
+}
 
 // What the module asks of the page (page_imports.h).
 const page = {
@@ -32,10 +41,8 @@ const page = {
     if ((address.protocol !== 'http:' && address.protocol !== 'https:') || address.hostname === '' ||
         address.username !== '' || address.password !== '')
       return false;
-    openedLinks.push(url);
-    // Within the press on the grown-up check, so the browser lets the tab open; the new tab
-    // gets no handle back to this page.
-    window.open(url, '_blank', 'noopener');
+    if (navigator.userActivation && !navigator.userActivation.isActive) pendingLink = url;
+    else openTab(url);
     return true;
   },
   soundStart: (index, key) => audio.start(index, key),
@@ -132,6 +139,10 @@ async function load() {
         return;
       }
       module._huruf_pointer(phase, x, y);
+      if (phase === 2 && pendingLink) {
+        openTab(pendingLink);
+        pendingLink = null;
+      }
     },
     // A key by its KeyboardEvent.key; true when it is the app's back or menu key.
     key(name) {
