@@ -1,10 +1,14 @@
 #include "platform/content/pack_reader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/content/asset_format_error.h"
 #include "platform/content/image_header.h"
@@ -187,14 +191,48 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     reading.decodings.push_back({&image, pathView.pointer(), path, std::string(file.data())});
 }
 
+// How many threads decode a pack's images: the loader's own and helpers while there is work
+// for them. The web build has no threads.
+unsigned decodingThreads(std::size_t files) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)files;
+    return 1;
+#else
+    constexpr std::size_t kFilesPerThread = 8, kMaxThreads = 8;
+    const std::size_t wanted = std::clamp<std::size_t>(files / kFilesPerThread, 1, kMaxThreads);
+    return unsigned(std::min<std::size_t>(wanted, std::max(1u, std::thread::hardware_concurrency())));
+#endif
+}
+
+// Decodes every image's file, on helper threads when there are many: a pack's pictures are
+// a large part of its start-up. The first failure in document order is the pack's error,
+// whichever thread met it.
 void decodePixels(ImageReading& reading, const std::string& file) {
-    for (ImageReading::Decoding& decoding : reading.decodings) {
-        try {
-            decoding.image->pixels = std::make_shared<const Picture>(decodeImagePixels(decoding.bytes));
-        } catch (const AssetFormatError& e) {
-            throw ContentError(file, decoding.pointer, "file \"" + decoding.path + "\" " + e.what());
+    std::vector<ImageReading::Decoding>& work = reading.decodings;
+    std::vector<std::exception_ptr> failures(work.size());
+    std::atomic<std::size_t> next{0};
+    auto decodeSome = [&work, &failures, &next] {
+        for (std::size_t i = next++; i < work.size(); i = next++) {
+            try {
+                work[i].image->pixels = std::make_shared<const Picture>(decodeImagePixels(work[i].bytes));
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            std::string().swap(work[i].bytes);
         }
-        std::string().swap(decoding.bytes);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < decodingThreads(work.size()); ++t) helpers.emplace_back(decodeSome);
+        decodeSome();
+    }
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (!failures[i]) continue;
+        try {
+            std::rethrow_exception(failures[i]);
+        } catch (const AssetFormatError& e) {
+            throw ContentError(file, work[i].pointer, "file \"" + work[i].path + "\" " + e.what());
+        }
     }
     for (auto [image, known] : reading.sharers) image->pixels = known->pixels;
 }
