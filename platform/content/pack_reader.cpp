@@ -191,18 +191,17 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     reading.decodings.push_back({&image, pathView.pointer(), path, std::string(file.data())});
 }
 
+// The web build has no threads (and its library no std::jthread): its loader decodes alone.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define HURUF_DECODE_ON_HELPERS 1
 // How many threads decode a pack's images: the loader's own and helpers while there is work
-// for them. The web build has no threads.
+// for them.
 unsigned decodingThreads(std::size_t files) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)files;
-    return 1;
-#else
     constexpr std::size_t kFilesPerThread = 8, kMaxThreads = 8;
     const std::size_t wanted = std::clamp<std::size_t>(files / kFilesPerThread, 1, kMaxThreads);
     return unsigned(std::min<std::size_t>(wanted, std::max(1u, std::thread::hardware_concurrency())));
-#endif
 }
+#endif
 
 // Decodes every image's file, on helper threads when there are many: a pack's pictures are
 // a large part of its start-up. The first failure in document order is the pack's error,
@@ -221,11 +220,15 @@ void decodePixels(ImageReading& reading, const std::string& file) {
             std::string().swap(work[i].bytes);
         }
     };
+#ifdef HURUF_DECODE_ON_HELPERS
     {
         std::vector<std::jthread> helpers;
         for (unsigned t = 1; t < decodingThreads(work.size()); ++t) helpers.emplace_back(decodeSome);
         decodeSome();
     }
+#else
+    decodeSome();
+#endif
     for (std::size_t i = 0; i < work.size(); ++i) {
         if (!failures[i]) continue;
         try {

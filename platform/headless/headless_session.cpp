@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -44,8 +46,20 @@ std::string_view firstWord(std::string_view& s) {
 
 bool parseNumber(std::string_view text, double& out) {
     if (text.empty()) return false;
+#if defined(__EMSCRIPTEN__)
+    // The web build's standard library has no from_chars for doubles: strtod, held to the
+    // same decimal form (no leading space or plus sign, no hexadecimal).
+    if (!(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.') ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(out);
+#else
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+#endif
 }
 
 bool parseCount(std::string_view text, long long& out) {

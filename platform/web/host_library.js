@@ -1,0 +1,14 @@
+// The page functions the module imports (page_imports.h): each hands its call to the host
+// object the page gives the module as `hurufPage` (platform/web/page/host.js).
+mergeInto(LibraryManager.library, {
+  huruf_page_fetch: function (id, url, maxBytes, timeoutMs, picture) {
+    Module.hurufPage.fetch(id, UTF8ToString(url), maxBytes, timeoutMs, picture !== 0);
+  },
+  huruf_page_cancel_fetch: function (id) { Module.hurufPage.cancelFetch(id); },
+  huruf_page_open_link: function (url) { return Module.hurufPage.openLink(UTF8ToString(url)) ? 1 : 0; },
+  huruf_page_sound_start: function (index, key) { Module.hurufPage.soundStart(index, key); },
+  huruf_page_sound_stop_all: function () { Module.hurufPage.soundStopAll(); },
+  huruf_page_log: function (message) { Module.hurufPage.log(UTF8ToString(message)); },
+  huruf_page_warn: function (message) { Module.hurufPage.warn(UTF8ToString(message)); },
+  huruf_page_quit: function () { Module.hurufPage.quit(); },
+});

@@ -1,0 +1,20 @@
+#pragma once
+// What the module asks of the page: functions of the page's JavaScript (host_library.js
+// binds each to the page's host object), called on the page's one thread.
+
+#include <cstdint>
+
+extern "C" {
+// Fetches `url` as the request `id`, reading at most `maxBytes` of body within `timeoutMs`;
+// the page answers through huruf_fetch_progress, huruf_fetch_done or huruf_fetch_failed.
+void huruf_page_fetch(int id, const char* url, double maxBytes, double timeoutMs, int picture);
+void huruf_page_cancel_fetch(int id);
+// Opens a link in a new tab; 0 when the page refused it.
+int huruf_page_open_link(const char* url);
+// Starts sound `index` of the pack (restarting the one of the same `key` if it plays).
+void huruf_page_sound_start(int index, double key);
+void huruf_page_sound_stop_all();
+void huruf_page_log(const char* message);
+void huruf_page_warn(const char* message);
+void huruf_page_quit();
+}

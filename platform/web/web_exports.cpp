@@ -1,0 +1,231 @@
+// The module's functions the page calls (platform/web/page/*.js). One app per page: the
+// host lives from huruf_start until the page goes.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/register_all.h"
+#include "platform/content/content_loader.h"
+#include "platform/content/sound_decoding.h"
+#include "platform/web/web_host.h"
+
+namespace {
+
+huruf::BehaviourRegistry& registry() {
+    static huruf::BehaviourRegistry r = [] {
+        huruf::BehaviourRegistry made;
+        huruf::registerAllBehaviours(made);
+        return made;
+    }();
+    return r;
+}
+
+std::unique_ptr<huruf::WebHost> g_host;
+std::string g_error;
+std::string g_scratch;  // the bytes of the last text the page asked for
+std::vector<std::int16_t> g_samples;  // the last sound decoded for the page
+
+}  // namespace
+
+extern "C" {
+
+// A buffer the page fills (the pack's bytes, a fetched body) before handing it over.
+EMSCRIPTEN_KEEPALIVE char* huruf_alloc(int bytes) { return new char[std::size_t(bytes > 0 ? bytes : 1)]; }
+EMSCRIPTEN_KEEPALIVE void huruf_free(char* buffer) { delete[] buffer; }
+
+// Loads the pack from `bytes` (taking the buffer); 0 on success, else huruf_error() says why.
+EMSCRIPTEN_KEEPALIVE int huruf_load(char* bytes, int length) {
+    std::string blob(bytes, std::size_t(length));
+    delete[] bytes;
+    try {
+        g_host = std::make_unique<huruf::WebHost>(std::move(blob), registry(), huruf::SimulatedAdOptions{});
+        return 0;
+    } catch (const huruf::ContentError& e) {
+        g_error = e.what();
+    } catch (const std::exception& e) {
+        g_error = std::string("content error: ") + e.what();
+    }
+    g_host.reset();
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* huruf_error() { return g_error.c_str(); }
+
+// Starts the loaded app: the root shows its frame 1 and its clock runs from now.
+EMSCRIPTEN_KEEPALIVE void huruf_start() {
+    if (g_host) g_host->start();
+}
+
+EMSCRIPTEN_KEEPALIVE int huruf_stage_width() { return g_host ? g_host->pack().stage.width : 0; }
+EMSCRIPTEN_KEEPALIVE int huruf_stage_height() { return g_host ? g_host->pack().stage.height : 0; }
+EMSCRIPTEN_KEEPALIVE double huruf_stage_background() {
+    if (!g_host) return 0;
+    const huruf::Colour& c = g_host->pack().stage.background;
+    return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+}
+
+// Runs what is due; 1 when the commands changed.
+EMSCRIPTEN_KEEPALIVE int huruf_frame() { return g_host && g_host->frame() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE const double* huruf_commands() { return g_host ? g_host->commands().commands().data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE int huruf_command_count() { return g_host ? int(g_host->commands().commands().size()) : 0; }
+EMSCRIPTEN_KEEPALIVE int huruf_hand_cursor() { return g_host && g_host->handCursor() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int huruf_has_quit() { return g_host && g_host->hasQuit() ? 1 : 0; }
+
+// The texts the commands name, as UTF-8 bytes: a pointer, its length in huruf_text_length.
+EMSCRIPTEN_KEEPALIVE int huruf_text_count() { return g_host ? int(g_host->commands().texts().size()) : 0; }
+EMSCRIPTEN_KEEPALIVE const char* huruf_text(int index) { return g_host->commands().texts().at(std::size_t(index)).data(); }
+EMSCRIPTEN_KEEPALIVE int huruf_text_length(int index) {
+    return int(g_host->commands().texts().at(std::size_t(index)).size());
+}
+
+// The pack's picture `index` of the commands: the pixels the loader decoded, RGBA.
+namespace {
+const huruf::Picture* packPicture(int index) {
+    const auto& images = g_host->pack().images;
+    auto it = images.find(g_host->commands().images().at(std::size_t(index)));
+    return it == images.end() || !it->second.pixels ? nullptr : it->second.pixels.get();
+}
+}  // namespace
+EMSCRIPTEN_KEEPALIVE const unsigned char* huruf_image_pixels(int index) {
+    const huruf::Picture* p = packPicture(index);
+    return p ? p->rgba.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_image_width(int index) {
+    const huruf::Picture* p = packPicture(index);
+    return p ? p->width : 0;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_image_height(int index) {
+    const huruf::Picture* p = packPicture(index);
+    return p ? p->height : 0;
+}
+
+// A bitmap's RGBA pixels by the id its command gives, and their size.
+EMSCRIPTEN_KEEPALIVE const unsigned char* huruf_bitmap_pixels(double id) {
+    const huruf::Bitmap* b = g_host->commands().bitmap(std::uint64_t(id));
+    return b ? b->rgba().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_bitmap_width(double id) {
+    const huruf::Bitmap* b = g_host->commands().bitmap(std::uint64_t(id));
+    return b ? b->pixelWidth() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_bitmap_height(double id) {
+    const huruf::Bitmap* b = g_host->commands().bitmap(std::uint64_t(id));
+    return b ? b->pixelHeight() : 0;
+}
+
+// Sound `index`: its file (WAV or Ogg Vorbis) for the browser's decoder, or for a tone (or a
+// file the browser cannot decode) its samples, decoded here, at once (there are no threads
+// here to decode on): 16-bit, interleaved, kept until the next call.
+EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->file.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? int(s->file.size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
+    g_samples.clear();
+    if (const huruf::SoundAsset* s = g_host->sound().sound(index)) {
+        try {
+            huruf::content::decodeSound(*s, [](std::span<const std::int16_t> block) {
+                g_samples.insert(g_samples.end(), block.begin(), block.end());
+                return true;
+            });
+        } catch (const std::exception&) {
+            // The loader checked the headers: damage past them leaves what decoded.
+        }
+    }
+    return g_samples.data();
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count() { return int(g_samples.size()); }
+EMSCRIPTEN_KEEPALIVE int huruf_sound_rate(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->sampleRate : 22050;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_channels(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->channels : 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* huruf_sound_id(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    g_scratch = s ? s->id : "";
+    return g_scratch.c_str();
+}
+
+// The canvas's size in device pixels, and where the stage stands in it.
+EMSCRIPTEN_KEEPALIVE void huruf_set_output(int width, int height) {
+    if (g_host) g_host->setOutputSize(width, height);
+}
+EMSCRIPTEN_KEEPALIVE double huruf_fit_scale() { return g_host ? g_host->fit().scale : 1; }
+EMSCRIPTEN_KEEPALIVE double huruf_fit_x() { return g_host ? g_host->fit().offsetX : 0; }
+EMSCRIPTEN_KEEPALIVE double huruf_fit_y() { return g_host ? g_host->fit().offsetY : 0; }
+
+// The root's frame over all its scenes, for the page's tests.
+EMSCRIPTEN_KEEPALIVE int huruf_root_frame() { return g_host ? g_host->rootFrame() : 0; }
+
+// Input at a point of the canvas in device pixels; phases as huruf::PagePointer.
+EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y) {
+    if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PagePointer(phase), x, y);
+}
+// A key by the page's KeyboardEvent.key; 1 when it is the app's back key, 2 its menu key, so
+// the page keeps the browser from acting on them too.
+EMSCRIPTEN_KEEPALIVE int huruf_key(const char* name) {
+    if (!g_host) return 0;
+    const huruf::Key key = g_host->key(name);
+    return key == huruf::Key::Back ? 1 : key == huruf::Key::Menu ? 2 : 0;
+}
+
+// For the page's tests: hold the clock (frames then run only through huruf_test_ticks),
+// run frames, click an object by its driver path (0 when there is none on show).
+EMSCRIPTEN_KEEPALIVE void huruf_test_hold_clock() {
+    if (g_host) g_host->holdClock();
+}
+EMSCRIPTEN_KEEPALIVE void huruf_test_restart() {
+    if (g_host) g_host->restart();
+}
+EMSCRIPTEN_KEEPALIVE void huruf_test_ticks(int count) {
+    if (g_host) g_host->runTicks(count);
+}
+EMSCRIPTEN_KEEPALIVE int huruf_test_click(const char* path) { return g_host && g_host->clickPath(path) ? 1 : 0; }
+
+// The grown-up check's hold button (x, y, width, height in stage points), or null when the
+// check does not show.
+EMSCRIPTEN_KEEPALIVE const double* huruf_link_check_hold() {
+    static double box[4];
+    const auto hold = g_host ? g_host->linkCheckHoldBox() : std::nullopt;
+    if (!hold) return nullptr;
+    box[0] = hold->x;
+    box[1] = hold->y;
+    box[2] = hold->width;
+    box[3] = hold->height;
+    return box;
+}
+
+// The stage point in the middle of the object at `path` (x, y), or null when it does not show.
+EMSCRIPTEN_KEEPALIVE const double* huruf_test_middle(const char* path) {
+    static double point[2];
+    const auto middle = g_host ? g_host->middleOf(path) : std::nullopt;
+    if (!middle) return nullptr;
+    point[0] = middle->first;
+    point[1] = middle->second;
+    return point;
+}
+
+// The page's answers to huruf_page_fetch. The body's buffer (from huruf_alloc) is taken.
+EMSCRIPTEN_KEEPALIVE void huruf_fetch_progress(int id, double received, double expected) {
+    if (auto* http = huruf::FetchHttpClient::current()) http->progress(id, received, expected);
+}
+EMSCRIPTEN_KEEPALIVE void huruf_fetch_done(int id, char* body, int length) {
+    std::string bytes(body, std::size_t(length > 0 ? length : 0));
+    delete[] body;
+    if (auto* http = huruf::FetchHttpClient::current()) http->done(id, std::move(bytes));
+}
+EMSCRIPTEN_KEEPALIVE void huruf_fetch_failed(int id, const char* reason) {
+    if (auto* http = huruf::FetchHttpClient::current()) http->failed(id, reason);
+}
+
+}  // extern "C"

@@ -1,0 +1,152 @@
+#include "platform/web/web_host.h"
+
+#include "platform/host/key_names.h"
+#include "platform/headless/object_path.h"
+#include "platform/content/content_loader.h"
+#include "platform/runtime/bounds.h"
+#include "platform/runtime/display_object.h"
+#include "platform/web/page_imports.h"
+
+namespace huruf {
+
+// The app's debug log goes to the browser's console.
+class WebHost::Log : public DebugLog {
+public:
+    void write(std::string_view message) override { huruf_page_log(std::string(message).c_str()); }
+};
+
+namespace {
+
+std::vector<PackBlobEntry> filesOf(const std::string& blob) {
+    auto files = readPackBlob(blob);
+    if (!files) throw ContentError("pack.bin", "", "the pack's file is damaged or incomplete");
+    return std::move(*files);
+}
+
+}  // namespace
+
+WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedAdOptions ads)
+    : m_blob(std::move(blob)),
+      m_files(filesOf(m_blob)),
+      m_pack(loadContentPackFromMemory(
+          findInPackBlob(m_files, "content.json").value_or(std::string_view()), "pack.bin/content.json",
+          [this](const std::string& path) { return findInPackBlob(m_files, path); })),
+      m_log(std::make_unique<Log>()),
+      m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
+      m_http([this](std::function<void()> work) { m_host->runtime().post(std::move(work)); }),
+      m_registry(registry),
+      m_adOptions(ads) {
+    makeApp();
+}
+
+// A fresh app on the loaded pack through the host layer, and a clock at 0.
+void WebHost::makeApp() {
+    m_host.reset();
+    m_clock = StartedClock();
+    m_host = std::make_unique<AppHost>(
+        *m_pack, m_registry, m_adOptions,
+        AppHost::Outside{.clock = &m_clock,
+                         .log = m_log.get(),
+                         .sound = m_sound.get(),
+                         .http = &m_http,
+                         .browser = &m_links,
+                         .onQuit = [](QuitReason) { huruf_page_quit(); },
+                         .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); },
+                         .adLines = {},
+                         .gateOutsideLinks = true});
+    m_started = false;
+    m_dirty = true;
+    m_drawnTick = -1;
+}
+
+void WebHost::restart() {
+    m_sound->stoppedAll(0);
+    makeApp();
+}
+
+WebHost::~WebHost() = default;
+
+void WebHost::start() {
+    if (m_started) return;
+    m_started = true;
+    m_clock.begin();
+    m_host->start();
+    m_dirty = true;
+}
+
+bool WebHost::frame() {
+    Runtime& runtime = m_host->runtime();
+    if (!m_started || runtime.hasQuit()) return false;
+    m_host->advanceTo(m_clock.nowUs());
+    // The grown-up check's hold fills as time passes, ticks or not.
+    const OutsideLinkGate* gate = m_host->linkGate();
+    const bool checking = gate && gate->showing();
+    if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
+    m_drawnTick = runtime.ticks();
+    m_dirty = checking;
+    const FrameView view = m_host->frame();
+    m_hand = view.handCursor;
+    return m_commands.write(view);
+}
+
+std::optional<StageBox> WebHost::linkCheckHoldBox() const {
+    const OutsideLinkGate* gate = m_host->linkGate();
+    if (!gate || !gate->showing()) return std::nullopt;
+    return gate->holdBox();
+}
+
+void WebHost::setOutputSize(int width, int height) {
+    m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
+}
+
+void WebHost::pointer(PagePointer phase, double outputX, double outputY) {
+    m_dirty = true;  // the hovered button may have changed
+    double x = 0, y = 0;
+    m_fit.toStage(outputX, outputY, x, y);
+    if (phase == PagePointer::Leave) {
+        m_host->pointerLeft();
+        return;
+    }
+    if (!m_started) return;
+    m_host->pointer(phase == PagePointer::Down ? PointerPhase::Down
+                    : phase == PagePointer::Up ? PointerPhase::Up
+                                               : PointerPhase::Move,
+                    x, y);
+}
+
+void WebHost::runTicks(int count) {
+    Runtime& runtime = m_host->runtime();
+    m_host->advanceTo(runtime.tickTimeUs(runtime.ticks() + count));
+    m_dirty = true;
+}
+
+bool WebHost::clickPath(const std::string& path) {
+    DisplayObject* target = findByPath(m_host->runtime().root(), path);
+    if (!target || !target->visibleOnStage()) return false;
+    m_host->runtime().click(*target);
+    m_dirty = true;
+    return true;
+}
+
+std::optional<std::pair<double, double>> WebHost::middleOf(const std::string& path) {
+    DisplayObject* target = findByPath(m_host->runtime().root(), path);
+    if (!target || !target->visibleOnStage()) return std::nullopt;
+    const auto box = boundsInParent(*target);
+    if (!box) return std::nullopt;
+    double x = box->x + box->width / 2, y = box->y + box->height / 2;
+    for (const DisplayObject* o = target->parent(); o && o->parent(); o = o->parent()) {
+        x = o->x() + o->scaleX() * x;
+        y = o->y() + o->scaleY() * y;
+    }
+    return std::pair{x, y};
+}
+
+Key WebHost::key(const std::string& pageName) {
+    const AppKey key = appKeyNamed(pageName);
+    if (!m_started) return key.key;
+    m_dirty = true;
+    m_host->keyDown(key);
+    return key.key;
+}
+
+}  // namespace huruf

@@ -1,0 +1,120 @@
+#pragma once
+// The browser's host on the host layer: the page's clock, its pointer and key events, and its
+// output (the frame written as a command buffer the page draws, sounds, fetches and links
+// handed to the page). The pack, the test adverts, the grown-up check before a link leaves
+// the app and the pointer state are the host layer's (AppHost).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "content/pack_blob.h"
+#include "platform/host/app_host.h"
+#include "platform/host/stage_fit.h"
+#include "platform/timer/clock.h"
+#include "platform/web/command_buffer.h"
+#include "platform/web/fetch_http_client.h"
+#include "platform/web/page_link_opener.h"
+#include "platform/web/web_sound_output.h"
+
+namespace huruf {
+
+// The page's pointer events as it numbers them.
+enum class PagePointer { Down = 0, Move = 1, Up = 2, Leave = 3 };
+
+// The page's wall clock, standing at 0 until the app starts (after the first tap). The
+// page's tests may hold it, after which it moves only as the runtime moves it, as the
+// driver's virtual clock does, so a picture shows the same frame as the driver's shot.
+class StartedClock : public Clock {
+public:
+    std::int64_t nowUs() const override {
+        if (m_held) return m_heldUs;
+        return m_started ? m_wall.nowUs() - m_startUs : 0;
+    }
+    void moveTo(std::int64_t us) override {
+        if (m_held) m_heldUs = us;
+    }
+    void begin() {
+        m_startUs = m_wall.nowUs();
+        m_started = true;
+    }
+    void hold() {
+        m_heldUs = nowUs();
+        m_held = true;
+    }
+
+private:
+    WallClock m_wall;
+    std::int64_t m_startUs = 0, m_heldUs = 0;
+    bool m_started = false, m_held = false;
+};
+
+class WebHost {
+public:
+    // Takes the pack's blob and loads it; throws ContentError when the loader refuses it.
+    WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedAdOptions ads);
+    ~WebHost();
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    // Starts the app and its clock: the root shows its frame 1.
+    void start();
+    bool started() const { return m_started; }
+    // Runs what is due by now; true when the commands changed and the page should draw.
+    bool frame();
+    // The canvas's size in device pixels, which the stage is fitted into with bands.
+    void setOutputSize(int width, int height);
+    const StageFit& fit() const { return m_fit; }
+    // A pointer event at a point of the canvas, in device pixels.
+    void pointer(PagePointer phase, double outputX, double outputY);
+    // A key by the page's KeyboardEvent.key ("Escape", "GoBack", "Enter", "a", ...); what it
+    // means to the app.
+    Key key(const std::string& pageName);
+
+    const CommandBuffer& commands() const { return m_commands; }
+    const ContentPack& pack() const { return *m_pack; }
+    WebSoundOutput& sound() { return *m_sound; }
+    FetchHttpClient& http() { return m_http; }
+    // Whether the hand cursor shows now.
+    bool handCursor() const { return m_hand; }
+    bool hasQuit() const { return m_host->runtime().hasQuit(); }
+    // The grown-up check's hold button while the check shows.
+    std::optional<StageBox> linkCheckHoldBox() const;
+    // For the page's tests: the clock held, frames run on demand, a click by object path.
+    void holdClock() { m_clock.hold(); }
+    // A fresh app on the same pack, waiting to be started, as after loading the page.
+    void restart();
+    void runTicks(int count);
+    bool clickPath(const std::string& path);
+    // The stage point at the middle of the drawing of the object at `path`, if it shows.
+    std::optional<std::pair<double, double>> middleOf(const std::string& path);
+    int rootFrame() const { return m_host->runtime().root().currentFrame(); }
+
+private:
+    class Log;
+    void makeApp();
+
+    std::string m_blob;
+    std::vector<PackBlobEntry> m_files;
+    std::unique_ptr<ContentPack> m_pack;
+    StartedClock m_clock;
+    bool m_started = false;
+    std::unique_ptr<Log> m_log;
+    std::unique_ptr<WebSoundOutput> m_sound;
+    FetchHttpClient m_http;
+    PageLinkOpener m_links;
+    const BehaviourRegistry& m_registry;
+    SimulatedAdOptions m_adOptions;
+    std::unique_ptr<AppHost> m_host;
+    CommandBuffer m_commands;
+
+    StageFit m_fit;
+    bool m_dirty = true;
+    std::int64_t m_drawnTick = -1;
+    bool m_hand = false;
+};
+
+}  // namespace huruf

@@ -1,0 +1,31 @@
+#include "platform/web/web_sound_output.h"
+
+#include <functional>
+
+#include "platform/web/page_imports.h"
+
+namespace huruf {
+
+WebSoundOutput::WebSoundOutput(const ContentPack& pack) {
+    for (const auto& [id, sound] : pack.sounds) {
+        m_index.emplace(&sound, int(m_sounds.size()));
+        m_sounds.push_back(&sound);
+    }
+}
+
+void WebSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
+    auto it = m_index.find(&sound);
+    if (it == m_index.end()) return;
+    // The key as a number the page can compare exactly (below 2^53).
+    const std::size_t hash =
+        (std::hash<std::uint64_t>()(key.instance) * 31 + std::size_t(key.frame)) * 131 + std::size_t(it->second);
+    huruf_page_sound_start(it->second, double(hash & ((1ull << 52) - 1)));
+}
+
+void WebSoundOutput::stoppedAll(int) { huruf_page_sound_stop_all(); }
+
+const SoundAsset* WebSoundOutput::sound(int index) const {
+    return index >= 0 && index < int(m_sounds.size()) ? m_sounds[std::size_t(index)] : nullptr;
+}
+
+}  // namespace huruf

@@ -1,0 +1,26 @@
+#pragma once
+// The runtime's sounds in the page's Web Audio: a start names the sound by its index in the
+// pack and the placement that started it (a restart of the same placement rewinds it); the
+// page decodes each file once, off the page's thread, with the browser's own decoder.
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sound/sound_mixer.h"
+
+namespace huruf {
+
+class WebSoundOutput : public SoundOutput {
+public:
+    explicit WebSoundOutput(const ContentPack& pack);
+    void started(const SoundAsset& sound, const SoundKey& key) override;
+    void stoppedAll(int playingCount) override;
+    // The pack's sounds by the index the page is given.
+    const SoundAsset* sound(int index) const;
+
+private:
+    std::vector<const SoundAsset*> m_sounds;
+    std::unordered_map<const SoundAsset*, int> m_index;
+};
+
+}  // namespace huruf

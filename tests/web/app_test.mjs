@@ -1,0 +1,172 @@
+// The web app in headless Chromium, as a child and a parent meet it: real clicks and taps,
+// the browser's back gesture, the exit panel's tiles from a tile server, a reload offline,
+// and an idle menu. One case a line of output; the last line counts them.
+//
+//     node app_test.mjs HURUF_EXECUTABLE
+
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, openApp, ROOT, SITE, startApp, startServer } from './browser.js';
+
+const [huruf] = process.argv.slice(2);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const results = [];
+
+async function check(name, body) {
+  try {
+    await body();
+    results.push(true);
+    console.log(`ok ${name}`);
+  } catch (error) {
+    results.push(false);
+    console.log(`FAILED ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+// A real mouse click in the middle of the object at `path`.
+async function clickOn(page, path) {
+  const at = await page.evaluate((p) => window.huruf.middle(p), path);
+  expect(at, `${path} does not show`);
+  await page.mouse.click(at.x, at.y);
+}
+
+// Waits until the root shows `frame` and stays there for a few frames.
+async function settlesAt(page, frame) {
+  await page.waitForFunction((f) => window.huruf.rootFrame() === f, { timeout: 10000 }, frame);
+  await sleep(300);
+  expect((await page.evaluate(() => window.huruf.rootFrame())) === frame, `the root moved on from ${frame}`);
+}
+
+// The driver's root frame after the intro: where the page must stop too.
+const driverState = execFileSync(huruf, ['--headless'], { input: 'tick 63\nstate\nwait 3\nstate\n' }).toString();
+const menuFrame = JSON.parse(driverState.split('\n').filter((l) => l.startsWith('state '))[1].slice(6)).global;
+
+// The tiles, with links to the tile server itself (nothing leaves this machine).
+const tiles = mkdtempSync(join(tmpdir(), 'huruf-tiles-'));
+mkdirSync(join(tiles, 'drive'));
+for (const n of [1, 2, 3]) {
+  const link = `http://127.0.0.1:8750/landing-${n}.html`;
+  writeFileSync(join(tiles, 'drive', `${n}.txt`), `<p align="center"><a href="${link}"><u>${link}</u></a></p>`);
+  copyFileSync(join(ROOT, 'scripts', 'promo', 'drive', `${n}.jpg`), join(tiles, 'drive', `${n}.jpg`));
+  writeFileSync(join(tiles, `landing-${n}.html`), `<title>tile ${n}</title>`);
+}
+
+const site = await startServer('site-server', ['--folder', SITE]);
+// On the port of the build's CONTENT_SERVER.
+const tileServer = await startServer('promo-server', ['--folder', tiles], 8750).catch(() => null);
+const browser = await launchBrowser();
+try {
+  await check(`the page reaches the menu at the driver's root frame ${menuFrame} and stays there`, async () => {
+    const page = await openApp(browser, site.url + '/');
+    expect((await page.evaluate(() => window.huruf.rootFrame())) === 0, 'the app started before the tap');
+    await startApp(page, menuFrame);
+    await settlesAt(page, menuFrame);
+    await page.close();
+  });
+
+  await check('clicks on menu buttons and lesson items change screen and start their sounds', async () => {
+    const page = await openApp(browser, site.url + '/');
+    await startApp(page, menuFrame);
+    await clickOn(page, 'a004');
+    await settlesAt(page, 93);
+    await clickOn(page, '@Symbol17copy9_2439/a');
+    await settlesAt(page, 102);
+    // The lesson's narration starts; then a tap on its first item starts that item's sound.
+    await page.waitForFunction(() => window.huruf.sounds().some((id) => id.startsWith('narration')), { timeout: 5000 });
+    const item = await page.evaluate(() => {
+      for (let n = 1; n <= 30; ++n) {
+        const path = `a${String(n).padStart(2, '0')}/a`;
+        if (window.huruf.middle(path)) return path;
+      }
+      return null;
+    });
+    expect(item, 'the lesson shows no item');
+    const heard = await page.evaluate(() => window.huruf.sounds().length);
+    await clickOn(page, item);
+    await page.waitForFunction((n) => window.huruf.sounds().length > n && window.huruf.playing() > 0, { timeout: 5000 }, heard);
+    await page.close();
+  });
+
+  await check('the back gesture goes home from a lesson and never leaves the page after the menu', async () => {
+    const page = await openApp(browser, site.url + '/');
+    const url = page.url();
+    await startApp(page, menuFrame);
+    await clickOn(page, 'a004');
+    await settlesAt(page, 93);
+    await clickOn(page, '@Symbol17copy9_2439/a');
+    await settlesAt(page, 102);
+    for (let i = 0; i < 3; ++i) {
+      await page.goBack({ timeout: 2000 }).catch(() => {});  // the entry ahead: no navigation
+      await settlesAt(page, menuFrame);
+      expect(page.url() === url, `the page left for ${page.url()}`);
+    }
+    await page.close();
+  });
+
+  await check("the exit panel's tiles arrive from the tile server, a press on a tile shows the grown-up check, " +
+              'and only a two-second hold on it opens the link in a new tab', async () => {
+    expect(tileServer, 'the tile server could not start on port 8750');
+    const page = await openApp(browser, site.url + '/');
+    await startApp(page, menuFrame);
+    await clickOn(page, 'button_x');
+    await sleep(500);
+    await page.waitForFunction(() => window.huruf.middle('ExitClipe/demo1Ax') !== null, { timeout: 5000 });
+    await page.waitForFunction(() => window.huruf.bitmapsDrawn() === 3, { timeout: 10000 });
+    const at = await page.evaluate(() => window.huruf.middle('ExitClipe/demo1Ax'));
+    await page.mouse.click(at.x, at.y);
+    await page.waitForFunction(() => window.huruf.linkCheckHold() !== null, { timeout: 5000 });
+    const hold = await page.evaluate(() => window.huruf.linkCheckHold());
+    // A tap on the hold button is not a hold: the check stays and nothing opens.
+    await page.mouse.click(hold.x, hold.y);
+    await sleep(300);
+    expect((await page.evaluate(() => window.huruf.opened())).length === 0, 'a tap opened the link');
+    expect((await page.evaluate(() => window.huruf.linkCheckHold())) !== null, 'a tap closed the check');
+    const opened = browser.waitForTarget((t) => t.url() === 'http://127.0.0.1:8750/landing-1.html', { timeout: 6000 });
+    await page.mouse.move(hold.x, hold.y);
+    await page.mouse.down();
+    await sleep(2300);
+    await page.mouse.up();
+    const tab = await (await opened).page();
+    expect((await tab.evaluate(() => window.opener)) === null, 'the new tab can reach the app');
+    expect((await page.evaluate(() => window.huruf.linkCheckHold())) === null, 'the check stayed after the hold');
+    await tab.close();
+    await page.close();
+  });
+
+  await check('after one visit, offline, a reload reaches the menu', async () => {
+    const page = await openApp(browser, site.url + '/');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.huruf && window.huruf.firstDrawMs > 0, { timeout: 10000 });
+    await startApp(page, menuFrame);
+    await page.setOfflineMode(false);
+    await page.close();
+  });
+
+  await check('an idle menu draws no frame for two seconds', async () => {
+    const page = await openApp(browser, site.url + '/');
+    await startApp(page, menuFrame);
+    await page.mouse.move(2, 798);  // over no button
+    await sleep(500);
+    const before = await page.evaluate(() => window.huruf.draws());
+    await sleep(2000);
+    const after = await page.evaluate(() => window.huruf.draws());
+    expect(after === before, `${after - before} frames drawn`);
+    await page.close();
+  });
+} finally {
+  await browser.close();
+  site.stop();
+  tileServer?.stop();
+  rmSync(tiles, { recursive: true, force: true });
+}
+const failed = results.filter((r) => !r).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

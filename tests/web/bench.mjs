@@ -1,0 +1,85 @@
+// The web build's figures, for scripts/web-bench (a benchmark, not a test: it prints them
+// beside their limits and fails nothing):
+// - the module and the page's code, gzipped (the pack and the fonts reported beside);
+// - load to the first drawn frame in headless Chromium from 127.0.0.1, cold (a fresh profile,
+//   nothing cached), and with the CPU throttled 4x, as a phone's;
+// - drawing the busiest crawled screen (the most commands) at 1280 x 800, throttled 4x.
+//
+//     node bench.mjs APP_TEST_EXECUTABLE
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser, openApp, runTicks, SITE, startServer } from './browser.js';
+
+const [appTest] = process.argv.slice(2);
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+const gz = (file) => gzipSync(readFileSync(join(SITE, file)), { level: 9 }).length;
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const RUNS = 7;
+
+const code = readdirSync(SITE).filter((f) => /\.(js|wasm|html)$/.test(f) && f !== 'sw.js');
+const module = gz('huruf.wasm') + gz('huruf.js');
+const page = code.filter((f) => f !== 'huruf.wasm' && f !== 'huruf.js').reduce((sum, f) => sum + gz(f), 0);
+console.log(`module + page code, gzip: ${kb(module + page)} (module ${kb(module)}, page ${kb(page)}; limit 450 KB)`);
+console.log(`pack: ${kb(statSync(join(SITE, 'pack.bin')).size)}, gzip ${kb(gz('pack.bin'))}`);
+const fonts = readdirSync(join(SITE, 'fonts'));
+console.log(`fonts: ${kb(fonts.reduce((sum, f) => sum + statSync(join(SITE, 'fonts', f)).size, 0))} in ${fonts.length} woff2 files`);
+
+const site = await startServer('site-server', ['--folder', SITE]);
+try {
+  for (const rate of [1, 4]) {
+    const times = [];
+    for (let i = 0; i < RUNS; ++i) {
+      const browser = await launchBrowser();  // a fresh profile: nothing cached, no service worker
+      const tab = await browser.newPage();
+      await tab.setViewport({ width: 1280, height: 800 });
+      const cdp = await tab.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      await tab.goto(site.url + '/');
+      await tab.waitForFunction(() => window.huruf && window.huruf.firstDrawMs > 0, { timeout: 30000 });
+      times.push(await tab.evaluate(() => window.huruf.firstDrawMs));
+      await browser.close();
+    }
+    const limit = rate === 1 ? 250 : 800;
+    console.log(`load to first drawn frame, cold${rate > 1 ? `, CPU ${rate}x slower` : ''}: median ${median(times).toFixed(0)} ms ` +
+                `of ${RUNS} (${Math.min(...times).toFixed(0)}..${Math.max(...times).toFixed(0)}; limit ${limit} ms)`);
+  }
+
+  // The busiest screen: the one whose picture has the most commands.
+  const work = mkdtempSync(join(tmpdir(), 'huruf-bench-'));
+  const list = join(work, 'screens.txt');
+  execFileSync(appTest, ['--gtest_filter=Crawler.*'], { env: { ...process.env, HURUF_CRAWL_SCREENS: list }, stdio: 'ignore' });
+  const screens = readFileSync(list, 'utf8').split(/\n\n/).map((b) => b.split('\n').filter((l) => l !== ''))
+    .filter((l) => l.length && l[0].startsWith('# '));
+  rmSync(work, { recursive: true, force: true });
+  const browser = await launchBrowser();
+  const tab = await openApp(browser, site.url + '/');
+  const show = async (steps) => {
+    await tab.evaluate(() => window.huruf.restartHeld());
+    await runTicks(tab, 63);
+    for (const step of steps) {
+      const [command, arg] = step.split(' ');
+      if (command === 'click') await tab.evaluate((p) => window.huruf.click(p), arg);
+      else await runTicks(tab, Number(arg));
+    }
+  };
+  let busiest = null;
+  for (const [caption, ...steps] of screens) {
+    await show(steps);
+    const { commands } = await tab.evaluate(() => window.huruf.redraw());
+    if (!busiest || commands > busiest.commands) busiest = { caption: caption.slice(2), steps, commands };
+  }
+  await show(busiest.steps);
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const draws = [];
+  for (let i = 0; i < 30; ++i) draws.push((await tab.evaluate(() => window.huruf.redraw())).ms);
+  console.log(`drawing the busiest screen (${busiest.caption}, ${busiest.commands} numbers of commands) at 1280 x 800, ` +
+              `CPU 4x slower: median ${median(draws).toFixed(2)} ms of 30 (limit 4 ms)`);
+  await browser.close();
+} finally {
+  site.stop();
+}
