@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/apple_basket.h"
 #include "activities/board_catalogue.h"
 #include "activities/choice_board.h"
 #include "activities/colouring_page.h"
@@ -19,6 +20,7 @@ void registerActivitiesBehaviours(BehaviourRegistry& registry) {
     registry.addFamily<LetterClip>(letterRows());
     registry.addFamily<ReplayClip>(replayRows());
     registry.add(std::string(DragPiece::kSymbol), [] { return std::make_unique<DragPiece>(); });
+    registry.add(std::string(AppleBasket::kSymbol), [] { return std::make_unique<AppleBasket>(); });
 }
 
 }  // namespace huruf

@@ -7,11 +7,13 @@ button as the kind says) lies on top of the card and covers it, so a tap anywher
 card reaches it.
 
 The draggable piece `Symbol10copy59_2296` is an apple (its child clip `a`); the screen that
-holds three of them draws a basket to drag them into.
+holds three of them draws a basket to drag them into, which sparkles as each apple lands and
+raises a star when all are in.
 """
 
 from __future__ import annotations
 
+import math
 from dataclasses import dataclass
 from typing import Callable
 
@@ -302,14 +304,65 @@ def drag_piece(pack: Pack) -> ClipSymbol:
     return piece
 
 
+BASKET = "DragBasket"
+BASKET_W, BASKET_H = 320, 190
+LANDED_FRAMES = 10     # frame 1 empty, then the sparkle (at 24 fps, under half a second)
+ALL_IN_FRAMES = 40     # frame 1 empty, then the star, the chord and the praise
+
+
 def basket(pack: Pack) -> ClipSymbol:
-    """Where the apples go: drawn under them, so a release over it lands on the apple."""
-    clip = pack.clip("DragBasket")
-    clip.add_shape("art", ellipse(0, 0, 320, 70, "#C68B59", INK, 3))
-    clip.add_shape("art", polygon([(0, 35), (320, 35), (280, 190), (40, 190)], "#A0522D", INK, 3))
+    """`DragBasket`: where the apples go, drawn under them so a release over it lands on the
+    apple. Its logic watches the apples; it holds the sparkle `landed`, for an apple that lands,
+    and the star `allIn`, for the last one in. A two-frame loop, so its frames keep coming."""
+    body = pack.clip("DragBasketBody")
+    body.add_shape("art", ellipse(0, 0, BASKET_W, 70, "#C68B59", INK, 3))
+    body.add_shape("art", polygon([(0, 35), (BASKET_W, 35), (280, BASKET_H), (40, BASKET_H)], "#A0522D", INK, 3))
     for k in range(1, 6):
-        clip.add_shape("art", rect(40 + k * 40, 50, 6, 130, "#8B5A2B"))
-    clip.add_shape("art", ellipse(20, 14, 280, 40, "#6B4226"))
+        body.add_shape("art", rect(40 + k * 40, 50, 6, 130, "#8B5A2B"))
+    body.add_shape("art", ellipse(20, 14, 280, 40, "#6B4226"))
+    clip = pack.clip(BASKET, frames=2)
+    clip.place("body", body, name="body")
+    sparkles = _sparkles(pack)
+    clip.place("effects", _landed(pack, sparkles), name="landed", x=BASKET_W / 2, y=30)
+    clip.place("effects", _all_in(pack, sparkles), name="allIn", x=BASKET_W / 2, y=-40)
+    return clip
+
+
+def _sparkles(pack: Pack) -> ClipSymbol:
+    """Six small gold stars in a ring about the origin."""
+    ring = pack.clip("BasketSparkles")
+    for k in range(6):
+        angle = math.radians(k * 60 + 30)
+        ring.add_shape("art", polygon(star_points(90 * math.cos(angle), 30 * math.sin(angle) - 10, 16, 7),
+                                      "#FFD166", "#E09F3E", 2))
+    return ring
+
+
+def _landed(pack: Pack, sparkles: ClipSymbol) -> ClipSymbol:
+    """An apple lands: a ring of sparkles opens over the rim to a plucked chord."""
+    clip = pack.clip("BasketLanded", frames=LANDED_FRAMES)
+    clip.place("art", sparkles, name="ring", frames=(2, LANDED_FRAMES),
+               tween={"scaleX": (0.4, 1.3), "scaleY": (0.4, 1.3), "alpha": (1, 0.2)})
+    clip.sound(2, pluck(pack, "appleLanded", ("G4", "B4", "D5"), 0.6, 0.05))
+    return clip
+
+
+def _all_in(pack: Pack, sparkles: ClipSymbol) -> ClipSymbol:
+    """Every apple is in: a big star rises over the basket with sparkles about it, a bright
+    chord, then "well done" said."""
+    star = pack.clip("BasketStar")
+    star.add_shape("art", polygon(star_points(0, 0, 80, 34), "#FFD166", "#E09F3E", 4))
+    star.add_shape("art", circle(-20, -8, 6, INK))
+    star.add_shape("art", circle(20, -8, 6, INK))
+    star.add_shape("art", ellipse(-16, 10, 32, 14, "#E07A5F"))
+    clip = pack.clip("BasketAllIn", frames=ALL_IN_FRAMES)
+    clip.place("art", star, name="star", frames=(2, 10), tween={"y": (60, -40), "scaleX": (0.3, 1.1),
+                                                                 "scaleY": (0.3, 1.1)})
+    clip.place("art", star, name="star", frames=(11, ALL_IN_FRAMES), y=-40, scale_x=1.1, scale_y=1.1)
+    clip.place("sparkles", sparkles, name="ring", frames=(6, ALL_IN_FRAMES), y=-40,
+               tween={"scaleX": (0.8, 2.2), "scaleY": (0.8, 2.2), "alpha": (1, 0)})
+    clip.sound(2, pluck(pack, "applesAllIn", ("C5", "E5", "G5", "C6"), 1.0, 0.08))
+    clip.sound(12, say(pack, "أَحْسَنْتْ", 880, 0.6, sound_id="wellDone"))
     return clip
 
 
@@ -332,3 +385,5 @@ def verify(doc: dict) -> None:
     require("mcHead" in on and "mcTail" in on, "sprite53copy3_494 holds mcHead and mcTail")
     piece = instances_on(doc, DRAG_PIECE, 1).get("a")
     require(piece is not None and symbols[piece].get("kind", "clip") == "clip", f"{DRAG_PIECE}: no clip a")
+    on = instances_on(doc, BASKET, 1)
+    require(all(name in on for name in ("body", "landed", "allIn")), f"{BASKET} holds body, landed and allIn")

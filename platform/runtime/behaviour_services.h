@@ -37,6 +37,8 @@ public:
     virtual DisplayObject* hitTest(double x, double y) const = 0;
     virtual void startDrag(Clip& clip) = 0;
     virtual void stopDrag() = 0;
+    // The clip being dragged now, or null.
+    virtual const Clip* draggedClip() const = 0;
     virtual void quit(QuitReason reason) = 0;
     virtual void warn(std::string_view message) const = 0;
 

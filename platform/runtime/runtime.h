@@ -96,6 +96,7 @@ public:
     DisplayObject* hitTest(double x, double y) const override;
     void startDrag(Clip& clip) override;
     void stopDrag() override;
+    const Clip* draggedClip() const override { return m_dragClip; }
     void quit(QuitReason reason) override;
     void warn(std::string_view message) const override;
     std::unique_ptr<HttpRequest> fetchText(const std::string& url, TextRequestHandlers handlers) override;

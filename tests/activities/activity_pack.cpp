@@ -13,7 +13,7 @@ std::string activityPack(const std::string& symbols, const std::string& placemen
     const std::string square = R"([{"shape": "rect", "x": 0, "y": 0, "width": 40, "height": 40, "fill": "#336699"}])";
     return R"({"format": 1, "stage": {"width": 800, "height": 600, "fps": 24, "background": "#FFFFFF"},
       "root": "HoldRoot",
-      "sounds": {"beep": {"tone": {"hz": 440, "seconds": 0.2}}},
+      "sounds": {"beep": {"tone": {"hz": 440, "seconds": 0.2}}, "chime": {"tone": {"hz": 880, "seconds": 0.2}}},
       "symbols": {
         "HoldRoot": {"frames": 2, "layers": [[)" + placements + R"(]]},
         "Box": {"layers": [)" + square + R"(]},

@@ -14,7 +14,7 @@ namespace huruf::test {
 
 // A pack on an 800 x 600 stage: `symbols` are extra symbol entries ("Name": {...}, ...),
 // `placements` the items on the root (with "frames": [1, 1] they leave on frame 2).
-// Ready-made: "Box" (a plain 40 x 40 clip), "Key" (a 40 x 40 button), the tone "beep".
+// Ready-made: "Box" (a plain 40 x 40 clip), "Key" (a 40 x 40 button), the tones "beep" and "chime".
 std::string activityPack(const std::string& symbols, const std::string& placements);
 
 // The app's behaviours plus the stopping root.
