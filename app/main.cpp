@@ -19,13 +19,7 @@
 int main(int argc, char** argv) {
     huruf::exitOnOutOfMemory();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--check") {
-        if (args.size() != 2) {
-            std::cerr << "huruf: usage: huruf --check PATH\n";
-            return 2;
-        }
-        return huruf::checkPack(args[1], std::cout, std::cerr);
-    }
+    if (const auto checked = huruf::runCheckCommand(args, std::cout, std::cerr)) return *checked;
     huruf::BehaviourRegistry registry;
     huruf::registerAllBehaviours(registry);
     if (std::find(args.begin(), args.end(), "--headless") == args.end()) {

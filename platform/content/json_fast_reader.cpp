@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/json_document_builder.h"
+#include "platform/content/utf8.h"
 
 namespace huruf::content {
 
@@ -248,21 +249,7 @@ private:
             if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        if (code < 0x80) {
-            m_scratch += char(code);
-        } else if (code < 0x800) {
-            m_scratch += char(0xC0 | (code >> 6));
-            m_scratch += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            m_scratch += char(0xE0 | (code >> 12));
-            m_scratch += char(0x80 | ((code >> 6) & 0x3F));
-            m_scratch += char(0x80 | (code & 0x3F));
-        } else {
-            m_scratch += char(0xF0 | (code >> 18));
-            m_scratch += char(0x80 | ((code >> 12) & 0x3F));
-            m_scratch += char(0x80 | ((code >> 6) & 0x3F));
-            m_scratch += char(0x80 | (code & 0x3F));
-        }
+        appendUtf8(m_scratch, code);
         return true;
     }
 

@@ -16,4 +16,13 @@ int checkPack(const std::string& path, std::ostream& out, std::ostream& err) {
     }
 }
 
+std::optional<int> runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] != "--check") return std::nullopt;
+    if (args.size() != 2) {
+        err << "huruf: usage: huruf --check PATH\n";
+        return 2;
+    }
+    return checkPack(args[1], out, err);
+}
+
 }  // namespace huruf

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/content/utf8.h"
 #include "platform/runtime/html_tag_ends.h"
 
 namespace huruf {
@@ -15,29 +16,10 @@ namespace {
 constexpr std::size_t kMaxOpenTags = 256;
 constexpr int kMaxFontSize = 500;
 
-
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 // Decodes the entity at the start of `s` (which starts with '&') into `out`; returns the

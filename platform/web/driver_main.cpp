@@ -37,13 +37,7 @@ std::unique_ptr<huruf::ContentPack> loadPackBesideDriver(const std::string& fold
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--check") {
-        if (args.size() != 2) {
-            std::cerr << "huruf: usage: huruf --check PATH\n";
-            return 2;
-        }
-        return huruf::checkPack(args[1], std::cout, std::cerr);
-    }
+    if (const auto checked = huruf::runCheckCommand(args, std::cout, std::cerr)) return *checked;
     if (args.empty() || args[0] != "--headless") {
         std::cerr << "huruf: the web build's driver runs only with --headless or --check\n";
         return 2;
