@@ -1,12 +1,36 @@
 # Lays out the site folder (cmake -P): the page's files, the module, the pack, the fonts and
-# the icons copied into SITE, and the service worker written with the list of files and a
-# version made from their contents, so any change to them is a new version.
-#   -DSITE=... -DPAGE=... -DMODULE_DIR=... -DPACK=... -DFONTS=... -DICONS=...
+# the icons copied into SITE, the page written with its stage and its code to preload, and
+# the service worker written with the list of files and a version made from their contents,
+# so any change to them is a new version.
+#   -DSITE=... -DPAGE=... -DMODULE_DIR=... -DPACK=... -DPACK_JSON=... -DFONTS=... -DICONS=...
 
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/fonts")
-file(GLOB page_files "${PAGE}/*.js" "${PAGE}/*.html" "${PAGE}/*.webmanifest")
+file(GLOB page_files "${PAGE}/*.js" "${PAGE}/*.webmanifest")
 file(COPY ${page_files} "${MODULE_DIR}/huruf.js" "${MODULE_DIR}/huruf.wasm" DESTINATION "${SITE}")
+
+# The page: every module of its code preloaded (the entry first), so none waits for the one
+# importing it, and the stage of the pack's content.json (the same run of the generator made
+# it and the pack), which the start prompt is drawn on before the pack arrives. A stage that
+# cannot be read is left out: the page then draws the prompt once the pack is loaded.
+file(GLOB modules RELATIVE "${SITE}" "${SITE}/*.js")
+list(FILTER modules EXCLUDE REGEX "^main\\.js$|_worker\\.js$")  # workers are no modules of the page
+set(HURUF_MODULE_PRELOADS "<link rel=\"modulepreload\" href=\"main.js\">")
+foreach(m ${modules})
+  string(APPEND HURUF_MODULE_PRELOADS "\n<link rel=\"modulepreload\" href=\"${m}\">")
+endforeach()
+set(HURUF_STAGE "")
+if(EXISTS "${PACK_JSON}")
+  file(READ "${PACK_JSON}" json)
+  string(JSON width ERROR_VARIABLE e1 GET "${json}" stage width)
+  string(JSON height ERROR_VARIABLE e2 GET "${json}" stage height)
+  string(JSON background ERROR_VARIABLE e3 GET "${json}" stage background)
+  if(NOT e1 AND NOT e2 AND NOT e3 AND width MATCHES "^[0-9]+$" AND height MATCHES "^[0-9]+$"
+     AND background MATCHES "^#[0-9A-Fa-f]+$")
+    set(HURUF_STAGE "${width} ${height} ${background}")
+  endif()
+endif()
+configure_file("${PAGE}/index.html.in" "${SITE}/index.html" @ONLY)
 file(COPY_FILE "${PACK}" "${SITE}/pack.bin")
 file(GLOB fonts "${FONTS}/*.woff2")
 file(COPY ${fonts} DESTINATION "${SITE}/fonts")

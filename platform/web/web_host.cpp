@@ -19,7 +19,7 @@ namespace {
 
 std::vector<PackBlobEntry> filesOf(const std::string& blob) {
     auto files = readPackBlob(blob);
-    if (!files) throw ContentError("pack.bin", "", "the pack's file is damaged or incomplete");
+    if (!files) throw ContentError("pack.bin", "/", "the pack's file is damaged or incomplete");
     return std::move(*files);
 }
 

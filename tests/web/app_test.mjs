@@ -70,6 +70,73 @@ try {
     await page.close();
   });
 
+  // A page whose pack the test holds back, answering its request with `reply` when it lets
+  // go; in a context of its own, which no service worker of the other cases serves.
+  async function openWithPackHeld() {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.setRequestInterception(true);
+    let release;
+    const answer = new Promise((resolve) => {
+      release = resolve;
+    });
+    page.on('request', (request) => {
+      if (new URL(request.url()).pathname === '/pack.bin') answer.then((reply) => reply(request));
+      else request.continue();
+    });
+    await page.goto(site.url + '/', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.huruf.firstDrawMs > 0, { timeout: 20000 });
+    return { page, release };
+  }
+
+  await check('the start prompt shows before the pack is in, and a tap on it starts the app and its sounds once it is', async () => {
+    const { page, release } = await openWithPackHeld();
+    expect((await page.evaluate(() => window.huruf.readyMs)) === 0, 'the page was ready without its pack');
+    await page.mouse.click(640, 400);
+    await sleep(300);
+    expect((await page.evaluate(() => window.huruf.rootFrame())) === 0, 'the app started without its pack');
+    release((request) => request.continue());
+    await settlesAt(page, menuFrame);
+    expect((await page.evaluate(() => window.huruf.sounds())).length > 0, 'the tap did not let audio start');
+    await page.browserContext().close();
+  });
+
+  // A pack blob ("HURUFPAK", the count, then per file its path and where its bytes lie).
+  const blob = (files) => {
+    const head = [Buffer.from('HURUFPAK'), Buffer.alloc(4)];
+    head[1].writeUInt32LE(files.length);
+    let size = 12 + files.reduce((sum, [path]) => sum + 4 + Buffer.byteLength(path) + 16, 0);
+    const bodies = [];
+    for (const [path, body] of files) {
+      const entry = Buffer.alloc(4 + Buffer.byteLength(path) + 16);
+      entry.writeUInt32LE(Buffer.byteLength(path));
+      entry.write(path, 4);
+      entry.writeBigUInt64LE(BigInt(size), 4 + Buffer.byteLength(path));
+      entry.writeBigUInt64LE(BigInt(Buffer.byteLength(body)), 12 + Buffer.byteLength(path));
+      head.push(entry);
+      bodies.push(Buffer.from(body));
+      size += Buffer.byteLength(body);
+    }
+    return Buffer.concat([...head, ...bodies]);
+  };
+  for (const [what, body, message] of [
+    ['a cut-off pack file', blob([['content.json', '{}']]).subarray(0, 20), "content error: pack.bin: /: the pack's file is damaged"],
+    ["a pack the loader refuses", blob([['content.json', '{"format": 1}']]), 'content error: pack.bin/content.json: '],
+  ]) {
+    await check(`${what} is refused with the loader's message, and no prompt is left to tap`, async () => {
+      const { page, release } = await openWithPackHeld();
+      release((request) => request.respond({ status: 200, contentType: 'application/octet-stream', body }));
+      await page.waitForFunction(() => !document.getElementById('notice').hidden, { timeout: 20000 });
+      const notice = await page.evaluate(() => document.getElementById('notice').textContent);
+      expect(notice.startsWith(message), `the notice says "${notice}"`);
+      const middle = await page.evaluate(() => [...document.getElementById('stage').getContext('2d').getImageData(640, 400, 1, 1).data]);
+      expect(middle.slice(0, 3).every((c) => c === 0), `the prompt still shows (${middle})`);
+      await page.mouse.click(640, 400);
+      expect((await page.evaluate(() => window.huruf.started())) === false, 'a tap started the app');
+      await page.browserContext().close();
+    });
+  }
+
   await check('clicks on menu buttons and lesson items change screen and start their sounds', async () => {
     const page = await openApp(browser, site.url + '/');
     await startApp(page, menuFrame);

@@ -45,13 +45,14 @@ export async function launchBrowser() {
   return browser;
 }
 
-// A page of the app at `url`, loaded and waiting for its start tap, at 1280 x 800.
+// A page of the app at `url`, its pack loaded, waiting for its start tap, at 1280 x 800.
 export async function openApp(browser, url, { width = 1280, height = 800 } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.huruf && window.huruf.firstDrawMs > 0, { timeout: 20000 });
+  // The prompt may show before the pack is in: the tests need the app loaded.
+  await page.waitForFunction(() => window.huruf && window.huruf.readyMs > 0, { timeout: 20000 });
   return page;
 }
 

@@ -5,7 +5,9 @@
 // samples from the module.
 
 export class Audio {
-  constructor(module) {
+  // `module` may come later (the page makes this before the module is in, so that the first
+  // tap can let audio start); no sound starts before it.
+  constructor(module = null) {
     this.module = module;
     this.context = null;
     this.buffers = new Map();  // sound index -> AudioBuffer or a Promise of one

@@ -1,6 +1,8 @@
-// The page: loads the module, the pack and the fonts, waits for the first tap (which also
-// lets audio start), then runs the app from requestAnimationFrame's clock, drawing only when
-// the module's commands changed.
+// The page: draws the start prompt as soon as its two fonts are in, while the module compiles
+// and the pack downloads, all three asked for at once; loads and checks the pack; starts the
+// app at the first tap (which also lets audio start), at once or when the pack is loaded;
+// then runs the app from requestAnimationFrame's clock, drawing only when the module's
+// commands changed.
 
 import createHuruf from './huruf.js';
 import { Audio } from './audio.js';
@@ -13,9 +15,11 @@ import { drawLayout, layOut } from './text.js';
 const canvas = document.getElementById('stage');
 const notice = document.getElementById('notice');
 const openedLinks = [];  // for the page's tests
-let module, audio, fetcher, drawer, input;
-let started = false, left = false, dirty = true;
+let module, fetcher, drawer, input;
+const audio = new Audio();
+let loaded = false, startAsked = false, started = false, left = false, dirty = true;
 let fit = { scale: 1, x: 0, y: 0 };
+let promptDraws = 0;
 // A link asked for while the browser would not open a tab (a finger's press grants that only
 // when it lifts): it opens at the next release, the lift of the finger that held the check.
 let pendingLink = null;
@@ -52,35 +56,58 @@ const page = {
   quit: () => {},  // the frame loop sees huruf_has_quit and leaves the page
 };
 
+// The stage the page was built with ("WIDTH HEIGHT #RRGGBB[AA]"), until the pack is loaded;
+// null when the page has none.
+const stageHint = (() => {
+  const found = /^(\d+) (\d+) #([0-9a-f]{6})(?:[0-9a-f]{2})?$/i.exec(canvas.dataset.stage || '');
+  if (!found || Number(found[1]) < 1 || Number(found[2]) < 1) return null;
+  return { width: Number(found[1]), height: Number(found[2]), background: '#' + found[3] };
+})();
+
 function stageSize() {
-  return [module._huruf_stage_width(), module._huruf_stage_height()];
+  return loaded ? [module._huruf_stage_width(), module._huruf_stage_height()] : [stageHint.width, stageHint.height];
+}
+
+function stageBackground() {
+  if (!loaded) return stageHint.background;
+  const bg = module._huruf_stage_background();
+  return `rgb(${(bg >>> 24) & 255},${(bg >>> 16) & 255},${(bg >>> 8) & 255})`;
 }
 
 function resize() {
   const dpr = window.devicePixelRatio || 1;
   canvas.width = Math.max(1, Math.round(window.innerWidth * dpr));
   canvas.height = Math.max(1, Math.round(window.innerHeight * dpr));
-  module._huruf_set_output(canvas.width, canvas.height);
-  fit = { scale: module._huruf_fit_scale(), x: module._huruf_fit_x(), y: module._huruf_fit_y() };
+  if (loaded) {
+    module._huruf_set_output(canvas.width, canvas.height);
+    fit = { scale: module._huruf_fit_scale(), x: module._huruf_fit_x(), y: module._huruf_fit_y() };
+  } else {
+    // The module's fit (StageFit): whole, centred, bands on the sides left over.
+    const [w, h] = stageSize(), scale = Math.min(canvas.width / w, canvas.height / h);
+    fit = { scale, x: (canvas.width - w * scale) / 2, y: (canvas.height - h * scale) / 2 };
+  }
   dirty = true;
   if (!started) drawPrompt();
 }
 
-// The first screen: the stage's background and the prompt to tap, in both languages.
+// The first screen: the stage's background and the prompt to tap, in both languages. The
+// context is asked for with the drawer's options: the first ask fixes them.
 function drawPrompt() {
-  const [w, h] = stageSize(), ctx = drawer.ctx;
+  const [w, h] = stageSize(), ctx = canvas.getContext('2d', { alpha: false });
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.fillStyle = '#000';
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
-  const bg = module._huruf_stage_background();
-  ctx.fillStyle = `rgb(${(bg >>> 24) & 255},${(bg >>> 16) & 255},${(bg >>> 8) & 255})`;
+  ctx.fillStyle = stageBackground();
   ctx.fillRect(0, 0, w, h);
   ctx.fillStyle = '#3a2e1e';
   for (const [text, top, size] of [['اضغط للبدء', 0.34, h * 0.1], ['Tap to start', 0.52, h * 0.06]])
     drawLayout(ctx, layOut(ctx, text, w, h * 0.16, size), 0, h * top, w, h * 0.16, 1, ctx.fillStyle, size);
-  ++drawer.draws;
-  if (!window.huruf.firstDrawMs) window.huruf.firstDrawMs = performance.now();
+  ++promptDraws;
+  if (!window.huruf.firstDrawMs) {
+    window.huruf.firstDrawMs = performance.now();
+    performance.mark('huruf-first-draw');
+  }
 }
 
 function frame() {
@@ -101,25 +128,85 @@ function frame() {
   requestAnimationFrame(frame);
 }
 
+// The first tap or key: audio may start from inside its dispatch only, so it is let start
+// now; the app starts now, or as soon as the pack is loaded.
+function askStart() {
+  if (startAsked) return;
+  startAsked = true;
+  audio.unlock();
+  if (loaded) start();
+}
+
 function start() {
   if (started) return;
   started = true;
-  audio.unlock();
   module._huruf_start();
   dirty = true;
   requestAnimationFrame(frame);
 }
 
+// The module, compiled as its bytes arrive (the server sends it as application/wasm; from
+// a server that does not, it is compiled once whole).
+function compileModule() {
+  const response = fetch('huruf.wasm');
+  return WebAssembly.compileStreaming(response).catch(async () => {
+    const r = await response;
+    if (!r.ok) throw new Error('the app could not be fetched (status ' + r.status + ')');
+    return WebAssembly.compile(await r.arrayBuffer());
+  });
+}
+
+// Input reaches the app once it is loaded; before, the first tap (or Enter or Space) asks it
+// to start, and reaches nothing in it.
+const app = {
+  pointer(phase, x, y) {
+    if (!started) {
+      if (phase === 2) askStart();
+      return;
+    }
+    module._huruf_pointer(phase, x, y);
+    if (phase === 2 && pendingLink) {
+      openTab(pendingLink);
+      pendingLink = null;
+    }
+  },
+  // A key by its KeyboardEvent.key; true when it is the app's back or menu key.
+  key(name) {
+    if (!started) {
+      if (name === 'Enter' || name === 'Space') askStart();
+      return false;
+    }
+    const bytes = module.lengthBytesUTF8(name) + 1, p = module._huruf_alloc(bytes);
+    module.stringToUTF8(name, p, bytes);
+    const meaning = module._huruf_key(p);
+    module._huruf_free(p);
+    return meaning !== 0;
+  },
+};
+
 async function load() {
+  // The prompt's fonts only: the others load when a screen uses them.
   const fonts = Promise.all([
     document.fonts.load('32px "Noto Naskh Arabic"', 'بدء'),
     document.fonts.load('32px "Noto Sans"', 'Tap'),
   ]);
-  const pack = fetch('pack.bin').then((r) => {
-    if (!r.ok) throw new Error('the content pack could not be fetched (status ' + r.status + ')');
-    return r.arrayBuffer();
+  const compiled = compileModule();
+  const pack = window.hurufPack;  // asked for by the page as it began (index.html)
+  pack.catch(() => {});  // its failure is met below, after the module's
+  input = new Input(canvas, app);
+  window.addEventListener('resize', resize);
+  const prompted = stageHint ? fonts.then(() => left || resize()) : Promise.resolve();
+
+  const wasm = await compiled;
+  // The module's start-up work waits for the first frame, unless the pack is in first.
+  await Promise.race([prompted, pack]);
+  module = await createHuruf({
+    hurufPage: page,
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
+      return {};
+    },
   });
-  module = await createHuruf({ hurufPage: page });
   performance.mark('huruf-module');
   const bytes = new Uint8Array(await pack);
   performance.mark('huruf-pack');
@@ -127,51 +214,30 @@ async function load() {
   module.HEAPU8.set(bytes, ptr);
   if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
   performance.mark('huruf-loaded');
-  await fonts;
-  performance.mark('huruf-fonts');
-  audio = new Audio(module);
+  audio.module = module;
   fetcher = new Fetcher(module);
   drawer = new Drawer(canvas, module, new Pictures(module));
-  const app = {
-    pointer(phase, x, y) {
-      if (!started) {
-        if (phase === 2) start();  // the tap that starts the app reaches nothing in it
-        return;
-      }
-      module._huruf_pointer(phase, x, y);
-      if (phase === 2 && pendingLink) {
-        openTab(pendingLink);
-        pendingLink = null;
-      }
-    },
-    // A key by its KeyboardEvent.key; true when it is the app's back or menu key.
-    key(name) {
-      if (!started) {
-        if (name === 'Enter' || name === 'Space') start();
-        return false;
-      }
-      const bytes = module.lengthBytesUTF8(name) + 1, p = module._huruf_alloc(bytes);
-      module.stringToUTF8(name, p, bytes);
-      const meaning = module._huruf_key(p);
-      module._huruf_free(p);
-      return meaning !== 0;
-    },
-  };
-  input = new Input(canvas, app);
-  window.addEventListener('resize', resize);
-  resize();
+  await fonts;
+  loaded = true;
+  if (!left) resize();
+  window.huruf.readyMs = performance.now();
+  performance.mark('huruf-ready');
+  // The service worker's first install fetches every file again: only once the app is in.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (startAsked) start();
 }
 
 // What the page's tests and benchmarks read.
 window.huruf = {
   rootFrame: () => (module ? module._huruf_root_frame() : 0),
-  draws: () => (drawer ? drawer.draws : 0),
+  draws: () => promptDraws + (drawer ? drawer.draws : 0),
   bitmapsDrawn: () => (drawer ? drawer.bitmapsDrawn : 0),
   sounds: () => (audio ? audio.started.slice() : []),
   playing: () => (audio ? audio.playingCount() : 0),
   opened: () => openedLinks.slice(),
   started: () => started,
-  firstDrawMs: 0,
+  firstDrawMs: 0,  // when the start prompt showed
+  readyMs: 0,      // when the pack was loaded and checked: a tap starts the app
   // The clock held (before the start tap: the intro then waits for ticks), frames run, and
   // a click by the driver's object path.
   holdClock: () => module._huruf_test_hold_clock(),
@@ -221,10 +287,18 @@ window.huruf = {
     return found;
   },
 };
-window.huruf.ready = load().catch((error) => {
+// A page that cannot run says why, and no longer asks for a tap.
+function failed(error) {
+  if (left) return;
+  left = true;
+  const ctx = canvas.getContext('2d', { alpha: false });
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
   notice.textContent = String(error.message || error);
   notice.hidden = false;
+}
+window.huruf.ready = load().catch((error) => {
+  failed(error);
   throw error;
 });
-
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
