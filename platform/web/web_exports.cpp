@@ -37,12 +37,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* huruf_alloc(int bytes) { return new char[std::size_t(bytes > 0 ? bytes : 1)]; }
 EMSCRIPTEN_KEEPALIVE void huruf_free(char* buffer) { delete[] buffer; }
 
-// Loads the pack from `bytes` (taking the buffer); 0 on success, else huruf_error() says why.
+// Loads the pack from `bytes` (a buffer from huruf_alloc, taken and kept: the pack's assets
+// are views of it); 0 on success, else huruf_error() says why.
 EMSCRIPTEN_KEEPALIVE int huruf_load(char* bytes, int length) {
-    std::string blob(bytes, std::size_t(length));
-    delete[] bytes;
+    std::unique_ptr<char[]> blob(bytes);
     try {
-        g_host = std::make_unique<huruf::WebHost>(std::move(blob), registry(), huruf::SimulatedAdOptions{});
+        g_host = std::make_unique<huruf::WebHost>(std::move(blob), std::size_t(length > 0 ? length : 0), registry(),
+                                                  huruf::SimulatedAdOptions{});
         return 0;
     } catch (const huruf::ContentError& e) {
         g_error = e.what();

@@ -17,7 +17,7 @@ public:
 
 namespace {
 
-std::vector<PackBlobEntry> filesOf(const std::string& blob) {
+std::vector<PackBlobEntry> filesOf(std::string_view blob) {
     auto files = readPackBlob(blob);
     if (!files) throw ContentError("pack.bin", "/", "the pack's file is damaged or incomplete");
     return std::move(*files);
@@ -25,9 +25,10 @@ std::vector<PackBlobEntry> filesOf(const std::string& blob) {
 
 }  // namespace
 
-WebHost::WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedAdOptions ads)
+WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry,
+                 SimulatedAdOptions ads)
     : m_blob(std::move(blob)),
-      m_files(filesOf(m_blob)),
+      m_files(filesOf(std::string_view(m_blob.get(), size))),
       m_pack(loadContentPackFromMemory(
           findInPackBlob(m_files, "content.json").value_or(std::string_view()), "pack.bin/content.json",
           [this](const std::string& path) { return findInPackBlob(m_files, path); })),

@@ -54,8 +54,9 @@ private:
 
 class WebHost {
 public:
-    // Takes the pack's blob and loads it; throws ContentError when the loader refuses it.
-    WebHost(std::string blob, const BehaviourRegistry& registry, SimulatedAdOptions ads);
+    // Takes the pack's blob (`size` bytes) and loads it, keeping views of its bytes; throws
+    // ContentError when the loader refuses it.
+    WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry, SimulatedAdOptions ads);
     ~WebHost();
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
@@ -97,7 +98,7 @@ private:
     class Log;
     void makeApp();
 
-    std::string m_blob;
+    std::unique_ptr<char[]> m_blob;
     std::vector<PackBlobEntry> m_files;
     std::unique_ptr<ContentPack> m_pack;
     StartedClock m_clock;

@@ -1,8 +1,9 @@
 // The web build's figures, for scripts/web-bench (a benchmark, not a test: it prints them
 // beside their limits and fails nothing):
 // - the module and the page's code, gzipped (the pack and the fonts reported beside);
-// - load to the first drawn frame in headless Chromium from 127.0.0.1, cold (a fresh profile,
-//   nothing cached), and with the CPU throttled 4x, as a phone's;
+// - load to the first drawn frame (the start prompt) in headless Chromium from 127.0.0.1, cold
+//   (a fresh profile, nothing cached), and with the CPU throttled 4x, as a phone's; beside it
+//   the steps of the load (the pack fetched, loaded and checked, the app ready for its tap);
 // - drawing the busiest crawled screen (the most commands) at 1280 x 800, throttled 4x.
 //
 //     node bench.mjs APP_TEST_EXECUTABLE
@@ -30,8 +31,11 @@ console.log(`fonts: ${kb(fonts.reduce((sum, f) => sum + statSync(join(SITE, 'fon
 
 const site = await startServer('site-server', ['--folder', SITE]);
 try {
+  // Per run: the page's marks (milliseconds from navigation) and the files' arrivals.
+  const STEPS = [['firstDraw', 'start prompt drawn'], ['module', 'module compiled and instantiated'],
+                 ['pack', 'pack fetched'], ['loaded', 'pack loaded and checked'], ['ready', 'ready (a tap starts the app)']];
   for (const rate of [1, 4]) {
-    const times = [];
+    const runs = [];
     for (let i = 0; i < RUNS; ++i) {
       const browser = await launchBrowser();  // a fresh profile: nothing cached, no service worker
       const tab = await browser.newPage();
@@ -39,13 +43,23 @@ try {
       const cdp = await tab.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
       await tab.goto(site.url + '/');
-      await tab.waitForFunction(() => window.huruf && window.huruf.firstDrawMs > 0, { timeout: 30000 });
-      times.push(await tab.evaluate(() => window.huruf.firstDrawMs));
+      await tab.waitForFunction(() => window.huruf && window.huruf.readyMs > 0, { timeout: 30000 });
+      runs.push(await tab.evaluate(() => {
+        const mark = (name) => performance.getEntriesByName(name, 'mark')[0]?.startTime ?? NaN;
+        const files = {};
+        for (const e of performance.getEntriesByType('resource')) files[new URL(e.name).pathname.slice(1)] = e.responseEnd;
+        return { firstDraw: window.huruf.firstDrawMs, module: mark('huruf-module'), pack: mark('huruf-pack'),
+                 loaded: mark('huruf-loaded'), ready: window.huruf.readyMs, files };
+      }));
       await browser.close();
     }
-    const limit = rate === 1 ? 250 : 800;
+    const limit = rate === 1 ? 250 : 800, times = runs.map((r) => r.firstDraw);
     console.log(`load to first drawn frame, cold${rate > 1 ? `, CPU ${rate}x slower` : ''}: median ${median(times).toFixed(0)} ms ` +
                 `of ${RUNS} (${Math.min(...times).toFixed(0)}..${Math.max(...times).toFixed(0)}; limit ${limit} ms)`);
+    const steps = STEPS.map(([key, what]) => `${what} ${median(runs.map((r) => r[key])).toFixed(0)}`);
+    const arrivals = ['main.js', 'huruf.wasm', 'fonts/NotoNaskhArabic-Regular.woff2', 'fonts/NotoSans-Regular.woff2']
+      .map((f) => `${f} ${median(runs.map((r) => r.files[f] ?? NaN)).toFixed(0)}`);
+    console.log(`  medians, ms from navigation: ${steps.join(', ')}; arrived: ${arrivals.join(', ')}`);
   }
 
   // The busiest screen: the one whose picture has the most commands.
