@@ -81,6 +81,8 @@ function resize() {
   if (loaded) {
     module._huruf_set_output(canvas.width, canvas.height);
     fit = { scale: module._huruf_fit_scale(), x: module._huruf_fit_x(), y: module._huruf_fit_y() };
+  } else if (!stageHint) {
+    return;  // nothing to draw on until the pack is loaded
   } else {
     // The module's fit (StageFit): whole, centred, bands on the sides left over.
     const [w, h] = stageSize(), scale = Math.min(canvas.width / w, canvas.height / h);
@@ -191,7 +193,8 @@ async function load() {
     document.fonts.load('32px "Noto Sans"', 'Tap'),
   ]);
   const compiled = compileModule();
-  const pack = window.hurufPack;  // asked for by the page as it began (index.html)
+  // Asked for by the page as it began (index.html).
+  const pack = window.hurufPack ?? Promise.reject(new Error('the page is incomplete: reload it'));
   pack.catch(() => {});  // its failure is met below, after the module's
   input = new Input(canvas, app);
   window.addEventListener('resize', resize);
