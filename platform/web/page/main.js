@@ -195,7 +195,8 @@ async function load() {
   const compiled = compileModule();
   // Asked for by the page as it began (index.html).
   const pack = window.hurufPack ?? Promise.reject(new Error('the page is incomplete: reload it'));
-  pack.catch(() => {});  // its failure is met below, after the module's
+  // Marked as it arrives; its failure is met below, after the module's.
+  pack.then(() => performance.mark('huruf-pack'), () => {});
   input = new Input(canvas, app);
   window.addEventListener('resize', resize);
   const prompted = stageHint ? fonts.then(() => left || resize()) : Promise.resolve();
@@ -212,7 +213,6 @@ async function load() {
   });
   performance.mark('huruf-module');
   const bytes = new Uint8Array(await pack);
-  performance.mark('huruf-pack');
   const ptr = module._huruf_alloc(bytes.length);
   module.HEAPU8.set(bytes, ptr);
   if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
