@@ -129,6 +129,8 @@ try {
       await page.waitForFunction(() => !document.getElementById('notice').hidden, { timeout: 20000 });
       const notice = await page.evaluate(() => document.getElementById('notice').textContent);
       expect(notice.startsWith(message), `the notice says "${notice}"`);
+      await page.setViewport({ width: 1200, height: 800 });  // a resize draws no prompt again
+      await sleep(200);
       const middle = await page.evaluate(() => [...document.getElementById('stage').getContext('2d').getImageData(640, 400, 1, 1).data]);
       expect(middle.slice(0, 3).every((c) => c === 0), `the prompt still shows (${middle})`);
       await page.mouse.click(640, 400);

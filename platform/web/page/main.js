@@ -89,7 +89,7 @@ function resize() {
     fit = { scale, x: (canvas.width - w * scale) / 2, y: (canvas.height - h * scale) / 2 };
   }
   dirty = true;
-  if (!started) drawPrompt();
+  if (!started && !left) drawPrompt();  // a page that failed keeps its notice alone
 }
 
 // The first screen: the stage's background and the prompt to tap, in both languages. The
@@ -151,9 +151,10 @@ function start() {
 // a server that does not, it is compiled once whole).
 function compileModule() {
   const response = fetch('huruf.wasm');
-  return WebAssembly.compileStreaming(response).catch(async () => {
+  return WebAssembly.compileStreaming(response).catch(async (error) => {
     const r = await response;
     if (!r.ok) throw new Error('the app could not be fetched (status ' + r.status + ')');
+    if (r.bodyUsed) throw error;  // read whole and refused: no module
     return WebAssembly.compile(await r.arrayBuffer());
   });
 }
