@@ -1,6 +1,8 @@
 #include "platform/content/json_fast_reader.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,33 @@ public:
 
 private:
     void skipSpace() {
+        // Compact text has no space at all, and a printed one mostly a single space.
+        if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ') return;
         while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
     }
+
+    // Skips the bytes of a string that need no look, eight at a time, up to the first that
+    // does: a quote, a backslash, a control character or part of a UTF-8 sequence. Near the
+    // end of the text the bytes are looked at one by one.
+    void skipPlainBytes() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        // The high bit of each zero byte; a borrow may also mark bytes above the lowest zero,
+        // never below it.
+        const auto zeros = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+        while (m_end - m_p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, m_p, 8);
+            if constexpr (std::endian::native != std::endian::little) return;  // bytes in another order
+            const std::uint64_t marks =
+                (w & kHighs) | zeros(w ^ (kOnes * '"')) | zeros(w ^ (kOnes * '\\')) | zeros(w & (kOnes * 0xE0));
+            if (marks) {
+                m_p += std::countr_zero(marks) / 8;
+                return;
+            }
+            m_p += 8;
+        }
+    }
+
 
     // An object member's key and its colon.
     bool key() {
@@ -152,6 +179,7 @@ private:
         ++m_p;
         const char* start = m_p;
         while (true) {
+            skipPlainBytes();
             if (m_p == m_end) return false;
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
@@ -163,6 +191,8 @@ private:
             if (c < 0x20) return false;
             if (c < 0x80) {
                 ++m_p;
+            } else if (c >= 0xC2 && c <= 0xDF && m_end - m_p >= 2 && (static_cast<unsigned char>(m_p[1]) & 0xC0) == 0x80) {
+                m_p += 2;  // the common two-byte sequence (Arabic letters), checked in place
             } else if (!utf8()) {
                 return false;
             }
