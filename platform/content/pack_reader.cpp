@@ -198,12 +198,22 @@ void readSymbols(const JsonObject& top, ContentPack& pack, const std::optional<J
         inDocumentOrder.push_back(symbol.get());
         pack.symbols.emplace(symbol->name, std::move(symbol));
     });
+    // Each symbol reads into its own definition and only looks up the others, so a large
+    // pack's symbols are read on helpers too; the first failure in document order is the
+    // pack's error.
+    std::vector<JsonView> values;
+    values.reserve(inDocumentOrder.size());
+    symbols.forEachMember([&](std::string_view, const JsonView& value) { values.push_back(value); });
     std::map<const Symbol*, std::vector<ItemOrigin>> origins;
-    std::size_t next = 0;
-    symbols.forEachMember([&](std::string_view, const JsonView& value) {
-        Symbol& symbol = *inDocumentOrder[next++];
-        readSymbol(value, symbol, pack, origins[&symbol]);
+    std::vector<std::vector<ItemOrigin>*> originsInOrder;
+    originsInOrder.reserve(inDocumentOrder.size());
+    for (Symbol* symbol : inDocumentOrder) originsInOrder.push_back(&origins[symbol]);
+    constexpr std::size_t kSymbolsForHelpers = 64;
+    constexpr unsigned kSymbolHelpers = 3;
+    HelpedWork reading(values.size(), values.size() >= kSymbolsForHelpers ? kSymbolHelpers : 0, [&](std::size_t i) {
+        readSymbol(values[i], *inDocumentOrder[i], pack, *originsInOrder[i]);
     });
+    reading.finish();
 
     const Symbol* rootSymbol = pack.symbol(pack.root);
     if (!rootSymbol) {
@@ -253,13 +263,13 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
     // before any the symbols would report, as when they were decoded first.
     std::exception_ptr symbolsFailure;
     {
-        PixelDecoding decoding(images.decodings);
+        HelpedWork decoding = startPixelDecoding(images.decodings, file);
         try {
             readSymbols(top, *pack, rootName);
         } catch (...) {
             symbolsFailure = std::current_exception();
         }
-        decoding.finish(file);
+        decoding.finish();
     }
     for (auto [image, known] : images.sharers) image->pixels = known->pixels;
     if (symbolsFailure) std::rethrow_exception(symbolsFailure);

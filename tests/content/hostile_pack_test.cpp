@@ -92,6 +92,10 @@ std::vector<HostileCase> hostileCases() {
         pictureFiles[name + ".png"] = i == 7 || i == 30 ? pngWithData(64, 64, kNoPixels) : goodPng;
         wholePictureFiles[name + ".png"] = goodPng;
     }
+    // Enough symbols to be read on helper threads; two are faulty.
+    std::string manySymbols = R"("RootClip": {})";
+    for (int i = 0; i < 80; ++i)
+        manySymbols += ", \"S" + std::to_string(i) + "\": " + (i == 10 ? R"({"frames": 0})" : i == 50 ? R"({"kind": "x"})" : "{}");
     std::string manyValues = R"({"format": 1, "x": [0)";
     for (int i = 0; i < 2'000'000; ++i) manyValues += ",0";
     manyValues += "]}";
@@ -133,6 +137,8 @@ std::vector<HostileCase> hostileCases() {
         {"of many pictures, the first damaged one in document order before a symbol's fault",
          packWith(R"("images": {)" + pictures + "}", R"("RootClip": {"layers": [[{"symbol": "Missing"}]]})"),
          "/images/p07/file", "file \"p07.png\" has a corrupt PNG picture: Not enough image data", pictureFiles},
+        {"of many symbols, the first faulty one in document order", packWith("", manySymbols), "/symbols/S10/frames",
+         "expected a whole number 1..100000"},
         {"many whole pictures and a symbol's fault",
          packWith(R"("images": {)" + pictures + "}", R"("RootClip": {"layers": [[{"symbol": "Missing"}]]})"),
          "/symbols/RootClip/layers/0/0/symbol", "symbol \"Missing\" does not exist", wholePictureFiles},
