@@ -123,6 +123,45 @@ private:
     // digits and power of ten are both exact doubles, so one rounding gives what a correctly
     // rounding conversion of the text gives. Other numbers are refused.
     bool number() {
+        const char* start = m_p;
+        if (plainNumber()) return true;
+        m_p = start;
+        return exactNumber();
+    }
+
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+    // The common number, at most 19 digits and no exponent, read in one pass; false (and
+    // the position left anywhere) for any other, which exactNumber then reads or refuses.
+    bool plainNumber() {
+        const bool negative = m_p != m_end && *m_p == '-';
+        if (negative) ++m_p;
+        const char* first = m_p;
+        std::uint64_t digits = 0;
+        if (m_p != m_end && *m_p == '0') {
+            ++m_p;
+        } else {
+            while (m_p != m_end && isDigit(*m_p)) digits = digits * 10 + std::uint64_t(*m_p++ - '0');
+        }
+        if (m_p == first) return false;
+        std::ptrdiff_t count = m_p - first, fraction = 0;
+        if (m_p != m_end && *m_p == '.') {
+            const char* point = ++m_p;
+            while (m_p != m_end && isDigit(*m_p)) digits = digits * 10 + std::uint64_t(*m_p++ - '0');
+            fraction = m_p - point;
+            if (fraction == 0) return false;
+            count += fraction;
+        }
+        if (count > 19 || (m_p != m_end && (*m_p == 'e' || *m_p == 'E'))) return false;
+        if (digits > (std::uint64_t(1) << 53) || fraction > 22) return false;
+        double v = double(digits);
+        if (fraction > 0) v /= kPowers[fraction];
+        if (negative && !(fraction == 0 && digits == 0)) v = -v;
+        return m_builder.number(v);
+    }
+
+    bool exactNumber() {
         const bool negative = m_p != m_end && *m_p == '-';
         if (negative) ++m_p;
         if (m_p == m_end || !isDigit(*m_p)) return false;
@@ -161,8 +200,6 @@ private:
             exponent += negativeExponent ? -written : written;
         }
         constexpr std::uint64_t kExact = std::uint64_t(1) << 53;
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         if (significant > 19 || digits > kExact) return false;
         double v = double(digits);
         if (digits != 0) {
