@@ -1,6 +1,7 @@
 #include "platform/content/helped_work.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace huruf::content {
 
@@ -10,7 +11,13 @@ HelpedWork::HelpedWork(std::size_t count, unsigned helpers, std::function<void(s
     helpers = std::min(helpers, std::max(1u, std::thread::hardware_concurrency()) - 1);
     helpers = unsigned(std::min<std::size_t>(helpers, count));
     m_helpers.reserve(helpers);
-    for (unsigned t = 0; t < helpers; ++t) m_helpers.emplace_back([this] { work(); });
+    for (unsigned t = 0; t < helpers; ++t) {
+        try {
+            m_helpers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the ones there are, or the waiting one, do the work
+        }
+    }
 #else
     (void)helpers;
 #endif
