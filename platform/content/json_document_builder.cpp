@@ -39,9 +39,9 @@ std::uint32_t hashOf(std::string_view s) {
     const std::size_t n = s.size();
     std::uint64_t a = 0, b = 0, h = n;
     if (n >= 8) {
-        std::size_t i = 0;
-        for (; i + 16 < n; i += 16) h = mix(load64(p + i) ^ h, load64(p + i + 8));
-        a = load64(p + i);
+        // Sixteen bytes a step, then the last sixteen (or all of a shorter string).
+        for (std::size_t i = 0; i + 16 < n; i += 16) h = mix(load64(p + i) ^ h, load64(p + i + 8));
+        a = load64(p + (n >= 16 ? n - 16 : 0));
         b = load64(p + n - 8);
     } else if (n >= 4) {
         a = load32(p);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -120,6 +122,24 @@ TEST(JsonDocument, FastReaderFindsEveryByteThatNeedsALook) {
                 EXPECT_EQ(fast, Json::accept(text));
                 if (fast) expectSame(doc, 0, Json::parse(text), "");
             }
+        }
+    }
+}
+
+// Keys and strings of every length up to 40, each ending the text: whatever the reader and
+// its table of strings look at stays inside the text (the sanitizer build checks).
+TEST(JsonDocument, AStringAtTheEndOfTheTextIsReadInsideIt) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (const char* before : {"{\"", "[\"", "{\"k\": \""}) {
+            const std::string written = before + std::string(length, 'k') + "\"";
+            SCOPED_TRACE(written);
+            // In a buffer of its own size, so that a read past its end is one past the buffer.
+            const auto bytes = std::make_unique<char[]>(written.size());
+            std::memcpy(bytes.get(), written.data(), written.size());
+            const std::string_view text(bytes.get(), written.size());
+            JsonDocument doc;
+            JsonDocumentBuilder builder(doc, text);
+            EXPECT_FALSE(readJsonFast(text, builder));
         }
     }
 }
