@@ -78,17 +78,34 @@ void Clip::arrive(int frame) {
     m_movedInTick = m_runtime.tickInProgress();
 
     // Between two frames that the same placements cover, the children stay as they are.
-    if (m_placedFrame == 0 || !m_symbol->samePlacements(m_placedFrame, frame)) {
-        // Until every placement of `frame` stands, a nested arrival must not trust the
-        // children either.
-        m_placedFrame = 0;
-        removeChildrenNotCovering(frame);
-        if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
-    }
-    m_placedFrame = frame;
+    if ((!m_placed || frame < m_placedFirst || frame >= m_placedEnd) && !placeChildren(frame, arrival)) return;
+    if (!m_symbol->sounds.empty()) queueSounds(frame);
+    if (m_behaviour) m_behaviour->frameAction(*this, frame);
+}
+
+bool Clip::placeChildren(int frame, std::uint64_t arrival) {
+    // Until every placement of `frame` stands, a nested arrival must not trust the
+    // children either.
+    m_placed = false;
+    removeChildrenNotCovering(frame);
+    if (!createChildrenCovering(frame) || m_arrivals != arrival) return false;
+    notePlacedRun(frame);
+    m_placed = true;
+    return true;
+}
+
+void Clip::queueSounds(int frame) {
     for (const FrameSound& sound : m_symbol->sounds)
         if (sound.frame == frame) m_runtime.queueSound(*this, frame, sound.sound);
-    if (m_behaviour) m_behaviour->frameAction(*this, frame);
+}
+
+void Clip::notePlacedRun(int frame) {
+    // The placements change only at the symbol's sorted change frames: the run is the span
+    // between the last change at or before `frame` and the next one after it.
+    const std::vector<int>& changes = m_symbol->placementChanges;
+    const auto next = std::upper_bound(changes.begin(), changes.end(), frame);
+    m_placedFirst = next == changes.begin() ? 1 : *(next - 1);
+    m_placedEnd = next == changes.end() ? totalFrames() + 1 : *next;
 }
 
 void Clip::removeChildrenNotCovering(int frame) {
@@ -106,7 +123,9 @@ void Clip::removeChildrenNotCovering(int frame) {
             ++kept;
         }
     }
+    if (kept == m_children.end()) return;
     m_children.erase(kept, m_children.end());
+    m_runtime.childrenChanged();
 }
 
 bool Clip::createChildrenCovering(int frame) {
@@ -124,6 +143,7 @@ bool Clip::createChildrenCovering(int frame) {
         created->m_parent = this;
         created->m_onStage = m_onStage;
         m_children.insert(m_children.begin() + std::ptrdiff_t(cursor), Child{i, std::move(object)});
+        m_runtime.childrenChanged();
         ++cursor;
         if (Clip* clip = created->asClip()) {
             // A new clip plays from its frame 1, its own children and action first.
@@ -146,6 +166,7 @@ DisplayObject& Clip::addChild(std::unique_ptr<DisplayObject> object) {
     added.m_parent = this;
     added.m_onStage = m_onStage;
     m_children.push_back(Child{m_nextScriptedItem++, std::move(object)});
+    m_runtime.childrenChanged();
     return added;
 }
 

@@ -54,6 +54,7 @@ std::unique_ptr<DisplayObject> Runtime::instantiate(const Placement& placement) 
 void Runtime::start() {
     Scope dispatch(*this);
     m_root = makeClip(&m_pack.rootSymbol());
+    childrenChanged();
     m_root->m_onStage = true;
     m_root->arrive(1);
 }
@@ -123,14 +124,18 @@ void Runtime::tick() {
 }
 
 void Runtime::advanceAll() {
-    // Pre-order over the clips on stage when the walk began.
-    m_walk.clear();
-    auto collect = [this](auto& self, Clip& clip) -> void {
-        m_walk.push_back(&clip);
-        for (const Clip::Child& c : clip.m_children)
-            if (Clip* child = c.object->asClip()) self(self, *child);
-    };
-    collect(collect, *m_root);
+    // Pre-order over the clips on stage when the walk began. While no clip's children have
+    // changed since the last walk was collected, the tree and so its pre-order are the same.
+    if (m_walkCollected != m_treeChanges) {
+        m_walk.clear();
+        auto collect = [this](auto& self, Clip& clip) -> void {
+            m_walk.push_back(&clip);
+            for (const Clip::Child& c : clip.m_children)
+                if (Clip* child = c.object->asClip()) self(self, *child);
+        };
+        collect(collect, *m_root);
+        m_walkCollected = m_treeChanges;
+    }
     for (Clip* clip : m_walk) {
         if (m_quit) return;
         if (!clip->m_onStage || !clip->m_playing || clip->m_movedInTick == m_ticks) continue;

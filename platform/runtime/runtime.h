@@ -137,6 +137,8 @@ private:
     void queueSound(Clip& clip, int frame, const std::string& id);
     void discard(std::unique_ptr<DisplayObject> object);
     void endDispatch();
+    // Any clip's list of children changed: the advance's walk must be collected again.
+    void childrenChanged() { ++m_treeChanges; }
     void advanceAll();
     void dispatchPointer(EventType type, DisplayObject& target);
     void followPointer(double x, double y);
@@ -160,7 +162,10 @@ private:
     std::vector<QueuedSound> m_soundQueue;
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     std::vector<std::function<void()>> m_callbacks;
+    // The advance's pre-order of clips, reused while no list of children has changed.
     std::vector<Clip*> m_walk;
+    std::uint64_t m_treeChanges = 1;
+    std::uint64_t m_walkCollected = 0;  // m_treeChanges when m_walk was collected
     std::vector<DisplayObject*> m_discardWalk;  // kept between discards for its capacity
     mutable DisplayList m_hitList;  // behaviours' hit tests, built afresh each time
     DisplayList m_stageList;
