@@ -8,9 +8,13 @@
 namespace huruf {
 
 Clip::Clip(Runtime& runtime, const Symbol* symbol, std::unique_ptr<ClipBehaviour> behaviour)
-    : DisplayObject(ObjectKind::Clip, runtime, symbol),
+    : Clip(runtime, runtime.planFor(symbol), std::move(behaviour)) {}
+
+Clip::Clip(Runtime& runtime, const SymbolPlan& plan, std::unique_ptr<ClipBehaviour> behaviour)
+    : DisplayObject(ObjectKind::Clip, runtime, plan.symbol),
       m_behaviour(std::move(behaviour)),
-      m_nextScriptedItem(int(symbol->items.size())) {}
+      m_plan(&plan),
+      m_nextScriptedItem(int(plan.symbol->items.size())) {}
 
 Clip::~Clip() = default;
 
@@ -109,14 +113,10 @@ void Clip::notePlacedRun(int frame) {
 }
 
 void Clip::removeChildrenNotCovering(int frame) {
-    const auto& items = m_symbol->items;
-    auto leaving = [&](const Child& c) {
-        return c.item < int(items.size()) && !items[std::size_t(c.item)].frames().covers(frame);
-    };
     // Compacted in place, so the list keeps its capacity for the children of the next frame.
     auto kept = m_children.begin();
     for (Child& c : m_children) {
-        if (leaving(c)) {
+        if (!c.frames.covers(frame)) {
             m_runtime.discard(std::move(c.object));
         } else {
             if (&*kept != &c) *kept = std::move(c);
@@ -130,19 +130,18 @@ void Clip::removeChildrenNotCovering(int frame) {
 
 bool Clip::createChildrenCovering(int frame) {
     const std::uint64_t arrival = m_arrivals;
-    const auto& items = m_symbol->items;
     std::size_t cursor = 0;
-    for (int i = 0; i < int(items.size()); ++i) {
-        const Item& item = items[std::size_t(i)];
-        if (!item.placement || !item.frames().covers(frame)) continue;
+    for (const SymbolPlan::PlacedItem& placed : m_plan->placements) {
+        if (!placed.frames.covers(frame)) continue;
+        const int i = placed.item;
         while (cursor < m_children.size() && m_children[cursor].item < i) ++cursor;
         if (cursor < m_children.size() && m_children[cursor].item == i) continue;
 
-        std::unique_ptr<DisplayObject> object = m_runtime.instantiate(*item.placement);
+        std::unique_ptr<DisplayObject> object = m_runtime.instantiate(placed);
         DisplayObject* created = object.get();
         created->m_parent = this;
         created->m_onStage = m_onStage;
-        m_children.insert(m_children.begin() + std::ptrdiff_t(cursor), Child{i, std::move(object)});
+        m_children.insert(m_children.begin() + std::ptrdiff_t(cursor), Child{i, placed.frames, std::move(object)});
         m_runtime.childrenChanged();
         ++cursor;
         if (Clip* clip = created->asClip()) {
@@ -165,7 +164,7 @@ DisplayObject& Clip::addChild(std::unique_ptr<DisplayObject> object) {
     DisplayObject& added = *object;
     added.m_parent = this;
     added.m_onStage = m_onStage;
-    m_children.push_back(Child{m_nextScriptedItem++, std::move(object)});
+    m_children.push_back(Child{m_nextScriptedItem++, kEveryFrame, std::move(object)});
     m_runtime.childrenChanged();
     return added;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/display_object.h"
 #include "platform/runtime/ref.h"
+#include "platform/runtime/symbol_plan.h"
 
 namespace huruf {
 
@@ -19,6 +20,7 @@ class ClipBehaviour;
 class Clip : public DisplayObject {
 public:
     Clip(Runtime& runtime, const Symbol* symbol, std::unique_ptr<ClipBehaviour> behaviour);
+    Clip(Runtime& runtime, const SymbolPlan& plan, std::unique_ptr<ClipBehaviour> behaviour);
     ~Clip() override;
 
     int currentFrame() const { return m_frame; }
@@ -50,6 +52,7 @@ public:
 
     struct Child {
         int item;  // index into the symbol's items; scripted children count past them
+        Span frames;  // the frames its placement covers; scripted children stand on all
         std::unique_ptr<DisplayObject> object;
     };
     const std::vector<Child>& children() const { return m_children; }
@@ -93,6 +96,7 @@ private:
     std::uint64_t m_arrivals = 0;   // counts arrivals, so an arrival can tell a nested one ran
     std::unique_ptr<ClipBehaviour> m_behaviour;
     std::vector<Child> m_children;  // sorted by item
+    const SymbolPlan* m_plan;
     int m_nextScriptedItem;
 };
 

@@ -25,19 +25,27 @@ void Runtime::warn(std::string_view message) const {
         std::cerr << "runtime warning: " << message << '\n';
 }
 
-std::unique_ptr<Clip> Runtime::makeClip(const Symbol* symbol) {
-    // Looked up by name once per symbol: a jump makes the same few symbols' instances anew.
-    auto [known, added] = m_factories.try_emplace(symbol, nullptr);
-    if (added) known->second = m_registry.find(symbol->name);
-    std::unique_ptr<ClipBehaviour> behaviour;
-    if (const BehaviourFactory* factory = known->second) behaviour = (*factory)();
-    return std::make_unique<Clip>(*this, symbol, std::move(behaviour));
+const SymbolPlan& Runtime::planFor(const Symbol* symbol) {
+    std::unique_ptr<SymbolPlan>& plan = m_plans[symbol];
+    if (!plan) plan = std::make_unique<SymbolPlan>(*symbol, m_registry.find(symbol->name));
+    return *plan;
 }
 
-std::unique_ptr<DisplayObject> Runtime::instantiate(const Placement& placement) {
+std::unique_ptr<Clip> Runtime::makeClip(const SymbolPlan& plan) {
+    std::unique_ptr<ClipBehaviour> behaviour;
+    if (plan.factory) behaviour = (*plan.factory)();
+    return std::unique_ptr<Clip>(new Clip(*this, plan, std::move(behaviour)));
+}
+
+std::unique_ptr<DisplayObject> Runtime::instantiate(const SymbolPlan::PlacedItem& placed) {
+    const Placement& placement = *placed.placement;
     std::unique_ptr<DisplayObject> object;
     switch (placement.symbol->kind) {
-        case SymbolKind::Clip: object = makeClip(placement.symbol); break;
+        case SymbolKind::Clip:
+            // Looked up once per placement: a jump makes the same few symbols' instances anew.
+            if (!placed.plan) placed.plan = &planFor(placement.symbol);
+            object = makeClip(*placed.plan);
+            break;
         case SymbolKind::Button: object = std::make_unique<Button>(*this, placement.symbol); break;
         case SymbolKind::Text: object = std::make_unique<TextField>(*this, placement.symbol); break;
     }
@@ -53,7 +61,7 @@ std::unique_ptr<DisplayObject> Runtime::instantiate(const Placement& placement) 
 
 void Runtime::start() {
     Scope dispatch(*this);
-    m_root = makeClip(&m_pack.rootSymbol());
+    m_root = makeClip(planFor(&m_pack.rootSymbol()));
     childrenChanged();
     m_root->m_onStage = true;
     m_root->arrive(1);

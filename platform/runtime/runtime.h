@@ -18,6 +18,7 @@
 #include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/display_list.h"
+#include "platform/runtime/symbol_plan.h"
 #include "platform/events/events.h"
 #include "platform/sound/sound_mixer.h"
 #include "platform/timer/clock.h"
@@ -132,8 +133,10 @@ private:
     friend class DisplayObject;
     std::uint64_t nextSerial() { return ++m_serials; }
     std::int64_t tickInProgress() const { return m_tickInProgress; }
-    std::unique_ptr<DisplayObject> instantiate(const Placement& placement);
-    std::unique_ptr<Clip> makeClip(const Symbol* symbol);
+    // The plan of a clip symbol, made at its first instance.
+    const SymbolPlan& planFor(const Symbol* symbol);
+    std::unique_ptr<DisplayObject> instantiate(const SymbolPlan::PlacedItem& placed);
+    std::unique_ptr<Clip> makeClip(const SymbolPlan& plan);
     void queueSound(Clip& clip, int frame, const std::string& id);
     void discard(std::unique_ptr<DisplayObject> object);
     void endDispatch();
@@ -145,7 +148,7 @@ private:
 
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
-    std::unordered_map<const Symbol*, const BehaviourFactory*> m_factories;  // null: no class
+    std::unordered_map<const Symbol*, std::unique_ptr<SymbolPlan>> m_plans;
     Services m_services;
     SoundMixer m_mixer;
     TimerScheduler m_timers;
