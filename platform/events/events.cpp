@@ -6,7 +6,10 @@ namespace huruf {
 
 void EventSource::bind(EventType type, std::string_view key, Handler handler) {
     if (isBound(type, key)) return;
-    m_bindings.push_back({type, std::string(key), std::allocate_shared<Handler>(pool::Allocator<Handler>(), std::move(handler))});
+    // Most objects bind a handler or two: the first binding makes room for two, so that
+    // neither grows the list through a copy.
+    if (m_bindings.capacity() == 0) m_bindings.reserve(2);
+    m_bindings.emplace_back(type, key, std::allocate_shared<Handler>(pool::Allocator<Handler>(), std::move(handler)));
 }
 
 void EventSource::unbind(EventType type, std::string_view key) {

@@ -61,6 +61,7 @@ public:
 
 private:
     struct Binding {
+        Binding(EventType t, std::string_view k, std::shared_ptr<Handler> h) : type(t), key(k), handler(std::move(h)) {}
         EventType type;
         std::string key;
         std::shared_ptr<Handler> handler;

@@ -91,8 +91,9 @@ bool Clip::placeChildren(int frame, std::uint64_t arrival) {
     // Until every placement of `frame` stands, a nested arrival must not trust the
     // children either.
     m_placed = false;
-    removeChildrenNotCovering(frame);
-    if (!createChildrenCovering(frame) || m_arrivals != arrival) return false;
+    // A new instance has no children yet, and many symbols place none.
+    if (!m_children.empty()) removeChildrenNotCovering(frame);
+    if (!m_plan->placements.empty() && (!createChildrenCovering(frame) || m_arrivals != arrival)) return false;
     notePlacedRun(frame);
     m_placed = true;
     return true;

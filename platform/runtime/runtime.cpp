@@ -177,17 +177,24 @@ void Runtime::endDispatch() {
 }
 
 void Runtime::discard(std::unique_ptr<DisplayObject> object) {
-    std::vector<DisplayObject*>& stack = m_discardWalk;
-    stack.assign(1, object.get());
-    while (!stack.empty()) {
-        DisplayObject* o = stack.back();
-        stack.pop_back();
+    auto detach = [this](DisplayObject* o) {
         o->m_onStage = false;
         o->m_discarded = true;
         if (o == m_pressTarget) m_pressTarget = nullptr;
         if (o == m_dragClip) m_dragClip = nullptr;
-        if (Clip* clip = o->asClip())
-            for (const Clip::Child& c : clip->m_children) stack.push_back(c.object.get());
+    };
+    detach(object.get());
+    // Its descendants go with it; most discarded objects have none.
+    if (const Clip* clip = object->asClip(); clip && !clip->m_children.empty()) {
+        std::vector<DisplayObject*>& stack = m_discardWalk;
+        for (const Clip::Child& c : clip->m_children) stack.push_back(c.object.get());
+        while (!stack.empty()) {
+            DisplayObject* o = stack.back();
+            stack.pop_back();
+            detach(o);
+            if (const Clip* inner = o->asClip())
+                for (const Clip::Child& c : inner->m_children) stack.push_back(c.object.get());
+        }
     }
     object->m_parent = nullptr;
     m_discarded.push_back(std::move(object));
