@@ -62,7 +62,7 @@ private:
     // emit holds it while its event runs, so a handler that unbinds itself, or another that
     // the same event runs next, or whose source goes away, finishes safely.
     struct Binding : pool::Pooled {
-        Binding(EventType t, std::string_view k, Handler h) : type(t), key(k), handler(std::move(h)) {}
+        Binding(EventType t, std::string_view k, Handler&& h) : type(t), key(k), handler(std::move(h)) {}
         EventType type;
         int holders = 1;
         std::string key;

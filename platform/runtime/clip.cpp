@@ -1,6 +1,7 @@
 #include "platform/runtime/clip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/runtime.h"
@@ -88,12 +89,20 @@ void Clip::arrive(int frame) {
 }
 
 bool Clip::placeChildren(int frame, std::uint64_t arrival) {
+    if (m_plan->placements.empty()) {
+        // Many symbols place nothing: every frame places the same (no) instances, and the
+        // children made by code stay.
+        m_placedFirst = 1;
+        m_placedEnd = std::numeric_limits<int>::max();
+        m_placed = true;
+        return true;
+    }
     // Until every placement of `frame` stands, a nested arrival must not trust the
     // children either.
     m_placed = false;
-    // A new instance has no children yet, and many symbols place none.
+    // A new instance has no children yet.
     if (!m_children.empty()) removeChildrenNotCovering(frame);
-    if (!m_plan->placements.empty() && (!createChildrenCovering(frame) || m_arrivals != arrival)) return false;
+    if (!createChildrenCovering(frame) || m_arrivals != arrival) return false;
     notePlacedRun(frame);
     m_placed = true;
     return true;
