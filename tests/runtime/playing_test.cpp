@@ -127,6 +127,16 @@ TEST(RuntimePlaying, AdvanceFollowsTheTreeAsItChangesBetweenTicks) {
     h.tick(2);
     EXPECT_EQ(added.currentFrame(), 2);
     EXPECT_EQ(root.child("late")->asClip()->currentFrame(), 1);
+
+    // Children added by code stay on every frame, in a clip that places nothing as in one
+    // whose placements come and go.
+    added.addChild(std::make_unique<Clip>(rt, rt.pack().symbol("Late"), nullptr));
+    h.tick(4);
+    EXPECT_EQ(added.children().size(), 1u);
+    EXPECT_EQ(root.children().size(), 2u);
+    root.showFrame(1);
+    EXPECT_EQ(root.children().size(), 1u);
+    EXPECT_EQ(root.children()[0].object.get(), &added);
 }
 
 }  // namespace
