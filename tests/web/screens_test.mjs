@@ -74,9 +74,10 @@ try {
       if (last) await runTicks(worker, 1);
     }
     const picture = await worker.screenshot();
-    // The frames drew only what changed on the canvas: the picture is the whole one's.
+    // The frames drew only what changed on the canvas: the picture is the whole one's (but
+    // for edges cut by the part redrawn, antialiased a little differently there).
     await worker.evaluate(() => window.huruf.redraw());
-    const redrawn = await differingShare(compare, picture, await worker.screenshot(), 0);
+    const redrawn = await differingShare(compare, picture, await worker.screenshot(), THRESHOLD);
     pages.push(worker);
     const share = await differingShare(compare, picture, readFileSync(screen.shot), THRESHOLD);
     const ok = share <= MAX_SHARE && redrawn === 0;

@@ -13,13 +13,15 @@
 import { Layers } from './layers.js';
 import { Parts } from './parts.js';
 import { Rasters } from './rasters.js';
-import { drawLayout, layOut } from './text.js';
+import { drawLayout, inkBox, layOut } from './text.js';
 
 const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
              OverlayBox: 8, OverlayDisc: 9, OverlayText: 10 };
 const TAU = Math.PI * 2;
 // Past this share of the canvas a partial redraw costs about as much as a whole one.
 const FULL_REDRAW_SHARE = 0.5;
+// How far past the ink the browser measures a letter's pixels may reach, in a text's units.
+const INK_MARGIN = 1;
 
 const alphaOf = (rgba) => rgba & 255;
 
@@ -110,6 +112,7 @@ export class Drawer {
     const parts = this.parts;
     parts.read(c, fit, this.pictures);
     this.bitmapsDrawn = parts.bitmaps;
+    this.narrowTexts(c);
 
     const damage = this.damage(c, fit, background);
     if (damage && damage[0] >= damage[2]) {
@@ -195,6 +198,20 @@ export class Drawer {
     this.last = last;
   }
 
+  // Texts reach only as far as their letters: a card's words lie well inside it.
+  narrowTexts(c) {
+    const parts = this.parts;
+    for (let p = 0; p < parts.count; ++p) {
+      const i = parts.at[p], op = c[i];
+      if (op !== Op.Text && op !== Op.OverlayText) continue;
+      const overlay = op === Op.OverlayText;
+      const [x, y, w, h, size] = c.subarray(i + 1, i + 6);
+      const align = overlay ? 1 : c[i + 6], colour = overlay ? c[i + 6] : c[i + 7], text = c[i + 8 - (overlay ? 1 : 0)];
+      const drawn = w > 0 && h > 0 && alphaOf(colour) > 0;
+      parts.narrow(p, drawn ? inkBox(this.layout(text, w, h, size), x, y, w, h, align, INK_MARGIN) : null);
+    }
+  }
+
   // Draws group `g` of clipped parts: all of them, drawn once into a bitmap of their own and
   // copied from it where their covers leave them to be seen.
   drawGroup(ctx, c, g, bounds) {
@@ -202,13 +219,18 @@ export class Drawer {
     if (!pieces.length) return;
     const layer = this.layers.get(c, parts, parts.groups[g].members, area, (into) => {
       styleLines(into);
+      // The layer is kept itself: its texts and pictures are drawn straight into it.
       this.origin = [area[0], area[1]];
+      this.rasters.direct = true;
       let fill = '';
       for (const p of parts.groups[g].members) fill = this.drawPart(into, c, p, fill);
+      this.rasters.direct = false;
       this.origin = [0, 0];
     });
     ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.imageSmoothingEnabled = false;  // pixel for pixel: no resampling
     for (const [l, t, r, b] of pieces) ctx.drawImage(layer, l - area[0], t - area[1], r - l, b - t, l, t, r - l, b - t);
+    ctx.imageSmoothingEnabled = true;
   }
 
   // Draws part `p`; `fill` is the fill style last set; returns the one set now.

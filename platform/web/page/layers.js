@@ -7,11 +7,12 @@ const KEEP = 4;
 
 export class Layers {
   constructor() {
-    this.kept = new Map();  // where the run is -> { key, canvas, used }
+    this.kept = new Map();  // where the run is -> { key, canvas (an ImageBitmap), used }
     this.frame = 0;
   }
 
   clear() {
+    for (const layer of this.kept.values()) layer.canvas.close();
     this.kept.clear();
   }
 
@@ -21,7 +22,11 @@ export class Layers {
 
   endDraw() {
     if (this.kept.size <= KEEP) return;
-    for (const [name, layer] of this.kept) if (layer.used !== this.frame) this.kept.delete(name);
+    for (const [name, layer] of this.kept) {
+      if (layer.used === this.frame) continue;
+      layer.canvas.close();
+      this.kept.delete(name);
+    }
   }
 
   // The bitmap of `members` (part numbers of `parts`, read from the commands `c`) over the
@@ -33,7 +38,9 @@ export class Layers {
     if (!layer || !same(layer.key, c, parts, members)) {
       const canvas = new OffscreenCanvas(area[2] - area[0], area[3] - area[1]);
       paint(canvas.getContext('2d'));
-      layer = { key: keyOf(c, parts, members), canvas };
+      if (layer) layer.canvas.close();
+      // A bitmap of its own: a canvas drawn from would be copied at every draw.
+      layer = { key: keyOf(c, parts, members), canvas: canvas.transferToImageBitmap() };
       this.kept.set(name, layer);
     }
     layer.used = this.frame;

@@ -155,6 +155,20 @@ export class Parts {
     }
   }
 
+  // Narrows part `p`'s extent to the box [left, top, right, bottom] of its own coordinates
+  // (null: it draws nothing).
+  narrow(p, inside) {
+    const k = 4 * p, box = this.box;
+    if (!inside) {
+      box[k] = box[k + 1] = box[k + 2] = box[k + 3] = 0;
+      return;
+    }
+    const t = this.transform, a = t[k], d = t[k + 1], e = t[k + 2], f = t[k + 3];
+    const x0 = a * inside[0] + e, x1 = a * inside[2] + e, y0 = d * inside[1] + f, y1 = d * inside[3] + f;
+    box[k] = Math.max(box[k], Math.min(x0, x1) - EDGE), box[k + 2] = Math.min(box[k + 2], Math.max(x0, x1) + EDGE);
+    box[k + 1] = Math.max(box[k + 1], Math.min(y0, y1) - EDGE), box[k + 3] = Math.min(box[k + 3], Math.max(y0, y1) + EDGE);
+  }
+
   // The canvas box where the parts differ from `last`'s (read from `lastCommands`): empty
   // ([Infinity, ...]) when none do, null when they are not the same list of parts.
   changedSince(last, c, lastCommands) {
@@ -245,19 +259,28 @@ export class Parts {
   }
 
   // Group `g`'s extent in whole canvas pixels [left, top, right, bottom] within `bounds`,
-  // and the rectangles of it its holes leave.
+  // and the rectangles of it to be seen: around each hole, what its parts cover less the
+  // holes (the group's whole extent less them when those overlap: nothing is copied twice).
   groupArea(g, bounds) {
     const { box } = this, group = this.groups[g];
-    let l = Infinity, t = Infinity, r = -Infinity, b = -Infinity;
-    for (const p of group.members) {
-      const k = 4 * p;
-      l = Math.min(l, box[k]), t = Math.min(t, box[k + 1]), r = Math.max(r, box[k + 2]), b = Math.max(b, box[k + 3]);
-    }
-    const area = [Math.max(bounds[0], Math.floor(l)), Math.max(bounds[1], Math.floor(t)),
-                  Math.min(bounds[2], Math.ceil(r)), Math.min(bounds[3], Math.ceil(b))];
-    return { area, pieces: uncovered(area, group.holes) };
+    const extentOf = (members) => {
+      let l = Infinity, t = Infinity, r = -Infinity, b = -Infinity;
+      for (const p of members) {
+        const k = 4 * p;
+        l = Math.min(l, box[k]), t = Math.min(t, box[k + 1]), r = Math.max(r, box[k + 2]), b = Math.max(b, box[k + 3]);
+      }
+      return [Math.max(bounds[0], Math.floor(l)), Math.max(bounds[1], Math.floor(t)),
+              Math.min(bounds[2], Math.ceil(r)), Math.min(bounds[3], Math.ceil(b))];
+    };
+    const area = extentOf(group.members);
+    const around = group.holes.map((hole) => extentOf(group.members.filter((p) => this.holes[p] === hole)));
+    const apart = around.every((x, i) => around.every((y, j) => j <= i || !meet(x, y)));
+    const pieces = apart ? around.flatMap((a) => uncovered(a, group.holes)) : uncovered(area, group.holes);
+    return { area, pieces };
   }
 }
+
+const meet = (x, y) => x[0] < y[2] && y[0] < x[2] && x[1] < y[3] && y[1] < x[3];
 
 // The rectangle `area` less the rectangles `holes` (whole pixels, not overlapping each
 // other), as rectangles: strips between the holes' tops and bottoms, cut at their sides.

@@ -8,13 +8,15 @@ const MAX_SHARE = 0.6;
 
 export class Rasters {
   constructor() {
-    this.kept = new Map();  // key -> { canvas, left, top, used, bytes }
+    this.kept = new Map();  // key -> { canvas (an ImageBitmap), used, bytes }
     this.bytes = 0;
     this.frame = 0;
     this.maxArea = 0;
+    this.direct = false;  // true: draw straight onto the context, keep nothing
   }
 
   clear() {
+    for (const raster of this.kept.values()) raster.canvas.close();
     this.kept.clear();
     this.bytes = 0;
   }
@@ -29,6 +31,7 @@ export class Rasters {
     for (const [key, raster] of this.kept) {
       if (raster.used === this.frame) continue;
       this.kept.delete(key);
+      raster.canvas.close();
       this.bytes -= raster.bytes;
     }
   }
@@ -42,7 +45,7 @@ export class Rasters {
     const width = right - left, height = bottom - top;
     if (!(width > 0 && height > 0)) return;
     if (alpha !== 1) ctx.globalAlpha = alpha;
-    if (width * height > this.maxArea) {
+    if (this.direct || width * height > this.maxArea) {
       paint(ctx);
     } else {
       const whole = `${key}|${a}|${d}|${fe}|${ff}`;
@@ -51,13 +54,17 @@ export class Rasters {
         const canvas = new OffscreenCanvas(width, height), into = canvas.getContext('2d');
         into.setTransform(a, 0, 0, d, fe - left, ff - top);
         paint(into);
-        raster = { canvas, bytes: width * height * 4 };
+        // A bitmap of its own: a canvas drawn from would be copied at every draw.
+        raster = { canvas: canvas.transferToImageBitmap(), bytes: width * height * 4 };
         this.kept.set(whole, raster);
         this.bytes += raster.bytes;
       }
       raster.used = this.frame;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
+      // Pixel for pixel: no resampling.
+      ctx.imageSmoothingEnabled = false;
       ctx.drawImage(raster.canvas, ex + left, fy + top);
+      ctx.imageSmoothingEnabled = true;
     }
     if (alpha !== 1) ctx.globalAlpha = 1;
   }
