@@ -138,8 +138,12 @@ export class Drawer {
     ctx.beginPath();
     ctx.rect(0, 0, stageWidth, stageHeight);
     ctx.clip();
+    // The background, but where opaque fills will cover it.
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = this.css(background);
-    ctx.fillRect(0, 0, stageWidth, stageHeight);
+    const stagePixels = [Math.max(0, Math.floor(stage[0])), Math.max(0, Math.floor(stage[1])),
+                         Math.min(whole[2], Math.ceil(stage[2])), Math.min(whole[3], Math.ceil(stage[3]))];
+    for (const [l, t, r, b] of parts.background(stagePixels)) ctx.fillRect(l, t, r - l, b - t);
     styleLines(ctx);
     this.rasters.startDraw(whole[2] * whole[3]);
     this.layers.startDraw();

@@ -12,6 +12,8 @@ const EDGE = 1;
 const CLIP_SHARE = 0.5;
 // Opaque rectangles looked at per frame: the topmost ones, enough for a screen of cards.
 const MAX_COVERS = 32;
+// Covers the background is filled around: the largest few.
+const MAX_BACKGROUND_HOLES = 8;
 const INSET_45 = 1 - Math.SQRT1_2;  // how far a rounded corner's arc is inside its box at 45°
 
 export class Parts {
@@ -229,7 +231,19 @@ export class Parts {
           covers.push(o);
       }
     }
+    this.covers = covers;
     this.groupClipped();
+  }
+
+  // The rectangles of `area` (whole pixels) that the largest covers, not overlapping, leave:
+  // where the background is to be seen.
+  background(area) {
+    const picked = [];
+    for (const o of [...this.covers].sort((x, y) => (y[2] - y[0]) * (y[3] - y[1]) - (x[2] - x[0]) * (x[3] - x[1]))) {
+      if (picked.length === MAX_BACKGROUND_HOLES) break;
+      if (!picked.some((q) => meet(q, o))) picked.push(o);
+    }
+    return uncovered(area, picked);
   }
 
   // Clipped parts one after another share one clip (the canvas less all their holes) when
