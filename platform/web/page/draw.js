@@ -66,6 +66,7 @@ export class Drawer {
   invalidate(forget = false) {
     if (this.last) this.last.stale = true;
     if (forget) {
+      this.last = null;
       this.layouts.clear();
       this.rasters.clear();
       this.layers.clear();
@@ -109,20 +110,24 @@ export class Drawer {
     const count = m._huruf_command_count();
     const c = new Float64Array(m.HEAPF64.buffer, m._huruf_commands(), count);
     const stage = [fit.x, fit.y, fit.x + fit.scale * stageWidth, fit.y + fit.scale * stageHeight];
-    const parts = this.parts;
-    parts.read(c, fit, this.pictures);
-    this.bitmapsDrawn = parts.bitmaps;
-    this.narrowTexts(c);
-
-    const damage = this.damage(c, fit, background);
+    const parts = this.parts, whole = [0, 0, this.canvas.width, this.canvas.height];
+    // The same commands as last time keep their table and its plan.
+    const same = this.samePicture(c, fit, background);
+    if (!same) {
+      parts.read(c, fit, this.pictures);
+      this.bitmapsDrawn = parts.bitmaps;
+      this.narrowTexts(c);
+    }
+    const damage = same ? (this.last.stale || this.last.draws !== this.draws ? null : [0, 0, 0, 0])
+                        : this.damage(c, fit, background);
     if (damage && damage[0] >= damage[2]) {
       ++this.draws;  // the same picture: nothing to paint
-      this.remember(c, fit, background);
+      this.remember(c, fit, background, same);
       return;
     }
     // The part of the canvas redrawn, in whole pixels: the damage, or the whole canvas.
-    const whole = [0, 0, this.canvas.width, this.canvas.height], area = damage ?? whole;
-    parts.plan(stage, whole);
+    const area = damage ?? whole;
+    if (!same) parts.plan(stage, whole);
 
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -167,7 +172,18 @@ export class Drawer {
     this.rasters.endDraw();
     ctx.restore();
     ++this.draws;
-    this.remember(c, fit, background);
+    this.remember(c, fit, background, same);
+  }
+
+  // Whether the commands `c` are the last draw's, drawn alike.
+  samePicture(c, fit, background) {
+    const last = this.last, canvas = this.canvas;
+    if (!last || last.length !== c.length || last.width !== canvas.width || last.height !== canvas.height ||
+        last.background !== background || last.fit.scale !== fit.scale || last.fit.x !== fit.x || last.fit.y !== fit.y)
+      return false;
+    const commands = last.commands;
+    for (let i = 0; i < c.length; ++i) if (commands[i] !== c[i]) return false;
+    return true;
   }
 
   // The canvas rectangle [left, top, right, bottom] that changed since the last draw (empty
@@ -187,12 +203,16 @@ export class Drawer {
     return share > FULL_REDRAW_SHARE ? null : area;
   }
 
-  // Keeps what the canvas shows now, for the next draw to compare with.
-  remember(c, fit, background) {
+  // Keeps what the canvas shows now, for the next draw to compare with (`same`: the last
+  // draw's commands again).
+  remember(c, fit, background, same) {
     const last = this.last ?? { parts: new Parts(), commands: new Float64Array(0) };
-    if (last.commands.length < c.length) last.commands = new Float64Array(c.length * 2);
-    last.commands.set(c);
-    last.parts.copyFrom(this.parts);
+    if (!same) {
+      if (last.commands.length < c.length) last.commands = new Float64Array(c.length * 2);
+      last.commands.set(c);
+      last.length = c.length;
+      last.parts.copyFrom(this.parts);
+    }
     last.fit = { ...fit };
     last.width = this.canvas.width;
     last.height = this.canvas.height;
