@@ -32,14 +32,25 @@ function styleLines(ctx) {
   ctx.imageSmoothingQuality = 'high';
 }
 
-function roundedRect(ctx, x, y, w, h, radius) {
-  const left = Math.min(x, x + w), top = Math.min(y, y + h);
-  w = Math.abs(w);
-  h = Math.abs(h);
-  const r = Math.max(0, Math.min(radius, w / 2, h / 2));
-  ctx.beginPath();
+// Adds the outline of a box with rounded corners grown by `grow` on every side (shrunk when
+// negative), its corners' radius grown alike: a stroke is the ring between the outline grown
+// and shrunk by half its width, as the window draws it, filled at a fraction of the cost of
+// stroking.
+function addRoundedRect(ctx, x, y, w, h, radius, grow) {
+  const left = Math.min(x, x + w) - grow, top = Math.min(y, y + h) - grow;
+  w = Math.abs(w) + 2 * grow;
+  h = Math.abs(h) + 2 * grow;
+  if (!(w > 0 && h > 0)) return;
+  const r = Math.max(0, Math.min(radius > 0 ? radius + grow : 0, w / 2, h / 2));
   if (r > 0) ctx.roundRect(left, top, w, h, r);
   else ctx.rect(left, top, w, h);
+}
+
+function addEllipse(ctx, x, y, w, h, grow) {
+  const rx = Math.abs(w) / 2 + grow, ry = Math.abs(h) / 2 + grow, cx = x + w / 2, cy = y + h / 2;
+  if (!(rx > 0 && ry > 0)) return;
+  ctx.moveTo(cx + rx, cy);
+  ctx.ellipse(cx, cy, rx, ry, 0, 0, TAU);
 }
 
 export class Drawer {
@@ -263,15 +274,14 @@ export class Drawer {
     const a = t[k], d = t[k + 1], e = t[k + 2] - this.origin[0], f = t[k + 3] - this.origin[1];
     ctx.setTransform(a, 0, 0, d, e, f);
     switch (c[i]) {
-      case Op.Rect:
-        roundedRect(ctx, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
-        return this.fillAndStroke(ctx, c[i + 6], c[i + 7], c[i + 8], fill);
+      case Op.Rect: {
+        const [x, y, w, h, radius] = c.subarray(i + 1, i + 6);
+        return this.fillAndRing(ctx, c[i + 6], c[i + 7], c[i + 8], fill, (grow) => addRoundedRect(ctx, x, y, w, h, radius, grow));
+      }
       case Op.Ellipse: {
-        const rx = Math.abs(c[i + 3]) / 2, ry = Math.abs(c[i + 4]) / 2;
-        if (!(rx > 0 && ry > 0)) return fill;
-        ctx.beginPath();
-        ctx.ellipse(c[i + 1] + c[i + 3] / 2, c[i + 2] + c[i + 4] / 2, rx, ry, 0, 0, TAU);
-        return this.fillAndStroke(ctx, c[i + 5], c[i + 6], c[i + 7], fill);
+        const [x, y, w, h] = c.subarray(i + 1, i + 5);
+        if (!(w !== 0 && h !== 0)) return fill;
+        return this.fillAndRing(ctx, c[i + 5], c[i + 6], c[i + 7], fill, (grow) => addEllipse(ctx, x, y, w, h, grow));
       }
       case Op.Polygon: {
         const n = c[i + 1];
@@ -339,6 +349,27 @@ export class Drawer {
       }
     }
     return fill;
+  }
+
+  // Fills the shape `outline(grow)` adds and the ring of its stroke; `current` is the fill
+  // style last set; returns the one set now.
+  fillAndRing(ctx, fill, stroke, strokeWidth, current, outline) {
+    if (alphaOf(fill) > 0) {
+      const style = this.css(fill);
+      if (style !== current) ctx.fillStyle = current = style;
+      ctx.beginPath();
+      outline(0);
+      ctx.fill();
+    }
+    if (stroke && strokeWidth > 0 && alphaOf(stroke) > 0) {
+      const style = this.css(stroke);
+      if (style !== current) ctx.fillStyle = current = style;
+      ctx.beginPath();
+      outline(strokeWidth / 2);
+      outline(-strokeWidth / 2);
+      ctx.fill('evenodd');
+    }
+    return current;
   }
 
   fillAndStroke(ctx, fill, stroke, strokeWidth, current) {
