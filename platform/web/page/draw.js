@@ -242,8 +242,14 @@ export class Drawer {
       const overlay = op === Op.OverlayText;
       const [x, y, w, h, size] = c.subarray(i + 1, i + 6);
       const align = overlay ? 1 : c[i + 6], colour = overlay ? c[i + 6] : c[i + 7], text = c[i + 8 - (overlay ? 1 : 0)];
-      const drawn = w > 0 && h > 0 && alphaOf(colour) > 0;
-      parts.narrow(p, drawn ? inkBox(this.layout(text, w, h, size), x, y, w, h, align, INK_MARGIN) : null);
+      if (!(w > 0 && h > 0 && alphaOf(colour) > 0)) {
+        parts.narrow(p, null);
+        continue;
+      }
+      // Kept with the layout, from the box's corner, by alignment.
+      const layout = this.layout(text, w, h, size), inks = (layout.inks ??= []);
+      const ink = (inks[align] ??= inkBox(layout, 0, 0, w, h, align, INK_MARGIN) ?? 'none');
+      parts.narrow(p, ink === 'none' ? null : [x + ink[0], y + ink[1], x + ink[2], y + ink[3]]);
     }
   }
 
