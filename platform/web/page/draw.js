@@ -11,12 +11,10 @@
 // pictures are drawn once into bitmaps of their own at the canvas's scale, copied after.
 
 import { Layers } from './layers.js';
-import { Parts } from './parts.js';
+import { Op, Parts } from './parts.js';
 import { Rasters } from './rasters.js';
 import { drawLayout, inkBox, layOut } from './text.js';
 
-const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
-             OverlayBox: 8, OverlayDisc: 9, OverlayText: 10 };
 const TAU = Math.PI * 2;
 // Past this share of the canvas a partial redraw costs about as much as a whole one.
 const FULL_REDRAW_SHARE = 0.5;
@@ -25,7 +23,8 @@ const INK_MARGIN = 1;
 
 const alphaOf = (rgba) => rgba & 255;
 
-function styleLines(ctx) {
+// How strokes end and join, and how pictures are scaled, on a context drawn into.
+function setDrawingStyles(ctx) {
   ctx.lineJoin = 'round';
   ctx.lineCap = 'round';
   ctx.miterLimit = 10;
@@ -160,7 +159,7 @@ export class Drawer {
     const stagePixels = [Math.max(0, Math.floor(stage[0])), Math.max(0, Math.floor(stage[1])),
                          Math.min(whole[2], Math.ceil(stage[2])), Math.min(whole[3], Math.ceil(stage[3]))];
     for (const [l, t, r, b] of parts.background(stagePixels)) ctx.fillRect(l, t, r - l, b - t);
-    styleLines(ctx);
+    setDrawingStyles(ctx);
     this.rasters.startDraw(whole[2] * whole[3]);
     this.layers.startDraw();
     const box = parts.box;
@@ -259,7 +258,7 @@ export class Drawer {
     const parts = this.parts, { area, pieces } = parts.groupArea(g, bounds);
     if (!pieces.length) return;
     const layer = this.layers.get(c, parts, parts.groups[g].members, area, (into) => {
-      styleLines(into);
+      setDrawingStyles(into);
       // The layer is kept itself: its texts and pictures are drawn straight into it.
       this.origin = [area[0], area[1]];
       this.rasters.direct = true;

@@ -4,8 +4,9 @@
 // changed between two frames and what needs no drawing: a part under opaque fills drawn
 // after it (their pixels are the fill's whatever is below).
 
-const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
-             OverlayBox: 8, OverlayDisc: 9, OverlayText: 10 };
+// The opcodes of platform/web/command_buffer.h.
+export const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
+                    OverlayBox: 8, OverlayDisc: 9, OverlayText: 10 };
 // How far past its outline antialiasing may touch pixels, in canvas pixels.
 const EDGE = 1;
 // A partly covered part is clipped when the cover takes at least this share of it.
