@@ -97,6 +97,25 @@ try {
               'CPU 4x slower, limit 4 ms:');
   await report('  whole, texts and pictures kept from the last draw', false, 30);
   await report('  whole, first time (texts laid out, pictures scaled)', true, 10);
+  // The main thread's own CPU time, unthrottled: steadier than the clock on a loaded machine.
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+  const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
+  const cpu = async (forget, runs) => {
+    const start = await threadTime();
+    await tab.evaluate((f, n) => {
+      const ctx = document.getElementById('stage').getContext('2d', { alpha: false });
+      for (let i = 0; i < n; ++i) {
+        window.huruf.redraw(f);
+        ctx.getImageData(0, 0, 1, 1);
+      }
+    }, forget, runs);
+    return ((await threadTime()) - start) * 1000 / runs;
+  };
+  const again = [], first = [];
+  for (let i = 0; i < 5; ++i) again.push(await cpu(false, 20));
+  for (let i = 0; i < 3; ++i) first.push(await cpu(true, 5));
+  console.log(`  main thread CPU per draw, not throttled: again ${median(again).toFixed(2)} ms, first time ${median(first).toFixed(2)} ms`);
   await browser.close();
 } finally {
   site.stop();
