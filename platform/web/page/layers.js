@@ -2,6 +2,8 @@
 // come again: the cards stacked under the one on top, whose drawing does not change while
 // that one is played with. A run is known by its commands and transforms, compared whole.
 
+import { bitmapCanvas, kept, release } from './rasters.js';
+
 // Runs kept past a draw that did not use them.
 const KEEP = 4;
 
@@ -12,7 +14,7 @@ export class Layers {
   }
 
   clear() {
-    for (const layer of this.kept.values()) layer.canvas.close();
+    for (const layer of this.kept.values()) release(layer.canvas);
     this.kept.clear();
   }
 
@@ -24,7 +26,7 @@ export class Layers {
     if (this.kept.size <= KEEP) return;
     for (const [name, layer] of this.kept) {
       if (layer.used === this.frame) continue;
-      layer.canvas.close();
+      release(layer.canvas);
       this.kept.delete(name);
     }
   }
@@ -36,11 +38,10 @@ export class Layers {
     const name = `${members.length}|${area}|${parts.at[first]}|${parts.end[last]}`;
     let layer = this.kept.get(name);
     if (!layer || !same(layer.key, c, parts, members)) {
-      const canvas = new OffscreenCanvas(area[2] - area[0], area[3] - area[1]);
+      const canvas = bitmapCanvas(area[2] - area[0], area[3] - area[1]);
       paint(canvas.getContext('2d'));
-      if (layer) layer.canvas.close();
-      // A bitmap of its own: a canvas drawn from would be copied at every draw.
-      layer = { key: keyOf(c, parts, members), canvas: canvas.transferToImageBitmap() };
+      if (layer) release(layer.canvas);
+      layer = { key: keyOf(c, parts, members), canvas: kept(canvas) };
       this.kept.set(name, layer);
     }
     layer.used = this.frame;

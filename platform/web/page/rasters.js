@@ -3,6 +3,21 @@
 // full canvas of frames did not use goes when they hold more than the budget.
 
 const BUDGET_BYTES = 32 << 20;
+
+// A canvas of `width` x `height` to draw a bitmap in, off the page (a page's canvas where
+// the browser has no OffscreenCanvas).
+export function bitmapCanvas(width, height) {
+  if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(width, height);
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  return canvas;
+}
+
+// What is kept of a bitmap canvas once drawn: a bitmap of its own where the browser makes
+// one (a canvas drawn from would be copied at every draw), else the canvas.
+export const kept = (canvas) => (canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas);
+export const release = (bitmap) => bitmap.close?.();
 // Bitmaps past this share of the canvas are not kept: they are drawn straight onto it.
 const MAX_SHARE = 0.6;
 
@@ -16,7 +31,7 @@ export class Rasters {
   }
 
   clear() {
-    for (const raster of this.kept.values()) raster.canvas.close();
+    for (const raster of this.kept.values()) release(raster.canvas);
     this.kept.clear();
     this.bytes = 0;
   }
@@ -31,7 +46,7 @@ export class Rasters {
     for (const [key, raster] of this.kept) {
       if (raster.used === this.frame) continue;
       this.kept.delete(key);
-      raster.canvas.close();
+      release(raster.canvas);
       this.bytes -= raster.bytes;
     }
   }
@@ -51,11 +66,10 @@ export class Rasters {
       const whole = `${key}|${a}|${d}|${fe}|${ff}`;
       let raster = this.kept.get(whole);
       if (!raster) {
-        const canvas = new OffscreenCanvas(width, height), into = canvas.getContext('2d');
+        const canvas = bitmapCanvas(width, height), into = canvas.getContext('2d');
         into.setTransform(a, 0, 0, d, fe - left, ff - top);
         paint(into);
-        // A bitmap of its own: a canvas drawn from would be copied at every draw.
-        raster = { canvas: canvas.transferToImageBitmap(), bytes: width * height * 4 };
+        raster = { canvas: kept(canvas), bytes: width * height * 4 };
         this.kept.set(whole, raster);
         this.bytes += raster.bytes;
       }
