@@ -106,6 +106,7 @@ function drawPrompt() {
   for (const [text, top, size] of [['اضغط للبدء', 0.34, h * 0.1], ['Tap to start', 0.52, h * 0.06]])
     drawLayout(ctx, layOut(ctx, text, w, h * 0.16, size), 0, h * top, w, h * 0.16, 1, ctx.fillStyle, size);
   ++promptDraws;
+  drawer?.invalidate();  // the drawer's next picture covers the prompt whole
   if (!window.huruf.firstDrawMs) {
     window.huruf.firstDrawMs = performance.now();
     performance.mark('huruf-first-draw');
@@ -260,9 +261,11 @@ window.huruf = {
     module._huruf_test_ticks(count);
     dirty = true;
   },
-  // Draws the picture again now; returns the milliseconds it took and the commands drawn.
-  redraw: () => {
+  // Draws the whole picture again now (with `forget`, laying out its texts and scaling its
+  // pictures again too); returns the milliseconds it took and the commands drawn.
+  redraw: (forget = false) => {
     const [w, h] = stageSize(), t = performance.now();
+    drawer.invalidate(forget);
     drawer.draw(fit, w, h, module._huruf_stage_background());
     return { ms: performance.now() - t, commands: module._huruf_command_count() };
   },
