@@ -55,7 +55,7 @@ Player::~Player() {
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Player::open() {
+bool Player::startVideo() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Touches are handled as touches; no mouse events are made up from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -64,7 +64,11 @@ bool Player::open() {
     // environment's SDL_RENDER_DRIVER still wins.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool Player::open() {
+    if (!startVideo()) {
         m_err << "huruf: cannot open a window: " << SDL_GetError() << '\n';
         return false;
     }
