@@ -10,19 +10,15 @@ namespace huruf {
 namespace {
 
 // A line in each family the texts use (Arabic, Latin and digits, and an arrow from the
-// fallback family), regular and bold, laid out and drawn once.
+// fallback family), laid out and drawn once. Only the regular faces: a face not drawn
+// with stays unmapped.
 void warmUpOnThisThread() {
     const std::string sample = "\u0628\u0633\u0645 \u0627\u0644\u062D\u0631\u0648\u0641 Huruf 123 \u2192";
-    std::vector<TextRunStyle> regular, bold(1);
-    bold[0].end = sample.size();
-    bold[0].bold = true;
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 16));
     ContextPtr cr(cairo_create(surface.get()));
     TextLayouts layouts;
-    for (const std::vector<TextRunStyle>* runs : {&regular, &bold}) {
-        const TextBlock block{&sample, 400, 40, 24, Align::Left, runs};
-        TextLayouts::draw(cr.get(), layouts.layout(runs, 0, block, {}), 0, 0, block);
-    }
+    const TextBlock block{&sample, 400, 40, 24, Align::Left, nullptr};
+    TextLayouts::draw(cr.get(), layouts.layout(nullptr, 0, block, {}), 0, 0, block);
 }
 
 }  // namespace
