@@ -357,8 +357,18 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
         }
         cairo_clip(cr);
         if (full) {
+            // The letterbox bands. The whole pixels an opaque stage covers are left out:
+            // the stage's background replaces them anyway.
             cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
+            cairo_rectangle(cr, 0, 0, m_width, m_height);
+            const double left = std::ceil(m_fit.offsetX), top = std::ceil(m_fit.offsetY);
+            const double right = std::floor(m_fit.offsetX + m_pack.stage.width * m_fit.scale);
+            const double bottom = std::floor(m_fit.offsetY + m_pack.stage.height * m_fit.scale);
+            if (m_pack.stage.background.a == 255 && right > left && bottom > top)
+                cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_fill(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         }
         cairo_translate(cr, m_fit.offsetX, m_fit.offsetY);
         cairo_scale(cr, m_fit.scale, m_fit.scale);
