@@ -1,29 +1,71 @@
 #include "platform/content/json_document_builder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 #include "platform/content/load_limits.h"
 
 namespace huruf::content {
 
+namespace {
+
+std::uint64_t load64(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+std::uint32_t load32(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Two words into one, every bit of each moving many of the result.
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t h = (a ^ 0xA0761D6478BD642Full) * 0x9E3779B97F4A7C15ull;
+    h ^= std::rotl((b ^ 0xE7037ED1A0B428DBull) * 0xC2B2AE3D27D4EB4Full, 31);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 33);
+}
+
+// A quick hash of a string: keys and values in a pack are mostly a few bytes long, read
+// with two loads that may overlap.
+std::uint32_t hashOf(std::string_view s) {
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t a = 0, b = 0, h = n;
+    if (n >= 8) {
+        // Sixteen bytes a step, then the last sixteen (or all of a shorter string).
+        for (std::size_t i = 0; i + 16 < n; i += 16) h = mix(load64(p + i) ^ h, load64(p + i + 8));
+        a = load64(p + (n >= 16 ? n - 16 : 0));
+        b = load64(p + n - 8);
+    } else if (n >= 4) {
+        a = load32(p);
+        b = load32(p + n - 4);
+    } else if (n > 0) {
+        a = std::uint64_t(static_cast<unsigned char>(p[0])) << 16 |
+            std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 | static_cast<unsigned char>(p[n - 1]);
+    }
+    const std::uint64_t m = mix(a ^ h, b ^ 0x8EBC6AF09C88C6E3ull);
+    return static_cast<std::uint32_t>(m ^ (m >> 32));
+}
+
+// Whether two strings of n bytes are the same; short ones, as most are, without a call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8 && n <= 16) return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+    if (n >= 4 && n < 8) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
+    return std::memcmp(a, b, n) == 0;
+}
+
+}  // namespace
+
 JsonDocumentBuilder::JsonDocumentBuilder(JsonDocument& document, std::string_view text) : m_doc(document), m_text(text) {
     m_doc.m_nodes.reserve(std::min<std::size_t>(text.size() / 8 + 16, kMaxJsonValues));
     m_doc.m_chars.reserve(text.size() / 16 + 16);
-}
-
-bool JsonDocumentBuilder::boolean(bool v) {
-    const std::uint32_t index = add(JsonDocument::Type::Boolean);
-    if (index == JsonDocument::kNone) return false;
-    m_doc.m_nodes[index].boolean = v;
-    return true;
-}
-
-bool JsonDocumentBuilder::number(double v) {
-    const std::uint32_t index = add(JsonDocument::Type::Number);
-    if (index == JsonDocument::kNone) return false;
-    m_doc.m_nodes[index].number = v;
-    return true;
 }
 
 bool JsonDocumentBuilder::string(std::string_view v) {
@@ -40,7 +82,17 @@ bool JsonDocumentBuilder::string(std::string_view v) {
 bool JsonDocumentBuilder::key(std::string_view k) {
     if (k.size() > kMaxJsonStringBytes) return fail(pointer(false), tooLong("key"));
     Frame& top = m_frames.back();
-    top.key = intern(k);
+    // Objects of one kind list their keys in the same order, so the key that followed the
+    // previous one last time is tried before the table.
+    const std::uint32_t guess = m_keyAfter[top.key];
+    const JsonDocument::Text& t = m_doc.m_keys[guess];
+    if (guess != 0 && t.length == k.size() && sameBytes(m_doc.m_chars.data() + t.offset, k.data(), k.size())) {
+        top.key = guess;
+    } else {
+        const std::uint32_t index = intern(k);
+        m_keyAfter[top.key] = index;
+        top.key = index;
+    }
     top.haveKey = true;
     return true;
 }
@@ -51,16 +103,42 @@ bool JsonDocumentBuilder::endObject() {
     return true;
 }
 
+std::size_t JsonDocumentBuilder::slotOf(std::string_view s, std::uint32_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.index == 0) return at;
+        if (slot.hash != hash) continue;
+        const JsonDocument::Text& t = m_doc.m_keys[slot.index];
+        if (t.length == s.size() && sameBytes(m_doc.m_chars.data() + t.offset, s.data(), s.size())) return at;
+    }
+}
+
+void JsonDocumentBuilder::growSlots() {
+    std::vector<Slot> old(m_slots.empty() ? 1024 : m_slots.size() * 2);
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.index == 0) continue;
+        std::size_t at = slot.hash & mask;
+        while (m_slots[at].index != 0) at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
 // The index of a distinct string in the document's table, added on first sight: packs
 // repeat the same keys, shape kinds and colours many thousands of times.
-// The table holds only indices, and hashes and compares the text they name, so a
-// document of many distinct strings costs a few bytes more for each, not a copy.
 std::uint32_t JsonDocumentBuilder::intern(std::string_view s) {
-    if (auto it = m_interned.find(s); it != m_interned.end()) return *it;
+    if ((m_strings + 1) * 2 > m_slots.size()) growSlots();
+    const std::uint32_t hash = hashOf(s);
+    Slot& slot = m_slots[slotOf(s, hash)];
+    if (slot.index != 0) return slot.index;
     const auto index = static_cast<std::uint32_t>(m_doc.m_keys.size());
     m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
     m_doc.m_chars.append(s);
-    m_interned.insert(index);
+    m_keyAfter.push_back(0);
+    slot = Slot{index, hash};
+    ++m_strings;
     return index;
 }
 
@@ -68,30 +146,9 @@ std::string JsonDocumentBuilder::tooLong(const char* what) {
     return std::string("a ") + what + " is longer than " + std::to_string(kMaxJsonStringBytes / 1024) + " KiB";
 }
 
-// Appends a node as the next child of the open container (or as the root); kNone
-// when the document already holds as many values as it may.
-std::uint32_t JsonDocumentBuilder::add(JsonDocument::Type type) {
-    auto index = static_cast<std::uint32_t>(m_doc.m_nodes.size());
-    if (index >= kMaxJsonValues) {
-        fail(pointer(true), "the file holds more than " + std::to_string(kMaxJsonValues) + " values");
-        return JsonDocument::kNone;
-    }
-    JsonDocument::Node n;
-    n.type = type;
-    if (!m_frames.empty()) {
-        Frame& top = m_frames.back();
-        JsonDocument::Node& parent = m_doc.m_nodes[top.node];
-        if (parent.type == JsonDocument::Type::Object) {
-            n.key = top.key;
-            top.haveKey = false;
-        }
-        if (top.last == JsonDocument::kNone) parent.first = index;
-        else m_doc.m_nodes[top.last].next = index;
-        ++parent.count;
-        top.last = index;
-    }
-    m_doc.m_nodes.push_back(n);
-    return index;
+std::uint32_t JsonDocumentBuilder::tooManyValues() {
+    fail(pointer(true), "the file holds more than " + std::to_string(kMaxJsonValues) + " values");
+    return JsonDocument::kNone;
 }
 
 bool JsonDocumentBuilder::open(JsonDocument::Type type) {
@@ -99,7 +156,7 @@ bool JsonDocumentBuilder::open(JsonDocument::Type type) {
         return fail(pointer(true), "nesting is deeper than " + std::to_string(kMaxNesting));
     const std::uint32_t index = add(type);
     if (index == JsonDocument::kNone) return false;
-    m_frames.push_back(Frame{index});
+    m_frames.push_back(Frame{index, JsonDocument::kNone, 0, false, type == JsonDocument::Type::Object});
     return true;
 }
 
@@ -110,12 +167,12 @@ bool JsonDocumentBuilder::checkDuplicateKeys() {
     if (object.count < 2) return true;
     std::optional<std::string_view> repeated;
     if (object.count <= 16) {
+        // Equal keys share their index in the table of distinct strings.
         for (auto i = object.first; i != JsonDocument::kNone && !repeated; i = m_doc.m_nodes[i].next) {
-            std::string_view key = m_doc.key(m_doc.m_nodes[i]);
+            const std::uint32_t key = m_doc.m_nodes[i].key;
             for (auto j = m_doc.m_nodes[i].next; j != JsonDocument::kNone; j = m_doc.m_nodes[j].next) {
-                std::string_view other = m_doc.key(m_doc.m_nodes[j]);
-                if (other.size() == key.size() && other == key) {
-                    repeated = key;
+                if (m_doc.m_nodes[j].key == key) {
+                    repeated = m_doc.key(m_doc.m_nodes[i]);
                     break;
                 }
             }

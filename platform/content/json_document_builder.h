@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/content/json_document.h"
+#include "platform/content/load_limits.h"
 
 namespace huruf::content {
 
@@ -19,8 +19,18 @@ public:
     JsonDocumentBuilder(JsonDocument& document, std::string_view text);
 
     bool null() { return add(JsonDocument::Type::Null) != JsonDocument::kNone; }
-    bool boolean(bool v);
-    bool number(double v);
+    bool boolean(bool v) {
+        const std::uint32_t index = add(JsonDocument::Type::Boolean);
+        if (index == JsonDocument::kNone) return false;
+        m_doc.m_nodes[index].boolean = v;
+        return true;
+    }
+    bool number(double v) {
+        const std::uint32_t index = add(JsonDocument::Type::Number);
+        if (index == JsonDocument::kNone) return false;
+        m_doc.m_nodes[index].number = v;
+        return true;
+    }
     bool string(std::string_view v);
     bool key(std::string_view k);
     bool startObject() { return open(JsonDocument::Type::Object); }
@@ -48,11 +58,35 @@ private:
         std::uint32_t last = JsonDocument::kNone;  // last child so far
         std::uint32_t key = 0;
         bool haveKey = false;
+        bool object = false;
     };
 
     std::uint32_t intern(std::string_view s);
     static std::string tooLong(const char* what);
-    std::uint32_t add(JsonDocument::Type type);
+    // Appends a node as the next child of the open container (or as the root); kNone
+    // when the document already holds as many values as it may. Called for every value,
+    // so written here to be inlined.
+    std::uint32_t add(JsonDocument::Type type) {
+        const auto index = static_cast<std::uint32_t>(m_doc.m_nodes.size());
+        if (index >= kMaxJsonValues) [[unlikely]]
+            return tooManyValues();
+        JsonDocument::Node& n = m_doc.m_nodes.emplace_back();
+        n.type = type;
+        if (!m_frames.empty()) {
+            Frame& top = m_frames.back();
+            JsonDocument::Node& parent = m_doc.m_nodes[top.node];
+            if (top.object) {
+                n.key = top.key;
+                top.haveKey = false;
+            }
+            if (top.last == JsonDocument::kNone) parent.first = index;
+            else m_doc.m_nodes[top.last].next = index;
+            ++parent.count;
+            top.last = index;
+        }
+        return index;
+    }
+    std::uint32_t tooManyValues();
     bool open(JsonDocument::Type type);
     bool checkDuplicateKeys();
     std::string childSegment(const Frame& frame, std::uint32_t child, bool next) const;
@@ -60,28 +94,20 @@ private:
     JsonDocument& m_doc;
     std::string_view m_text;
     std::vector<Frame> m_frames;
-    // Indices into the document's table of distinct strings, looked up by their text.
-    struct InternedText {
-        const JsonDocument* doc;
-        std::string_view text(std::uint32_t index) const {
-            const JsonDocument::Text& t = doc->m_keys[index];
-            return {doc->m_chars.data() + t.offset, t.length};
-        }
+    // The document's distinct strings by their text: open addressing over a power-of-two
+    // number of slots, each holding a string's index (0: empty) and its hash, so that a
+    // probe compares text only when the hashes agree.
+    struct Slot {
+        std::uint32_t index = 0;
+        std::uint32_t hash = 0;
     };
-    struct InternedHash : InternedText {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-        std::size_t operator()(std::uint32_t index) const { return (*this)(text(index)); }
-    };
-    struct InternedEqual : InternedText {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const { return view(a) == view(b); }
-        std::string_view view(std::string_view s) const { return s; }
-        std::string_view view(std::uint32_t index) const { return text(index); }
-    };
-    std::unordered_set<std::uint32_t, InternedHash, InternedEqual> m_interned{
-        0, InternedHash{{&m_doc}}, InternedEqual{{&m_doc}}};
+    std::size_t slotOf(std::string_view s, std::uint32_t hash) const;  // its slot, or the empty one it would take
+    void growSlots();
+    std::vector<Slot> m_slots;
+    std::size_t m_strings = 0;
+    // By a key's index, the key that followed it in the last object that had it (index 0:
+    // the first key of an object).
+    std::vector<std::uint32_t> m_keyAfter{0};
     std::string m_errorPointer, m_errorProblem;
 };
 

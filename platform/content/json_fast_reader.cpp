@@ -1,6 +1,8 @@
 #include "platform/content/json_fast_reader.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,33 @@ public:
 
 private:
     void skipSpace() {
+        // Compact text has no space at all, and a printed one mostly a single space.
+        if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ') return;
         while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
     }
+
+    // Skips the bytes of a string that need no look, eight at a time, up to the first that
+    // does: a quote, a backslash, a control character or part of a UTF-8 sequence. Near the
+    // end of the text the bytes are looked at one by one.
+    void skipPlainBytes() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        // The high bit of each zero byte; a borrow may also mark bytes above the lowest zero,
+        // never below it.
+        const auto zeros = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+        while (m_end - m_p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, m_p, 8);
+            if constexpr (std::endian::native != std::endian::little) return;  // bytes in another order
+            const std::uint64_t marks =
+                (w & kHighs) | zeros(w ^ (kOnes * '"')) | zeros(w ^ (kOnes * '\\')) | zeros(w & (kOnes * 0xE0));
+            if (marks) {
+                m_p += std::countr_zero(marks) / 8;
+                return;
+            }
+            m_p += 8;
+        }
+    }
+
 
     // An object member's key and its colon.
     bool key() {
@@ -96,6 +123,45 @@ private:
     // digits and power of ten are both exact doubles, so one rounding gives what a correctly
     // rounding conversion of the text gives. Other numbers are refused.
     bool number() {
+        const char* start = m_p;
+        if (plainNumber()) return true;
+        m_p = start;
+        return exactNumber();
+    }
+
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+    // The common number, at most 19 digits and no exponent, read in one pass; false (and
+    // the position left anywhere) for any other, which exactNumber then reads or refuses.
+    bool plainNumber() {
+        const bool negative = m_p != m_end && *m_p == '-';
+        if (negative) ++m_p;
+        const char* first = m_p;
+        std::uint64_t digits = 0;
+        if (m_p != m_end && *m_p == '0') {
+            ++m_p;
+        } else {
+            while (m_p != m_end && isDigit(*m_p)) digits = digits * 10 + std::uint64_t(*m_p++ - '0');
+        }
+        if (m_p == first) return false;
+        std::ptrdiff_t count = m_p - first, fraction = 0;
+        if (m_p != m_end && *m_p == '.') {
+            const char* point = ++m_p;
+            while (m_p != m_end && isDigit(*m_p)) digits = digits * 10 + std::uint64_t(*m_p++ - '0');
+            fraction = m_p - point;
+            if (fraction == 0) return false;
+            count += fraction;
+        }
+        if (count > 19 || (m_p != m_end && (*m_p == 'e' || *m_p == 'E'))) return false;
+        if (digits > (std::uint64_t(1) << 53) || fraction > 22) return false;
+        double v = double(digits);
+        if (fraction > 0) v /= kPowers[fraction];
+        if (negative && !(fraction == 0 && digits == 0)) v = -v;
+        return m_builder.number(v);
+    }
+
+    bool exactNumber() {
         const bool negative = m_p != m_end && *m_p == '-';
         if (negative) ++m_p;
         if (m_p == m_end || !isDigit(*m_p)) return false;
@@ -134,8 +200,6 @@ private:
             exponent += negativeExponent ? -written : written;
         }
         constexpr std::uint64_t kExact = std::uint64_t(1) << 53;
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         if (significant > 19 || digits > kExact) return false;
         double v = double(digits);
         if (digits != 0) {
@@ -152,6 +216,7 @@ private:
         ++m_p;
         const char* start = m_p;
         while (true) {
+            skipPlainBytes();
             if (m_p == m_end) return false;
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
@@ -163,6 +228,8 @@ private:
             if (c < 0x20) return false;
             if (c < 0x80) {
                 ++m_p;
+            } else if (c >= 0xC2 && c <= 0xDF && m_end - m_p >= 2 && (static_cast<unsigned char>(m_p[1]) & 0xC0) == 0x80) {
+                m_p += 2;  // the common two-byte sequence (Arabic letters), checked in place
             } else if (!utf8()) {
                 return false;
             }

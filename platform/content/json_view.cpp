@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/content/content_loader.h"
 
@@ -142,22 +143,41 @@ std::pair<double, double> JsonView::numberPair() const {
 }
 
 JsonObject::JsonObject(const JsonView& view, std::initializer_list<std::string_view> allowedKeys) : m_view(view) {
-    refuseUnknown(allowedKeys.begin(), allowedKeys.end());
+    noteMembers(allowedKeys.begin(), allowedKeys.end());
 }
 
 JsonObject::JsonObject(const JsonView& view, const std::vector<std::string_view>& allowedKeys) : m_view(view) {
-    refuseUnknown(allowedKeys.data(), allowedKeys.data() + allowedKeys.size());
+    noteMembers(allowedKeys.data(), allowedKeys.data() + allowedKeys.size());
 }
 
-void JsonObject::refuseUnknown(const std::string_view* begin, const std::string_view* end) const {
-    m_view.forEachMember([&](std::string_view key, const JsonView& value) {
-        if (std::none_of(begin, end, [&](std::string_view allowed) { return sameKey(allowed, key); }))
-            value.fail("unknown key \"" + std::string(key) + "\"");
-    });
+void JsonObject::noteMembers(const std::string_view* begin, const std::string_view* end) {
+    if (std::size_t(end - begin) > kMaxAllowedKeys) throw std::logic_error("an object allows too many keys");
+    m_allowedCount = std::size_t(end - begin);
+    std::copy(begin, end, m_allowed.begin());
+    m_members.fill(JsonDocument::kNone);
+    m_view.requireObject();
+    const JsonDocument& doc = *m_view.m_doc;
+    for (auto i = m_view.node().first; i != JsonDocument::kNone; i = doc.node(i).next) {
+        const std::string_view key = doc.key(doc.node(i));
+        std::size_t at = 0;
+        while (at < m_allowedCount && !sameKey(m_allowed[at], key)) ++at;
+        if (at == m_allowedCount) m_view.child(i, 0).fail("unknown key \"" + std::string(key) + "\"");
+        m_members[at] = i;  // keys are distinct: the parser refuses an object that repeats one
+    }
+}
+
+std::optional<JsonView> JsonObject::find(std::string_view key) const {
+    for (std::size_t at = 0; at < m_allowedCount; ++at) {
+        // The caller names the key with the same literal as its list of allowed keys, mostly.
+        if (m_allowed[at].data() != key.data() && !sameKey(m_allowed[at], key)) continue;
+        if (m_members[at] == JsonDocument::kNone) return std::nullopt;
+        return m_view.child(m_members[at], 0);
+    }
+    return m_view.member(key);
 }
 
 JsonView JsonObject::get(std::string_view key) const {
-    std::optional<JsonView> value = m_view.member(key);
+    std::optional<JsonView> value = find(key);
     if (!value) m_view.fail("missing key \"" + std::string(key) + "\"");
     return *value;
 }

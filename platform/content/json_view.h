@@ -3,6 +3,7 @@
 // failed check names the file and the JSON pointer; the pointer is only built on failure.
 // A view refers to its parent: never keep a child view longer than the parent view.
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -64,6 +65,7 @@ public:
     }
 
 private:
+    friend class JsonObject;
     JsonView(const JsonView* parent, std::uint32_t node, std::size_t index)
         : m_doc(parent->m_doc), m_node(node), m_parent(parent), m_index(index), m_file(parent->m_file) {}
 
@@ -77,23 +79,30 @@ private:
     const std::string* m_file;
 };
 
-// An object whose keys are checked against the allowed ones at construction.
+// An object whose keys are checked against the allowed ones at construction. That one pass
+// over its members also notes where each allowed key is, so reading a key later looks only
+// through the few allowed ones.
 class JsonObject {
 public:
+    static constexpr std::size_t kMaxAllowedKeys = 16;
+
     JsonObject(const JsonView& view, std::initializer_list<std::string_view> allowedKeys);
     JsonObject(const JsonView& view, const std::vector<std::string_view>& allowedKeys);
     JsonObject(const JsonObject&) = delete;
     JsonObject& operator=(const JsonObject&) = delete;
 
     const JsonView& view() const { return m_view; }
-    bool has(std::string_view key) const { return m_view.member(key).has_value(); }
-    std::optional<JsonView> find(std::string_view key) const { return m_view.member(key); }
+    bool has(std::string_view key) const { return find(key).has_value(); }
+    std::optional<JsonView> find(std::string_view key) const;
     JsonView get(std::string_view key) const;  // fails "missing key" at the object
 
 private:
-    void refuseUnknown(const std::string_view* begin, const std::string_view* end) const;
+    void noteMembers(const std::string_view* begin, const std::string_view* end);
 
     JsonView m_view;
+    std::size_t m_allowedCount = 0;
+    std::array<std::string_view, kMaxAllowedKeys> m_allowed;
+    std::array<std::uint32_t, kMaxAllowedKeys> m_members;  // the member of each allowed key, or kNone
 };
 
 }  // namespace huruf::content

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/content/asset_format_error.h"
@@ -16,6 +15,7 @@
 #include "platform/content/json_view.h"
 #include "platform/content/load_budget.h"
 #include "platform/content/load_limits.h"
+#include "platform/content/pixel_decoding.h"
 #include "platform/content/playback_format.h"
 #include "platform/content/symbol_checks.h"
 #include "platform/content/symbol_reader.h"
@@ -152,12 +152,7 @@ struct ImageReading {
     const PackFileSource& files;
     LoadBudget& budget;
     std::map<std::string, const ImageAsset*> byFile;
-    struct Decoding {
-        ImageAsset* image;
-        std::string pointer, path;
-        std::string bytes;  // the file, until its pixels are decoded
-    };
-    std::vector<Decoding> decodings;
+    std::vector<ImageDecoding> decodings;
     std::vector<std::pair<ImageAsset*, const ImageAsset*>> sharers;  // an image and the one it shares
 };
 
@@ -188,56 +183,50 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     }
     image.path = file.resolvedPath;
     reading.byFile[path] = reading.byFile[fileKey(file, path)] = &image;
-    reading.decodings.push_back({&image, pathView.pointer(), path, std::string(file.data())});
+    reading.decodings.push_back({&image, pathView.pointer(), path, std::move(file)});
 }
 
-// The web build has no threads (and its library no std::jthread): its loader decodes alone.
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-#define HURUF_DECODE_ON_HELPERS 1
-// How many threads decode a pack's images: the loader's own and helpers while there is work
-// for them.
-unsigned decodingThreads(std::size_t files) {
-    constexpr std::size_t kFilesPerThread = 8, kMaxThreads = 8;
-    const std::size_t wanted = std::clamp<std::size_t>(files / kFilesPerThread, 1, kMaxThreads);
-    return unsigned(std::min<std::size_t>(wanted, std::max(1u, std::thread::hardware_concurrency())));
-}
-#endif
+// The symbols, read and checked once every sound and image is known. Throws ContentError.
+void readSymbols(const JsonObject& top, ContentPack& pack, const std::optional<JsonView>& rootName) {
+    const std::string& file = pack.source;
+    // All symbols exist before any is read, so that placements resolve to stable pointers.
+    JsonView symbols = top.get("symbols");
+    std::vector<Symbol*> inDocumentOrder;
+    symbols.forEachMember([&](std::string_view name, const JsonView&) {
+        auto symbol = std::make_unique<Symbol>();
+        symbol->name = name;
+        inDocumentOrder.push_back(symbol.get());
+        pack.symbols.emplace(symbol->name, std::move(symbol));
+    });
+    // Each symbol reads into its own definition and only looks up the others, so a large
+    // pack's symbols are read on helpers too; the first failure in document order is the
+    // pack's error.
+    std::vector<JsonView> values;
+    values.reserve(inDocumentOrder.size());
+    symbols.forEachMember([&](std::string_view, const JsonView& value) { values.push_back(value); });
+    std::map<const Symbol*, std::vector<ItemOrigin>> origins;
+    std::vector<std::vector<ItemOrigin>*> originsInOrder;
+    originsInOrder.reserve(inDocumentOrder.size());
+    for (Symbol* symbol : inDocumentOrder) originsInOrder.push_back(&origins[symbol]);
+    constexpr std::size_t kSymbolsForHelpers = 64;
+    constexpr unsigned kSymbolHelpers = 3;
+    HelpedWork reading(values.size(), values.size() >= kSymbolsForHelpers ? kSymbolHelpers : 0, [&](std::size_t i) {
+        readSymbol(values[i], *inDocumentOrder[i], pack, *originsInOrder[i]);
+    });
+    reading.finish();
 
-// Decodes every image's file, on helper threads when there are many: a pack's pictures are
-// a large part of its start-up. The first failure in document order is the pack's error,
-// whichever thread met it.
-void decodePixels(ImageReading& reading, const std::string& file) {
-    std::vector<ImageReading::Decoding>& work = reading.decodings;
-    std::vector<std::exception_ptr> failures(work.size());
-    std::atomic<std::size_t> next{0};
-    auto decodeSome = [&work, &failures, &next] {
-        for (std::size_t i = next++; i < work.size(); i = next++) {
-            try {
-                work[i].image->pixels = std::make_shared<const Picture>(decodeImagePixels(work[i].bytes));
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-            std::string().swap(work[i].bytes);
-        }
-    };
-#ifdef HURUF_DECODE_ON_HELPERS
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < decodingThreads(work.size()); ++t) helpers.emplace_back(decodeSome);
-        decodeSome();
+    const Symbol* rootSymbol = pack.symbol(pack.root);
+    if (!rootSymbol) {
+        std::string problem = "root symbol \"" + pack.root + "\" does not exist";
+        if (rootName) rootName->fail(problem);
+        symbols.fail(problem);
     }
-#else
-    decodeSome();
-#endif
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        if (!failures[i]) continue;
-        try {
-            std::rethrow_exception(failures[i]);
-        } catch (const AssetFormatError& e) {
-            throw ContentError(file, work[i].pointer, "file \"" + work[i].path + "\" " + e.what());
-        }
+    if (rootSymbol->kind != SymbolKind::Clip) {
+        std::string problem = "root symbol \"" + pack.root + "\" is not a clip";
+        if (rootName) rootName->fail(problem);
+        throw ContentError(file, symbols.pointerOf(pack.root), problem);
     }
-    for (auto [image, known] : reading.sharers) image->pixels = known->pixels;
+    checkPlacementGraph(pack, origins, file);
 }
 
 std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::string& file, SoundReading& sounds,
@@ -269,37 +258,21 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
             image.id = id;
             readImage(value, image, images);
         });
-        decodePixels(images, file);
     }
-
-    // All symbols exist before any is read, so that placements resolve to stable pointers.
-    JsonView symbols = top.get("symbols");
-    std::vector<Symbol*> inDocumentOrder;
-    symbols.forEachMember([&](std::string_view name, const JsonView&) {
-        auto symbol = std::make_unique<Symbol>();
-        symbol->name = name;
-        inDocumentOrder.push_back(symbol.get());
-        pack->symbols.emplace(symbol->name, std::move(symbol));
-    });
-    std::map<const Symbol*, std::vector<ItemOrigin>> origins;
-    std::size_t next = 0;
-    symbols.forEachMember([&](std::string_view, const JsonView& value) {
-        Symbol& symbol = *inDocumentOrder[next++];
-        readSymbol(value, symbol, *pack, origins[&symbol]);
-    });
-
-    const Symbol* rootSymbol = pack->symbol(pack->root);
-    if (!rootSymbol) {
-        std::string problem = "root symbol \"" + pack->root + "\" does not exist";
-        if (rootName) rootName->fail(problem);
-        symbols.fail(problem);
+    // The pictures decode while the symbols are read; a picture's failure still comes
+    // before any the symbols would report, as when they were decoded first.
+    std::exception_ptr symbolsFailure;
+    {
+        HelpedWork decoding = startPixelDecoding(images.decodings, file);
+        try {
+            readSymbols(top, *pack, rootName);
+        } catch (...) {
+            symbolsFailure = std::current_exception();
+        }
+        decoding.finish();
     }
-    if (rootSymbol->kind != SymbolKind::Clip) {
-        std::string problem = "root symbol \"" + pack->root + "\" is not a clip";
-        if (rootName) rootName->fail(problem);
-        throw ContentError(file, symbols.pointerOf(pack->root), problem);
-    }
-    checkPlacementGraph(*pack, origins, file);
+    for (auto [image, known] : images.sharers) image->pixels = known->pixels;
+    if (symbolsFailure) std::rethrow_exception(symbolsFailure);
     return pack;
 }
 

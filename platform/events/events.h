@@ -3,10 +3,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/memory/small_object_pool.h"
 
@@ -48,7 +46,7 @@ public:
     EventSource() = default;
     EventSource(const EventSource&) = delete;
     EventSource& operator=(const EventSource&) = delete;
-    virtual ~EventSource() = default;
+    virtual ~EventSource();
 
     void bind(EventType type, std::string_view key, Handler handler);
     void unbind(EventType type, std::string_view key);
@@ -60,12 +58,22 @@ public:
     void emit(Event& event, const bool* halted = nullptr);
 
 private:
-    struct Binding {
+    // One binding in one block from the pool. The source holds it while it is bound and an
+    // emit holds it while its event runs, so a handler that unbinds itself, or another that
+    // the same event runs next, or whose source goes away, finishes safely.
+    struct Binding : pool::Pooled {
+        Binding(EventType t, std::string_view k, Handler&& h) : type(t), key(k), handler(std::move(h)) {}
         EventType type;
+        int holders = 1;
         std::string key;
-        std::shared_ptr<Handler> handler;
+        Handler handler;
+        Binding* next = nullptr;
     };
-    std::vector<Binding, pool::Allocator<Binding>> m_bindings;
+    static void release(Binding* binding) {
+        if (--binding->holders == 0) delete binding;
+    }
+    Binding* m_first = nullptr;  // in binding order
+    Binding* m_last = nullptr;
 };
 
 }  // namespace huruf

@@ -1,6 +1,7 @@
 #include "platform/runtime/clip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/runtime.h"
@@ -8,9 +9,13 @@
 namespace huruf {
 
 Clip::Clip(Runtime& runtime, const Symbol* symbol, std::unique_ptr<ClipBehaviour> behaviour)
-    : DisplayObject(ObjectKind::Clip, runtime, symbol),
+    : Clip(runtime, runtime.planFor(symbol), std::move(behaviour)) {}
+
+Clip::Clip(Runtime& runtime, const SymbolPlan& plan, std::unique_ptr<ClipBehaviour> behaviour)
+    : DisplayObject(ObjectKind::Clip, runtime, plan.symbol),
       m_behaviour(std::move(behaviour)),
-      m_nextScriptedItem(int(symbol->items.size())) {}
+      m_plan(&plan),
+      m_nextScriptedItem(int(plan.symbol->items.size())) {}
 
 Clip::~Clip() = default;
 
@@ -78,52 +83,76 @@ void Clip::arrive(int frame) {
     m_movedInTick = m_runtime.tickInProgress();
 
     // Between two frames that the same placements cover, the children stay as they are.
-    if (m_placedFrame == 0 || !m_symbol->samePlacements(m_placedFrame, frame)) {
-        // Until every placement of `frame` stands, a nested arrival must not trust the
-        // children either.
-        m_placedFrame = 0;
-        removeChildrenNotCovering(frame);
-        if (!createChildrenCovering(frame) || m_arrivals != arrival) return;
-    }
-    m_placedFrame = frame;
-    for (const FrameSound& sound : m_symbol->sounds)
-        if (sound.frame == frame) m_runtime.queueSound(*this, frame, sound.sound);
+    if ((!m_placed || frame < m_placedFirst || frame >= m_placedEnd) && !placeChildren(frame, arrival)) return;
+    if (!m_symbol->sounds.empty()) queueSounds(frame);
     if (m_behaviour) m_behaviour->frameAction(*this, frame);
 }
 
+bool Clip::placeChildren(int frame, std::uint64_t arrival) {
+    if (m_plan->placements.empty()) {
+        // Many symbols place nothing: every frame places the same (no) instances, and the
+        // children made by code stay.
+        m_placedFirst = 1;
+        m_placedEnd = std::numeric_limits<int>::max();
+        m_placed = true;
+        return true;
+    }
+    // Until every placement of `frame` stands, a nested arrival must not trust the
+    // children either.
+    m_placed = false;
+    // A new instance has no children yet.
+    if (!m_children.empty()) removeChildrenNotCovering(frame);
+    if (!createChildrenCovering(frame) || m_arrivals != arrival) return false;
+    notePlacedRun(frame);
+    m_placed = true;
+    return true;
+}
+
+void Clip::queueSounds(int frame) {
+    for (const FrameSound& sound : m_symbol->sounds)
+        if (sound.frame == frame) m_runtime.queueSound(*this, frame, sound.sound);
+}
+
+void Clip::notePlacedRun(int frame) {
+    // The placements change only at the symbol's sorted change frames: the run is the span
+    // between the last change at or before `frame` and the next one after it.
+    const std::vector<int>& changes = m_symbol->placementChanges;
+    const auto next = std::upper_bound(changes.begin(), changes.end(), frame);
+    m_placedFirst = next == changes.begin() ? 1 : *(next - 1);
+    m_placedEnd = next == changes.end() ? totalFrames() + 1 : *next;
+}
+
 void Clip::removeChildrenNotCovering(int frame) {
-    const auto& items = m_symbol->items;
-    auto leaving = [&](const Child& c) {
-        return c.item < int(items.size()) && !items[std::size_t(c.item)].frames().covers(frame);
-    };
     // Compacted in place, so the list keeps its capacity for the children of the next frame.
     auto kept = m_children.begin();
     for (Child& c : m_children) {
-        if (leaving(c)) {
+        if (!c.frames.covers(frame)) {
             m_runtime.discard(std::move(c.object));
         } else {
             if (&*kept != &c) *kept = std::move(c);
             ++kept;
         }
     }
+    if (kept == m_children.end()) return;
     m_children.erase(kept, m_children.end());
+    m_runtime.childrenChanged();
 }
 
 bool Clip::createChildrenCovering(int frame) {
     const std::uint64_t arrival = m_arrivals;
-    const auto& items = m_symbol->items;
     std::size_t cursor = 0;
-    for (int i = 0; i < int(items.size()); ++i) {
-        const Item& item = items[std::size_t(i)];
-        if (!item.placement || !item.frames().covers(frame)) continue;
+    for (const SymbolPlan::PlacedItem& placed : m_plan->placements) {
+        if (!placed.frames.covers(frame)) continue;
+        const int i = placed.item;
         while (cursor < m_children.size() && m_children[cursor].item < i) ++cursor;
         if (cursor < m_children.size() && m_children[cursor].item == i) continue;
 
-        std::unique_ptr<DisplayObject> object = m_runtime.instantiate(*item.placement);
+        std::unique_ptr<DisplayObject> object = m_runtime.instantiate(placed);
         DisplayObject* created = object.get();
         created->m_parent = this;
         created->m_onStage = m_onStage;
-        m_children.insert(m_children.begin() + std::ptrdiff_t(cursor), Child{i, std::move(object)});
+        m_children.insert(m_children.begin() + std::ptrdiff_t(cursor), Child{i, placed.frames, std::move(object)});
+        m_runtime.childrenChanged();
         ++cursor;
         if (Clip* clip = created->asClip()) {
             // A new clip plays from its frame 1, its own children and action first.
@@ -145,7 +174,8 @@ DisplayObject& Clip::addChild(std::unique_ptr<DisplayObject> object) {
     DisplayObject& added = *object;
     added.m_parent = this;
     added.m_onStage = m_onStage;
-    m_children.push_back(Child{m_nextScriptedItem++, std::move(object)});
+    m_children.push_back(Child{m_nextScriptedItem++, kEveryFrame, std::move(object)});
+    m_runtime.childrenChanged();
     return added;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/display_object.h"
 #include "platform/runtime/ref.h"
+#include "platform/runtime/symbol_plan.h"
 
 namespace huruf {
 
@@ -19,6 +20,7 @@ class ClipBehaviour;
 class Clip : public DisplayObject {
 public:
     Clip(Runtime& runtime, const Symbol* symbol, std::unique_ptr<ClipBehaviour> behaviour);
+    Clip(Runtime& runtime, const SymbolPlan& plan, std::unique_ptr<ClipBehaviour> behaviour);
     ~Clip() override;
 
     int currentFrame() const { return m_frame; }
@@ -50,6 +52,7 @@ public:
 
     struct Child {
         int item;  // index into the symbol's items; scripted children count past them
+        Span frames;  // the frames its placement covers; scripted children stand on all
         std::unique_ptr<DisplayObject> object;
     };
     const std::vector<Child>& children() const { return m_children; }
@@ -73,16 +76,28 @@ private:
     bool createChildrenCovering(int frame);  // false when a nested go-to moved this clip
     int clamp(int frame) const;
 
-    std::unique_ptr<ClipBehaviour> m_behaviour;
+    // The steps that only some arrivals take, kept out of the path every frame takes.
+    // placeChildren is false when a nested go-to moved this clip.
+    [[gnu::noinline]] bool placeChildren(int frame, std::uint64_t arrival);
+    [[gnu::noinline]] void queueSounds(int frame);
+    // Sets the frames [m_placedFirst, m_placedEnd) that place the same instances as `frame`.
+    void notePlacedRun(int frame);
+
+    // What every tick reads of every clip comes first, together.
     int m_frame = 0;  // 0 until the first arrival
     bool m_playing = true;
-    std::vector<Child> m_children;  // sorted by item
-    int m_nextScriptedItem;
-    std::uint64_t m_arrivals = 0;   // counts arrivals, so an arrival can tell a nested one ran
-    // The frame whose placements all stand as children; 0 before the first arrival and
-    // while an arrival is still creating them.
-    int m_placedFrame = 0;
+    // Whether every placement of the frames [m_placedFirst, m_placedEnd), which place the
+    // same instances, stands as a child; false before the first arrival and while an
+    // arrival is still creating them.
+    bool m_placed = false;
+    int m_placedFirst = 0;
+    int m_placedEnd = 0;
     std::int64_t m_movedInTick = -1;
+    std::uint64_t m_arrivals = 0;   // counts arrivals, so an arrival can tell a nested one ran
+    std::unique_ptr<ClipBehaviour> m_behaviour;
+    std::vector<Child> m_children;  // sorted by item
+    const SymbolPlan* m_plan;
+    int m_nextScriptedItem;
 };
 
 inline Clip* DisplayObject::asClip() { return m_kind == ObjectKind::Clip ? static_cast<Clip*>(this) : nullptr; }

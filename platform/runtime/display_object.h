@@ -76,17 +76,18 @@ public:
 private:
     friend class Clip;
     friend class Runtime;
+    // What every tick and walk reads comes first, the flags packed beside the kind.
     ObjectKind m_kind;
-    Runtime& m_runtime;
-    const Symbol* m_symbol;
-    std::uint64_t m_serial;
-    std::optional<std::string> m_name;
-    Clip* m_parent = nullptr;
     bool m_onStage = false;
     bool m_discarded = false;
-    double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1;
     bool m_visible = true;
     bool m_handCursor = false;
+    Runtime& m_runtime;
+    const Symbol* m_symbol;
+    Clip* m_parent = nullptr;
+    std::uint64_t m_serial;
+    std::optional<std::string> m_name;
+    double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1;
     ColourTransform m_colour;
 };
 

@@ -25,19 +25,27 @@ void Runtime::warn(std::string_view message) const {
         std::cerr << "runtime warning: " << message << '\n';
 }
 
-std::unique_ptr<Clip> Runtime::makeClip(const Symbol* symbol) {
-    // Looked up by name once per symbol: a jump makes the same few symbols' instances anew.
-    auto [known, added] = m_factories.try_emplace(symbol, nullptr);
-    if (added) known->second = m_registry.find(symbol->name);
-    std::unique_ptr<ClipBehaviour> behaviour;
-    if (const BehaviourFactory* factory = known->second) behaviour = (*factory)();
-    return std::make_unique<Clip>(*this, symbol, std::move(behaviour));
+const SymbolPlan& Runtime::planFor(const Symbol* symbol) {
+    std::unique_ptr<SymbolPlan>& plan = m_plans[symbol];
+    if (!plan) plan = std::make_unique<SymbolPlan>(*symbol, m_registry.find(symbol->name));
+    return *plan;
 }
 
-std::unique_ptr<DisplayObject> Runtime::instantiate(const Placement& placement) {
+std::unique_ptr<Clip> Runtime::makeClip(const SymbolPlan& plan) {
+    std::unique_ptr<ClipBehaviour> behaviour;
+    if (plan.factory) behaviour = (*plan.factory)();
+    return std::unique_ptr<Clip>(new Clip(*this, plan, std::move(behaviour)));
+}
+
+std::unique_ptr<DisplayObject> Runtime::instantiate(const SymbolPlan::PlacedItem& placed) {
+    const Placement& placement = *placed.placement;
     std::unique_ptr<DisplayObject> object;
     switch (placement.symbol->kind) {
-        case SymbolKind::Clip: object = makeClip(placement.symbol); break;
+        case SymbolKind::Clip:
+            // Looked up once per placement: a jump makes the same few symbols' instances anew.
+            if (!placed.plan) placed.plan = &planFor(placement.symbol);
+            object = makeClip(*placed.plan);
+            break;
         case SymbolKind::Button: object = std::make_unique<Button>(*this, placement.symbol); break;
         case SymbolKind::Text: object = std::make_unique<TextField>(*this, placement.symbol); break;
     }
@@ -53,7 +61,8 @@ std::unique_ptr<DisplayObject> Runtime::instantiate(const Placement& placement) 
 
 void Runtime::start() {
     Scope dispatch(*this);
-    m_root = makeClip(&m_pack.rootSymbol());
+    m_root = makeClip(planFor(&m_pack.rootSymbol()));
+    childrenChanged();
     m_root->m_onStage = true;
     m_root->arrive(1);
 }
@@ -123,14 +132,18 @@ void Runtime::tick() {
 }
 
 void Runtime::advanceAll() {
-    // Pre-order over the clips on stage when the walk began.
-    m_walk.clear();
-    auto collect = [this](auto& self, Clip& clip) -> void {
-        m_walk.push_back(&clip);
-        for (const Clip::Child& c : clip.m_children)
-            if (Clip* child = c.object->asClip()) self(self, *child);
-    };
-    collect(collect, *m_root);
+    // Pre-order over the clips on stage when the walk began. While no clip's children have
+    // changed since the last walk was collected, the tree and so its pre-order are the same.
+    if (m_walkCollected != m_treeChanges) {
+        m_walk.clear();
+        auto collect = [this](auto& self, Clip& clip) -> void {
+            m_walk.push_back(&clip);
+            for (const Clip::Child& c : clip.m_children)
+                if (Clip* child = c.object->asClip()) self(self, *child);
+        };
+        collect(collect, *m_root);
+        m_walkCollected = m_treeChanges;
+    }
     for (Clip* clip : m_walk) {
         if (m_quit) return;
         if (!clip->m_onStage || !clip->m_playing || clip->m_movedInTick == m_ticks) continue;
@@ -164,17 +177,24 @@ void Runtime::endDispatch() {
 }
 
 void Runtime::discard(std::unique_ptr<DisplayObject> object) {
-    std::vector<DisplayObject*>& stack = m_discardWalk;
-    stack.assign(1, object.get());
-    while (!stack.empty()) {
-        DisplayObject* o = stack.back();
-        stack.pop_back();
+    auto detach = [this](DisplayObject* o) {
         o->m_onStage = false;
         o->m_discarded = true;
         if (o == m_pressTarget) m_pressTarget = nullptr;
         if (o == m_dragClip) m_dragClip = nullptr;
-        if (Clip* clip = o->asClip())
-            for (const Clip::Child& c : clip->m_children) stack.push_back(c.object.get());
+    };
+    detach(object.get());
+    // Its descendants go with it; most discarded objects have none.
+    if (const Clip* clip = object->asClip(); clip && !clip->m_children.empty()) {
+        std::vector<DisplayObject*>& stack = m_discardWalk;
+        for (const Clip::Child& c : clip->m_children) stack.push_back(c.object.get());
+        while (!stack.empty()) {
+            DisplayObject* o = stack.back();
+            stack.pop_back();
+            detach(o);
+            if (const Clip* inner = o->asClip())
+                for (const Clip::Child& c : inner->m_children) stack.push_back(c.object.get());
+        }
     }
     object->m_parent = nullptr;
     m_discarded.push_back(std::move(object));

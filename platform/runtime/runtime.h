@@ -18,6 +18,7 @@
 #include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/display_list.h"
+#include "platform/runtime/symbol_plan.h"
 #include "platform/events/events.h"
 #include "platform/sound/sound_mixer.h"
 #include "platform/timer/clock.h"
@@ -132,18 +133,22 @@ private:
     friend class DisplayObject;
     std::uint64_t nextSerial() { return ++m_serials; }
     std::int64_t tickInProgress() const { return m_tickInProgress; }
-    std::unique_ptr<DisplayObject> instantiate(const Placement& placement);
-    std::unique_ptr<Clip> makeClip(const Symbol* symbol);
+    // The plan of a clip symbol, made at its first instance.
+    const SymbolPlan& planFor(const Symbol* symbol);
+    std::unique_ptr<DisplayObject> instantiate(const SymbolPlan::PlacedItem& placed);
+    std::unique_ptr<Clip> makeClip(const SymbolPlan& plan);
     void queueSound(Clip& clip, int frame, const std::string& id);
     void discard(std::unique_ptr<DisplayObject> object);
     void endDispatch();
+    // Any clip's list of children changed: the advance's walk must be collected again.
+    void childrenChanged() { ++m_treeChanges; }
     void advanceAll();
     void dispatchPointer(EventType type, DisplayObject& target);
     void followPointer(double x, double y);
 
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
-    std::unordered_map<const Symbol*, const BehaviourFactory*> m_factories;  // null: no class
+    std::unordered_map<const Symbol*, std::unique_ptr<SymbolPlan>> m_plans;
     Services m_services;
     SoundMixer m_mixer;
     TimerScheduler m_timers;
@@ -160,7 +165,10 @@ private:
     std::vector<QueuedSound> m_soundQueue;
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     std::vector<std::function<void()>> m_callbacks;
+    // The advance's pre-order of clips, reused while no list of children has changed.
     std::vector<Clip*> m_walk;
+    std::uint64_t m_treeChanges = 1;
+    std::uint64_t m_walkCollected = 0;  // m_treeChanges when m_walk was collected
     std::vector<DisplayObject*> m_discardWalk;  // kept between discards for its capacity
     mutable DisplayList m_hitList;  // behaviours' hit tests, built afresh each time
     DisplayList m_stageList;

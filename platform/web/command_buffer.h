@@ -18,7 +18,7 @@ namespace huruf {
 class Bitmap;
 class TextField;
 
-// Opcodes; the page's drawing module (draw.js) reads the same numbers.
+// Opcodes; the page's table of drawing parts (page/parts.js) reads the same numbers.
 enum class DrawOp : int {
     Item = 1,      // x y scaleX scaleY: where the next shapes stand (their owner's placement)
     Rect = 2,      // x y w h radius fill stroke strokeWidth (stroke 0: none)

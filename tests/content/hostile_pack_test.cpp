@@ -82,6 +82,20 @@ std::vector<HostileCase> hostileCases() {
     const std::string goodIdat = idatOf(goodPng);
     const std::string goodJpeg = test::makeJpeg(64, 64);
     const std::string valid = packWith("");
+    // Enough pictures to be decoded on helper threads while the symbols are read; two are
+    // damaged, and the root places a symbol that does not exist.
+    std::string pictures;
+    std::map<std::string, std::string> pictureFiles, wholePictureFiles;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = (i < 10 ? "p0" : "p") + std::to_string(i);
+        pictures += (i ? ", \"" : "\"") + name + R"(": {"file": ")" + name + R"(.png"})";
+        pictureFiles[name + ".png"] = i == 7 || i == 30 ? pngWithData(64, 64, kNoPixels) : goodPng;
+        wholePictureFiles[name + ".png"] = goodPng;
+    }
+    // Enough symbols to be read on helper threads; two are faulty.
+    std::string manySymbols = R"("RootClip": {})";
+    for (int i = 0; i < 80; ++i)
+        manySymbols += ", \"S" + std::to_string(i) + "\": " + (i == 10 ? R"({"frames": 0})" : i == 50 ? R"({"kind": "x"})" : "{}");
     std::string manyValues = R"({"format": 1, "x": [0)";
     for (int i = 0; i < 2'000'000; ++i) manyValues += ",0";
     manyValues += "]}";
@@ -120,6 +134,14 @@ std::vector<HostileCase> hostileCases() {
          "file \"i.jpg\" has a corrupt JPEG picture: Premature end of JPEG file",
          {{"i.jpg", goodJpeg.substr(0, goodJpeg.size() - 40)}}},
         {"a whole JPEG", packWith(jpeg), "", "", {{"i.jpg", goodJpeg}}},
+        {"of many pictures, the first damaged one in document order before a symbol's fault",
+         packWith(R"("images": {)" + pictures + "}", R"("RootClip": {"layers": [[{"symbol": "Missing"}]]})"),
+         "/images/p07/file", "file \"p07.png\" has a corrupt PNG picture: Not enough image data", pictureFiles},
+        {"of many symbols, the first faulty one in document order", packWith("", manySymbols), "/symbols/S10/frames",
+         "expected a whole number 1..100000"},
+        {"many whole pictures and a symbol's fault",
+         packWith(R"("images": {)" + pictures + "}", R"("RootClip": {"layers": [[{"symbol": "Missing"}]]})"),
+         "/symbols/RootClip/layers/0/0/symbol", "symbol \"Missing\" does not exist", wholePictureFiles},
 
         // The whole file is the document.
         {"a valid pack, NUL and garbage", valid + std::string("\0garbage", 8), "/",

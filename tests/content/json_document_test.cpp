@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_loader.h"
 #include "platform/content/json_document.h"
+#include "platform/content/json_document_builder.h"
+#include "platform/content/json_fast_reader.h"
 
 namespace huruf::content {
 namespace {
@@ -97,6 +101,45 @@ TEST(JsonDocument, RefusesWhatTheFullParserRefuses) {
         EXPECT_THROW(JsonDocument::parse(text, "t.json"), ContentError);
         if (text.find("\"a\": 2") == std::string::npos) {
             EXPECT_FALSE(Json::accept(text));
+        }
+    }
+}
+
+// The fast reader skips plain bytes of a string eight at a time: a byte that needs a look,
+// at any place in a word and in the last few bytes of the text, is still found and judged
+// as the full parser judges it.
+TEST(JsonDocument, FastReaderFindsEveryByteThatNeedsALook) {
+    const std::string pieces[] = {"\"", "\\n", "\\u0627", "\t", std::string(1, '\x01'), "\x7F", "\xD8\xB9",
+                                  "\xE2\x98\xBA", "\xF0\x9F\x98\x80", "\x80", "\xC0\xAF", "\xD8", "\xED\xA0\x80"};
+    for (const std::string& piece : pieces) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after : {std::size_t(0), std::size_t(3), std::size_t(9)}) {
+                const std::string text = "[\"" + std::string(before, 'a') + piece + std::string(after, 'b') + "\"]";
+                SCOPED_TRACE(testing::PrintToString(text));
+                JsonDocument doc;
+                JsonDocumentBuilder builder(doc, text);
+                const bool fast = readJsonFast(text, builder);
+                EXPECT_EQ(fast, Json::accept(text));
+                if (fast) expectSame(doc, 0, Json::parse(text), "");
+            }
+        }
+    }
+}
+
+// Keys and strings of every length up to 40, each ending the text: whatever the reader and
+// its table of strings look at stays inside the text (the sanitizer build checks).
+TEST(JsonDocument, AStringAtTheEndOfTheTextIsReadInsideIt) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (const char* before : {"{\"", "[\"", "{\"k\": \""}) {
+            const std::string written = before + std::string(length, 'k') + "\"";
+            SCOPED_TRACE(written);
+            // In a buffer of its own size, so that a read past its end is one past the buffer.
+            const auto bytes = std::make_unique<char[]>(written.size());
+            std::memcpy(bytes.get(), written.data(), written.size());
+            const std::string_view text(bytes.get(), written.size());
+            JsonDocument doc;
+            JsonDocumentBuilder builder(doc, text);
+            EXPECT_FALSE(readJsonFast(text, builder));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,45 @@ TEST(RuntimePlaying, StoppedAndInvisibleClips) {
     EXPECT_EQ(a.currentFrame(), 2);
     EXPECT_EQ(b.currentFrame(), 1);
     EXPECT_EQ(rt.ticks(), 3);
+}
+
+TEST(RuntimePlaying, AdvanceFollowsTheTreeAsItChangesBetweenTicks) {
+    // The root stays on its frame 1 or 2; `late` stands on frame 2 only. Every change of the
+    // tree between ticks (a go-to creating or discarding clips, a clip added by code) shows
+    // at the next tick's walk, and a discarded clip is never visited again.
+    ScriptSession h(packText(R"(
+        "RootClip": {"frames": 2, "layers": [[{"symbol": "Late", "name": "late", "frames": [2, 2]}]]},
+        "Late": {"frames": 3})"));
+    Runtime& rt = h.runtime();
+    Clip& root = h.root();
+    root.stop();
+    h.tick();
+    root.showFrame(2);
+    h.tick();
+    ASSERT_NE(root.child("late"), nullptr);
+    EXPECT_EQ(root.child("late")->asClip()->currentFrame(), 2);
+    root.showFrame(1);
+    EXPECT_EQ(root.child("late"), nullptr);
+    h.tick(2);
+    root.showFrame(2);
+    h.tick();
+    EXPECT_EQ(root.child("late")->asClip()->currentFrame(), 2);
+
+    auto made = std::make_unique<Clip>(rt, rt.pack().symbol("Late"), nullptr);
+    Clip& added = static_cast<Clip&>(root.addChild(std::move(made)));
+    h.tick(2);
+    EXPECT_EQ(added.currentFrame(), 2);
+    EXPECT_EQ(root.child("late")->asClip()->currentFrame(), 1);
+
+    // Children added by code stay on every frame, in a clip that places nothing as in one
+    // whose placements come and go.
+    added.addChild(std::make_unique<Clip>(rt, rt.pack().symbol("Late"), nullptr));
+    h.tick(4);
+    EXPECT_EQ(added.children().size(), 1u);
+    EXPECT_EQ(root.children().size(), 2u);
+    root.showFrame(1);
+    EXPECT_EQ(root.children().size(), 1u);
+    EXPECT_EQ(root.children()[0].object.get(), &added);
 }
 
 }  // namespace

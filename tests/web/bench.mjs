@@ -3,7 +3,8 @@
 // - the module and the page's code, gzipped (the pack and the fonts reported beside);
 // - load to the first drawn frame in headless Chromium from 127.0.0.1, cold (a fresh profile,
 //   nothing cached), and with the CPU throttled 4x, as a phone's;
-// - drawing the busiest crawled screen (the most commands) at 1280 x 800, throttled 4x.
+// - drawing the busiest crawled screen (the most commands) at 1280 x 800, throttled 4x, until
+//   its pixels are on the canvas: again, and the first time (nothing kept from earlier draws).
 //
 //     node bench.mjs APP_TEST_EXECUTABLE
 
@@ -75,10 +76,46 @@ try {
   await show(busiest.steps);
   const cdp = await tab.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  const draws = [];
-  for (let i = 0; i < 30; ++i) draws.push((await tab.evaluate(() => window.huruf.redraw())).ms);
+  // One whole draw, timed to when its pixels are on the canvas: the browser paints what it
+  // was told only when they are needed, and a read of one pixel needs them now.
+  const draw = (forget) => tab.evaluate((f) => {
+    const ctx = document.getElementById('stage').getContext('2d', { alpha: false });
+    const start = performance.now();
+    const { ms } = window.huruf.redraw(f);
+    ctx.getImageData(0, 0, 1, 1);
+    return { issue: ms, total: performance.now() - start };
+  }, forget);
+  const report = async (what, forget, runs) => {
+    const times = [];
+    for (let i = 0; i < runs; ++i) times.push(await draw(forget));
+    const total = median(times.map((t) => t.total)), issue = median(times.map((t) => t.issue));
+    console.log(`${what}: median ${total.toFixed(2)} ms of ${runs} (commands ${issue.toFixed(2)} ms, ` +
+                `painting the canvas ${(total - issue).toFixed(2)} ms)`);
+    return total;
+  };
   console.log(`drawing the busiest screen (${busiest.caption}, ${busiest.commands} numbers of commands) at 1280 x 800, ` +
-              `CPU 4x slower: median ${median(draws).toFixed(2)} ms of 30 (limit 4 ms)`);
+              'CPU 4x slower, limit 4 ms:');
+  await report('  whole, texts and pictures kept from the last draw', false, 30);
+  await report('  whole, first time (texts laid out, pictures scaled)', true, 10);
+  // The main thread's own CPU time, unthrottled: steadier than the clock on a loaded machine.
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+  const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
+  const cpu = async (forget, runs) => {
+    const start = await threadTime();
+    await tab.evaluate((f, n) => {
+      const ctx = document.getElementById('stage').getContext('2d', { alpha: false });
+      for (let i = 0; i < n; ++i) {
+        window.huruf.redraw(f);
+        ctx.getImageData(0, 0, 1, 1);
+      }
+    }, forget, runs);
+    return ((await threadTime()) - start) * 1000 / runs;
+  };
+  const again = [], first = [];
+  for (let i = 0; i < 5; ++i) again.push(await cpu(false, 20));
+  for (let i = 0; i < 3; ++i) first.push(await cpu(true, 5));
+  console.log(`  main thread CPU per draw, not throttled: again ${median(again).toFixed(2)} ms, first time ${median(first).toFixed(2)} ms`);
   await browser.close();
 } finally {
   site.stop();

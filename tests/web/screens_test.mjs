@@ -63,16 +63,25 @@ try {
     const worker = pages.pop() ?? (await openApp(browser, site.url + '/'));
     await worker.evaluate(() => window.huruf.restartHeld());
     await runTicks(worker, 63);
-    for (const step of screen.steps) {
+    for (const [n, step] of screen.steps.entries()) {
       const [command, arg] = step.split(' ');
       if (command === 'click' && !(await worker.evaluate((p) => window.huruf.click(p), arg)))
         throw new Error(`${screen.caption}: no object ${arg} in the browser`);
-      if (command === 'tick') await runTicks(worker, Number(arg));
+      if (command !== 'tick') continue;
+      // The last frame drawn on its own, as the page draws a frame that changed a little.
+      const last = n === screen.steps.length - 1 && Number(arg) > 1;
+      await runTicks(worker, Number(arg) - (last ? 1 : 0));
+      if (last) await runTicks(worker, 1);
     }
     const picture = await worker.screenshot();
+    // The frames drew only what changed on the canvas: the picture is the whole one's (but
+    // for edges cut by the part redrawn, antialiased a little differently there).
+    await worker.evaluate(() => window.huruf.redraw());
+    const redrawn = await differingShare(compare, picture, await worker.screenshot(), THRESHOLD);
     pages.push(worker);
     const share = await differingShare(compare, picture, readFileSync(screen.shot), THRESHOLD);
-    const ok = share <= MAX_SHARE;
+    const ok = share <= MAX_SHARE && redrawn === 0;
+    if (redrawn > 0) console.log(`${screen.caption}: ${(redrawn * 100).toFixed(2)}% of the pixels differ from a whole redraw`);
     if (!ok) {
       ++failures;
       writeFileSync(join(tmpdir(), `huruf-screen-${n}-browser.png`), picture);

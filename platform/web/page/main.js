@@ -190,9 +190,11 @@ window.huruf = {
     module._huruf_test_ticks(count);
     dirty = true;
   },
-  // Draws the picture again now; returns the milliseconds it took and the commands drawn.
-  redraw: () => {
+  // Draws the whole picture again now (with `forget`, laying out its texts and scaling its
+  // pictures again too); returns the milliseconds it took and the commands drawn.
+  redraw: (forget = false) => {
     const [w, h] = stageSize(), t = performance.now();
+    drawer.invalidate(forget);
     drawer.draw(fit, w, h, module._huruf_stage_background());
     return { ms: performance.now() - t, commands: module._huruf_command_count() };
   },

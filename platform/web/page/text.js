@@ -72,7 +72,41 @@ export function layOut(ctx, text, width, height, size) {
       lines = lines.slice(0, fit - 1).concat([last + '\u2026']);
     }
   }
-  return lines.map((l) => ({ text: l, width: ctx.measureText(l).width, direction: directionOf(l), ...metricsOf(l) }));
+  // Each line measured as drawLayout draws it; `ink` is where its letters' pixels are, from
+  // its left end on the baseline.
+  ctx.textAlign = 'left';
+  ctx.textBaseline = 'alphabetic';
+  return lines.map((l) => {
+    const direction = directionOf(l);
+    ctx.direction = direction;
+    const m = ctx.measureText(l);
+    const ink = [-m.actualBoundingBoxLeft, -m.actualBoundingBoxAscent, m.actualBoundingBoxRight, m.actualBoundingBoxDescent];
+    return { text: l, width: m.width, direction, ink, ...metricsOf(l) };
+  });
+}
+
+// Where the lines of a laid-out text stand in its box: calls `line(line, left, baseline)`.
+function placeLines(layout, x, y, width, height, align, line) {
+  let top = y + (height - layout.reduce((sum, l) => sum + l.height, 0)) / 2;
+  for (const l of layout) {
+    line(l, x + (width - l.width) * ALIGN_SHARE[align], top + l.ascent);
+    top += l.height;
+  }
+}
+
+// The part of the box (x, y, width, height) a laid-out text's letters touch, grown by
+// `margin`: [left, top, right, bottom], or null when it draws nothing.
+export function inkBox(layout, x, y, width, height, align, margin) {
+  let l = Infinity, t = Infinity, r = -Infinity, b = -Infinity;
+  placeLines(layout, x, y, width, height, align, (line, left, baseline) => {
+    if (line.text === '') return;
+    const [il, it, ir, ib] = line.ink.map((v) => (Number.isFinite(v) ? v : 0));
+    l = Math.min(l, left + Math.min(il, 0)), r = Math.max(r, left + Math.max(ir, line.width));
+    t = Math.min(t, baseline + it), b = Math.max(b, baseline + ib);
+  });
+  l = Math.max(x, l - margin), t = Math.max(y, t - margin);
+  r = Math.min(x + width, r + margin), b = Math.min(y + height, b + margin);
+  return l < r && t < b ? [l, t, r, b] : null;
 }
 
 // Draws a laid-out text into the box (x, y, width, height) of the current transform.
@@ -85,13 +119,10 @@ export function drawLayout(ctx, layout, x, y, width, height, align, colour, size
   ctx.fillStyle = colour;
   ctx.textAlign = 'left';
   ctx.textBaseline = 'alphabetic';
-  let top = y + (height - layout.reduce((sum, line) => sum + line.height, 0)) / 2;
-  for (const line of layout) {
+  placeLines(layout, x, y, width, height, align, (line, left, baseline) => {
     ctx.direction = line.direction;
-    const left = x + (width - line.width) * ALIGN_SHARE[align];
     // textAlign 'left' is the physical left edge in either direction.
-    ctx.fillText(line.text, left, top + line.ascent);
-    top += line.height;
-  }
+    ctx.fillText(line.text, left, baseline);
+  });
   ctx.restore();
 }
