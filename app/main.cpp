@@ -9,11 +9,13 @@
 
 #include "app/default_pack.h"
 #include "app/register_all.h"
+#include "platform/content/printable.h"
 #include "platform/headless/check_pack.h"
 #include "platform/headless/out_of_memory.h"
 #include "platform/headless/run_headless.h"
 #include "platform/modules/module_loader.h"
 #include "platform/player/player_module.h"
+#include "platform/player/window_start.h"
 #include "platform/runtime/behaviour.h"
 
 int main(int argc, char** argv) {
@@ -24,12 +26,20 @@ int main(int argc, char** argv) {
     huruf::registerAllBehaviours(registry);
     if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
         std::string problem;
+        huruf::HostOptions options;
+        if (!huruf::readWindowFlags(args, options, problem)) {
+            std::cerr << "huruf: " << huruf::printable(problem) << '\n';
+            return 2;
+        }
+        // The pack loads on a thread of its own while the window's module and its
+        // libraries load and the window starts.
+        huruf::PackLoad pack(options.content, huruf::loadDefaultPack);
         const auto* player = huruf::loadModuleAs<huruf::PlayerModule>(problem);
         if (!player) {
             std::cerr << "huruf: the window cannot open: " << problem << '\n';
             return 2;
         }
-        return player->run(args, registry, huruf::loadDefaultPack, std::cerr);
+        return player->run(options, pack, registry, std::cerr);
     }
     return huruf::runHeadless(args, registry, huruf::loadDefaultPack, std::cin, std::cout, std::cerr);
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/host/module_http_client.h"
 #include "platform/player/key_names.h"
@@ -15,6 +19,21 @@ namespace {
 // The window's first size: the stage's aspect, at most this share of the usable screen.
 constexpr double kScreenShare = 0.85;
 constexpr std::int64_t kTransferPollUs = 10'000;
+
+// A new window surface is fresh (often shared) memory whose pages the kernel hands out at
+// the first write to each, and the first frame writes every one: asking for them in one
+// call costs about two thirds of taking them a fault at a time. A kernel without the call
+// leaves them to the faults.
+void takePages(void* pixels, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(pixels) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels) + bytes;
+    if (bytes > 0) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)pixels, (void)bytes;
+#endif
+}
 
 }  // namespace
 
@@ -55,7 +74,7 @@ Player::~Player() {
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Player::open() {
+bool Player::startVideo() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Touches are handled as touches; no mouse events are made up from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -64,7 +83,11 @@ bool Player::open() {
     // environment's SDL_RENDER_DRIVER still wins.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool Player::open() {
+    if (!startVideo()) {
         m_err << "huruf: cannot open a window: " << SDL_GetError() << '\n';
         return false;
     }
@@ -103,6 +126,7 @@ bool Player::attachWindowSurface() {
                            surface->format->format == SDL_PIXELFORMAT_ARGB8888);
     m_windowSurface = drawable ? surface : nullptr;
     if (!m_windowSurface) return false;
+    takePages(surface->pixels, std::size_t(surface->pitch) * std::size_t(surface->h));
     m_renderer.setOutputPixels(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
     // A surface made anew holds nothing yet, even where it took the old one's memory.
     m_renderer.invalidate();

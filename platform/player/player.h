@@ -31,6 +31,10 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
+    // Sets SDL's hints for the window and starts its video (SDL counts the starts; each
+    // true one is ended with SDL_QuitSubSystem). The player does this itself; started
+    // earlier, it overlaps other work.
+    static bool startVideo();
     // Opens the window; false, with a message on `err`, when there is no display.
     bool open();
     // Starts the app (the root shows its frame 1) and draws the first picture.

@@ -3,22 +3,20 @@
 // a window.
 
 #include <iosfwd>
-#include <string>
-#include <vector>
 
-#include "platform/host/pack_choice.h"
+#include "platform/host/host_options.h"
 #include "platform/modules/module_loader.h"
+#include "platform/player/window_start.h"
 #include "platform/runtime/behaviour.h"
 
 namespace huruf {
 
 struct PlayerModule {
     static constexpr const char* kName = "player";
-    static constexpr std::uint32_t kVersion = 2;
+    static constexpr std::uint32_t kVersion = 3;
     ModuleInfo info = moduleInfoOf<PlayerModule>();
     // runPlayer's arguments and exit status.
-    int (*run)(const std::vector<std::string>& args, const BehaviourRegistry& registry,
-               const DefaultPackLoader& loadDefault, std::ostream& err);
+    int (*run)(const HostOptions& options, PackLoad& pack, const BehaviourRegistry& registry, std::ostream& err);
 };
 
 // The module's table, for code that links the module's library itself.

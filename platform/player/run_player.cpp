@@ -1,29 +1,31 @@
 #include "platform/player/run_player.h"
 
-#include <ostream>
+#include <SDL.h>
 
-#include "platform/content/printable.h"
-#include "platform/host/host_options.h"
 #include "platform/player/player.h"
+#include "platform/render/font_warm_up.h"
 
 namespace huruf {
 
-int runPlayer(const std::vector<std::string>& args, const BehaviourRegistry& registry,
-              const DefaultPackLoader& loadDefault, std::ostream& err) {
-    std::string problem;
-    HostOptions options;
-    const auto driverFlag = [](const std::string& flag, const std::string&, std::string& why) {
-        if (flag != "--script" && flag != "--monkey" && flag != "--seed" && flag != "--replay")
-            return FlagResult::NotMine;
-        why = flag + " is for the headless driver; add --headless";
-        return FlagResult::Bad;
-    };
-    if (!readHostFlags(args, options, driverFlag, problem)) {
-        err << "huruf: " << printable(problem) << '\n';
-        return 2;
+namespace {
+
+// The display started while the pack loads; the player starts it again when it opens its
+// window (SDL counts the starts), and this start's hold ends after the player is gone.
+struct EarlyVideo {
+    bool started = Player::startVideo();
+    ~EarlyVideo() {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    const std::unique_ptr<ContentPack> pack = loadChosenPack(options.content, loadDefault, err);
+};
+
+}  // namespace
+
+int runPlayer(const HostOptions& options, PackLoad& load, const BehaviourRegistry& registry, std::ostream& err) {
+    FontWarmUp fonts;
+    EarlyVideo video;
+    const std::unique_ptr<ContentPack> pack = load.take(err);
     if (!pack) return 2;
+    fonts.adopt();
     Player player(*pack, registry, options.ads, err);
     if (!player.open()) return 2;
     player.start();

@@ -23,7 +23,10 @@ constexpr double kTau = 6.283185307179586;
 // Items are kept as pictures at the output's scale when they cover at most this share of
 // the output, within this many bytes in all.
 constexpr double kRasterShare = 0.6;
-constexpr std::size_t kRasterBudgetBytes = 16u << 20;
+constexpr std::size_t kRasterBudgetBytes = 4u << 20;
+// Past this many bytes of kept pictures, any full redraw sweeps them, however soon after
+// the last sweep: a screen's pictures then stay, and the last screen's go.
+constexpr std::size_t kRasterSweepBytes = 2u << 20;
 
 void setColour(cairo_t* cr, const ColourTransform& t, const Colour& c) {
     cairo_set_source_rgba(cr, t.apply(0, c.r) / 255.0, t.apply(1, c.g) / 255.0, t.apply(2, c.b) / 255.0,
@@ -338,6 +341,11 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
     for (std::size_t i = 0; i < list.items().size(); ++i) m_next.push_back(record(list.items()[i], i, buttons));
     const bool full = m_full;
     const std::vector<PixelRect> rects = damage(overlay);
+    // Everything on show is drawn now, so the kept pictures it does not use are not needed.
+    const bool sweep = rects.size() == 1 && rects[0] == PixelRect{0, 0, m_width, m_height} &&
+                       (m_draws >= kSweepEveryDraws || m_rasterBytes > kRasterSweepBytes);
+    if (sweep)
+        for (auto& [key, raster] : m_rasters) raster.used = false;
     m_painted = 0;
     PixelRect changed;
     if (!rects.empty()) {
@@ -349,8 +357,18 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
         }
         cairo_clip(cr);
         if (full) {
+            // The letterbox bands. The whole pixels an opaque stage covers are left out:
+            // the stage's background replaces them anyway.
             cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
+            cairo_rectangle(cr, 0, 0, m_width, m_height);
+            const double left = std::ceil(m_fit.offsetX), top = std::ceil(m_fit.offsetY);
+            const double right = std::floor(m_fit.offsetX + m_pack.stage.width * m_fit.scale);
+            const double bottom = std::floor(m_fit.offsetY + m_pack.stage.height * m_fit.scale);
+            if (m_pack.stage.background.a == 255 && right > left && bottom > top)
+                cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_fill(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         }
         cairo_translate(cr, m_fit.offsetX, m_fit.offsetY);
         cairo_scale(cr, m_fit.scale, m_fit.scale);
@@ -376,15 +394,14 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
     m_full = false;
     m_lastOverlay = overlay;
     std::swap(m_last, m_next);
-    // Everything on show was just drawn, so what was not is not needed now.
-    if (rects.size() == 1 && rects[0] == PixelRect{0, 0, m_width, m_height} && m_draws >= kSweepEveryDraws) {
+    if (sweep) {
         m_draws = 0;
         m_text.sweep();
         m_images.sweep();
         m_rasterCandidates.clear();
         for (auto it = m_rasters.begin(); it != m_rasters.end();) {
             if (it->second.used) {
-                (it++)->second.used = false;
+                ++it;
                 continue;
             }
             m_rasterBytes -= std::size_t(cairo_image_surface_get_stride(it->second.surface.get())) *

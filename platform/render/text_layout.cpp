@@ -14,20 +14,22 @@ guint16 channel16(const ColourTransform& t, int channel, std::uint8_t value) {
 
 }  // namespace
 
-TextLayouts::TextLayouts() {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    m_context.reset(pango_font_map_create_context(map));
+GObjectPtr<PangoContext> TextLayouts::makeContext() {
+    useTextFontsOnly();
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     // Unhinted, unrounded metrics: a layout does not depend on the scale it is drawn at,
     // so one layout serves every size of window and the same text draws the same everywhere.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(m_context.get(), options);
+    pango_cairo_context_set_font_options(context.get(), options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(m_context.get(), FALSE);
-    m_font = pango_font_description_from_string(kTextFamilies);
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    return context;
 }
+
+TextLayouts::TextLayouts() : m_context(makeContext()), m_font(pango_font_description_from_string(kTextFamilies)) {}
 
 TextLayouts::~TextLayouts() {
     m_entries.clear();

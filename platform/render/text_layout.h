@@ -49,6 +49,8 @@ public:
     // Drops layouts not used since the previous sweep.
     void sweep();
     std::size_t size() const { return m_entries.size(); }
+    // A context on this thread's default font map, set up as every layout's.
+    static GObjectPtr<PangoContext> makeContext();
 
 private:
     struct Key {

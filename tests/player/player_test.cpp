@@ -7,11 +7,15 @@
 #include <cstring>
 
 #include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/player/player.h"
+#include "platform/content/content_loader.h"
 #include "platform/player/run_player.h"
 #include "platform/runtime/clip.h"
 #include "support/test_pack.h"
@@ -205,7 +209,7 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
     for (int i = 0; i < 500 && player.sound().channelsPlaying() == 0; ++i) player.runFor(10);
     ASSERT_TRUE(player.sound().available()) << err.str();
     EXPECT_EQ(player.sound().channelsPlaying(), 1);
-    EXPECT_EQ(player.sound().chunksMade(), 1u);
+    EXPECT_EQ(player.sound().samplesMade(), 1u);
     // A restart rewinds the sound's own channel rather than taking another.
     const SoundAsset& tone = pack->sounds.at("s");
     const SoundKey key{99, 1, &tone};
@@ -335,17 +339,46 @@ TEST_F(PlayerTest, TheHttpClientIsMadeWhenTheFirstRequestMoves) {
 }
 
 TEST(RunPlayer, TheDriversFlagsAskForTheDriver) {
-    BehaviourRegistry registry;
     for (const char* flag : {"--script", "--monkey", "--seed", "--replay"}) {
         SCOPED_TRACE(flag);
-        std::ostringstream err;
-        const int status = runPlayer({flag, "1"}, registry, [] { return packFromJson(kTwoButtons); }, err);
-        EXPECT_EQ(status, 2);
-        EXPECT_EQ(err.str(), std::string("huruf: ") + flag + " is for the headless driver; add --headless\n");
+        HostOptions options;
+        std::string problem;
+        EXPECT_FALSE(readWindowFlags({flag, "1"}, options, problem));
+        EXPECT_EQ(problem, std::string(flag) + " is for the headless driver; add --headless");
     }
-    std::ostringstream err;
-    EXPECT_EQ(runPlayer({"--ads", "sometimes"}, registry, [] { return packFromJson(kTwoButtons); }, err), 2);
-    EXPECT_EQ(err.str(), "huruf: bad value \"sometimes\" for --ads\n");
+    HostOptions options;
+    std::string problem;
+    EXPECT_FALSE(readWindowFlags({"--ads", "sometimes"}, options, problem));
+    EXPECT_EQ(problem, "bad value \"sometimes\" for --ads");
+    EXPECT_TRUE(readWindowFlags({"--content", "somewhere", "--ads", "unsupported"}, options, problem)) << problem;
+    EXPECT_EQ(options.content, "somewhere");
+}
+
+// The pack loads on its own thread while the window starts; a refused one ends the run
+// with its content error before any window opens, and any other error reaches the caller.
+TEST_F(PlayerTest, APackLoadedMeanwhileIsRunOrItsRefusalReported) {
+    {
+        PackLoad load(std::nullopt, [] { return packFromJson(kTwoButtons); });
+        std::ostringstream err;
+        auto pack = load.take(err);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(pack->stage.width, 200);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_FALSE(load.take(err)) << "handed over once";
+    }
+    {
+        const ContentError refusal("content.json", "/stage", "missing");
+        PackLoad load(std::nullopt, [&]() -> std::unique_ptr<ContentPack> { throw refusal; });
+        BehaviourRegistry registry;
+        std::ostringstream err;
+        EXPECT_EQ(runPlayer({}, load, registry, err), 2);
+        EXPECT_EQ(err.str(), refusal.what() + std::string("\n"));
+    }
+    {
+        PackLoad load(std::nullopt, []() -> std::unique_ptr<ContentPack> { throw std::runtime_error("disk gone"); });
+        std::ostringstream err;
+        EXPECT_THROW(load.take(err), std::runtime_error);
+    }
 }
 
 }  // namespace

@@ -169,6 +169,26 @@ TEST(Renderer, KeptPicturesLookLikeTheItemsDrawnAfresh) {
     EXPECT_EQ(differing, 0);
 }
 
+// A full redraw draws everything on show, so the pictures kept for what is no longer on
+// show go with it, not one sweep later.
+TEST(Renderer, AFullRedrawLetsThePicturesOfWhatLeftTheScreenGo) {
+    RenderedStage stage(packText(R"(
+        "Dot": {"layers": [[{"shape": "ellipse", "x": 0, "y": 0, "width": 60, "height": 40, "fill": "#E09F3E",
+                             "stroke": "#000000", "strokeWidth": 2}]]},
+        "RootClip": {"layers": [[{"symbol": "Dot", "name": "d", "x": 20, "y": 20}]]})"));
+    stage.start();
+    for (int pass = 0; pass < 3; ++pass) {  // kept at the second sight
+        stage.renderer().invalidate();
+        stage.draw();
+    }
+    ASSERT_GT(stage.renderer().cachedPictureBytes(), 0u);
+    for (int i = 0; i < 30; ++i) stage.draw();  // nothing changes
+    stage.root().child("d")->setScaleX(2);  // a look not seen before
+    stage.renderer().invalidate();
+    stage.draw();
+    EXPECT_EQ(stage.renderer().cachedPictureBytes(), 0u);
+}
+
 TEST(Renderer, LetterboxBandsAroundTheFittedStage) {
     RenderedStage stage(withBox(R"("RootClip": {"layers": [[{"symbol": "Box", "x": 0, "y": 0}]]})"));
     stage.start();
