@@ -1,5 +1,7 @@
 #include "platform/player/sdl_sound_output.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <ostream>
@@ -10,9 +12,10 @@ namespace huruf {
 
 namespace {
 
+constexpr int kInitialChannels = 16;
 constexpr int kBufferFrames = 1024;
 
-// The event that wakes the frame loop when a decode or a voice finishes, or when the
+// The event that wakes the frame loop when a decode or a channel finishes, or when the
 // device has been idle long enough; the loop passes it over, and the runtime then polls us.
 std::atomic<Uint32> g_wakeEvent{0};
 
@@ -22,26 +25,12 @@ void wakeTheLoop() {
     if (event.type != 0) SDL_PushEvent(&event);
 }
 
+void channelFinished(int) { wakeTheLoop(); }
+
 Uint32 idleTimerDone(Uint32, void*) {
     wakeTheLoop();
     return 0;
 }
-
-// Holds the device's thread out of the voices while the frame loop changes them.
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : m_device(device) {
-        if (m_device) SDL_LockAudioDevice(m_device);
-    }
-    ~DeviceLock() {
-        if (m_device) SDL_UnlockAudioDevice(m_device);
-    }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
-
-private:
-    SDL_AudioDeviceID m_device;
-};
 
 }  // namespace
 
@@ -61,14 +50,10 @@ SdlSoundOutput::SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idle
 
 SdlSoundOutput::~SdlSoundOutput() {
     if (m_idleTimer) SDL_RemoveTimer(m_idleTimer);
-    if (m_open) closeDevice();
+    if (m_open) Mix_HaltChannel(-1);
+    m_chunks.clear();
+    if (m_open) Mix_CloseAudio();
     if (m_subsystems) SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
-}
-
-void SdlSoundOutput::fill(void* self, Uint8* stream, int bytes) {
-    auto& output = *static_cast<SdlSoundOutput*>(self);
-    if (mixVoices(output.m_voices, reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / sizeof(std::int16_t)))
-        wakeTheLoop();
 }
 
 bool SdlSoundOutput::openDevice() {
@@ -78,46 +63,68 @@ bool SdlSoundOutput::openDevice() {
         m_subsystems = SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
     }
     // The device takes the playback format as it is: SDL converts the mixed stream for the
-    // card, so no sound is ever converted or resized here.
-    SDL_AudioSpec want{};
-    want.freq = content::kPlaybackRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = content::kPlaybackChannels;
-    want.samples = kBufferFrames;
-    want.callback = &SdlSoundOutput::fill;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    m_device = m_subsystems ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
-    if (m_device == 0) {
+    // card, so no sound is ever converted or resized by the mixer.
+    if (!m_subsystems || Mix_OpenAudioDevice(content::kPlaybackRate, AUDIO_S16SYS, content::kPlaybackChannels,
+                                             kBufferFrames, nullptr, 0) != 0) {
         m_err << "huruf: no sound: " << SDL_GetError() << '\n';
         m_failed = true;
         return false;
     }
-    SDL_PauseAudioDevice(m_device, 0);
+    Mix_AllocateChannels(kInitialChannels);
+    Mix_ChannelFinished(channelFinished);
     m_open = true;
     return true;
 }
 
 void SdlSoundOutput::closeDevice() {
-    SDL_CloseAudioDevice(m_device);
-    m_device = 0;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
     m_open = false;
-    m_voices.clear();
+    m_channels.clear();
     m_idleSinceMs.reset();
+}
+
+Mix_Chunk* SdlSoundOutput::chunkFor(const PlaybackSamples& samples) {
+    auto it = m_chunks.find(&samples);
+    if (it != m_chunks.end()) return it->second.get();
+    Mix_Chunk* chunk = nullptr;
+    const std::size_t bytes = samples.samples.size() * sizeof(std::int16_t);
+    // The mixer plays our buffer as it is, in the device's format: what it holds is exactly
+    // what the loader counted (its budget keeps that far under the mixer's 4 GiB).
+    if (bytes > 0 && bytes <= UINT32_MAX)
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.samples.data())),
+                                  Uint32(bytes));
+    // A sound that cannot be made stays silent, and is not tried again.
+    return m_chunks.emplace(&samples, std::unique_ptr<Mix_Chunk, ChunkRelease>(chunk)).first->second.get();
+}
+
+int SdlSoundOutput::playOnFreeChannel(Mix_Chunk* chunk) {
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        // Every channel is busy: open more rather than cut a sound short.
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
+        channel = Mix_PlayChannel(-1, chunk, 0);
+    }
+    return channel;
 }
 
 void SdlSoundOutput::play(const PlaybackSamples& samples, const SoundKey& key) {
     if (samples.samples.empty() || !openDevice()) return;
+    Mix_Chunk* chunk = chunkFor(samples);
+    if (!chunk) return;
     m_idleSinceMs.reset();
-    const DeviceLock lock(m_device);
-    auto on = std::find_if(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.key == key; });
-    if (on != m_voices.end() && on->samples == &samples) {
-        on->at = 0;  // from its beginning
+    // Forget channels that have finished or moved on to another sound.
+    std::erase_if(m_channels, [](const OnChannel& c) { return !Mix_Playing(c.channel); });
+    auto on = std::find_if(m_channels.begin(), m_channels.end(), [&](const OnChannel& c) { return c.key == key; });
+    if (on != m_channels.end() && Mix_GetChunk(on->channel) == chunk) {
+        Mix_PlayChannel(on->channel, chunk, 0);  // from its beginning
         return;
     }
-    // The key's old sound plays on to its end, no longer the key's.
-    if (on != m_voices.end()) on->key.reset();
-    m_voices.push_back({&samples, 0, key});
+    if (on != m_channels.end()) m_channels.erase(on);
+    const int channel = playOnFreeChannel(chunk);
+    if (channel < 0) return;
+    std::erase_if(m_channels, [&](const OnChannel& c) { return c.channel == channel; });
+    m_channels.push_back({key, channel});
 }
 
 void SdlSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
@@ -136,8 +143,8 @@ void SdlSoundOutput::stoppedAll(int) {
     // A sound still waiting for its samples counts as playing: it never starts.
     m_waiting.clear();
     if (!m_open) return;
-    const DeviceLock lock(m_device);
-    m_voices.clear();
+    Mix_HaltChannel(-1);
+    m_channels.clear();
 }
 
 void SdlSoundOutput::poll() {
@@ -158,7 +165,7 @@ void SdlSoundOutput::poll() {
 
 void SdlSoundOutput::closeWhenIdle() {
     if (!m_open) return;
-    if (channelsPlaying() > 0 || !m_waiting.empty()) {
+    if (Mix_Playing(-1) > 0 || !m_waiting.empty()) {
         m_idleSinceMs.reset();
         return;
     }
@@ -174,10 +181,6 @@ void SdlSoundOutput::closeWhenIdle() {
     if (now - *m_idleSinceMs >= m_idleCloseMs) closeDevice();
 }
 
-int SdlSoundOutput::channelsPlaying() const {
-    if (!m_open) return 0;
-    const DeviceLock lock(m_device);
-    return int(m_voices.size());
-}
+int SdlSoundOutput::channelsPlaying() const { return m_open ? Mix_Playing(-1) : 0; }
 
 }  // namespace huruf

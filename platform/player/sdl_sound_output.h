@@ -1,7 +1,7 @@
 #pragma once
-// The runtime's sounds on the sound card through SDL's audio device. The runtime's mixer
-// decides what plays; this only echoes it: a start adds a voice, a restart rewinds the
-// voice it is on, a stop-all ends every voice. The device's thread adds the voices up.
+// The runtime's sounds on the sound card through SDL2_mixer. The runtime's mixer decides
+// what plays; this only echoes it: a start plays the sound's chunk on a free channel, a
+// restart rewinds the channel it is on, a stop-all halts every channel.
 //
 // A sound's samples are decoded and converted to the device's own format off the frame
 // loop, once per file; a sound started before they are ready starts when they are, unless
@@ -9,7 +9,7 @@
 // when a sound starts and closes after some seconds of silence, so an idle app has no audio
 // thread waking, while a lesson's pauses between phrases do not reopen it each time.
 
-#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdint>
@@ -21,7 +21,6 @@
 
 #include "platform/sound/playback_sample_store.h"
 #include "platform/sound/sound_mixer.h"
-#include "platform/sound/voice_mix.h"
 
 namespace huruf {
 
@@ -42,14 +41,17 @@ public:
     // False once the device failed to open.
     bool available() const { return !m_failed; }
     bool deviceOpen() const { return m_open; }
-    // Voices playing now, sample sets made (one per file), sounds waiting for their
-    // samples, files being decoded.
+    // Channels playing now, chunks made (one per file), sounds waiting for their samples,
+    // files being decoded.
     int channelsPlaying() const;
-    std::size_t samplesMade() const { return m_store.made(); }
+    std::size_t chunksMade() const { return m_chunks.size(); }
     std::size_t waiting() const { return m_waiting.size(); }
     std::size_t decoding() const { return m_store.outstanding(); }
 
 private:
+    struct ChunkRelease {
+        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    };
     struct Waiting {
         SoundKey key;
         const SoundAsset* sound;
@@ -57,8 +59,9 @@ private:
     bool openDevice();
     void closeDevice();
     void play(const PlaybackSamples& samples, const SoundKey& key);
+    Mix_Chunk* chunkFor(const PlaybackSamples& samples);
+    int playOnFreeChannel(Mix_Chunk* chunk);
     void closeWhenIdle();
-    static void fill(void* self, Uint8* stream, int bytes);
 
     // SDL's event queue, held up until the decoding thread has ended: that thread and the
     // mixer's callbacks wake the frame loop through it, even while the window is torn down.
@@ -76,10 +79,14 @@ private:
     bool m_subsystems = false;
     std::optional<std::uint64_t> m_idleSinceMs;
     int m_idleTimer = 0;
-    // The samples outlive the voices that play them, so they are declared first.
+    // The samples outlive the chunks made over them, so they are declared first.
     PlaybackSampleStore m_store;
-    SDL_AudioDeviceID m_device = 0;
-    std::vector<Voice> m_voices;  // the device's thread's while it is open, under its lock
+    std::unordered_map<const PlaybackSamples*, std::unique_ptr<Mix_Chunk, ChunkRelease>> m_chunks;
+    struct OnChannel {
+        SoundKey key;
+        int channel;
+    };
+    std::vector<OnChannel> m_channels;
     std::vector<Waiting> m_waiting;
 };
 

@@ -39,8 +39,6 @@ public:
     std::vector<const PlaybackSamples*> collect();
     // Decodes requested and not yet collected.
     std::size_t outstanding() const { return m_requested.size(); }
-    // Sample sets collected, one per file.
-    std::size_t made() const { return m_ready.size(); }
 
 private:
     // Sounds that name one file share one view of it; a tone is its own source.

@@ -209,7 +209,7 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
     for (int i = 0; i < 500 && player.sound().channelsPlaying() == 0; ++i) player.runFor(10);
     ASSERT_TRUE(player.sound().available()) << err.str();
     EXPECT_EQ(player.sound().channelsPlaying(), 1);
-    EXPECT_EQ(player.sound().samplesMade(), 1u);
+    EXPECT_EQ(player.sound().chunksMade(), 1u);
     // A restart rewinds the sound's own channel rather than taking another.
     const SoundAsset& tone = pack->sounds.at("s");
     const SoundKey key{99, 1, &tone};

@@ -1,6 +1,6 @@
 // The window's sound output on SDL's dummy audio driver, polled as the frame loop polls it:
 // samples are made off the loop, a sound starts when they are ready unless every sound was
-// stopped first, one file makes one set of samples, voices add up, and the device is open only while something
+// stopped first, one file makes one chunk, and the device is open only while something
 // sounds.
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST_F(SdlSoundOutputTest, ASoundStartsWhenItsSamplesAreReady) {
     EXPECT_EQ(output.channelsPlaying(), 0);
     ASSERT_TRUE(pollUntil(output, [&] { return output.waiting() == 0; })) << m_err.str();
     EXPECT_EQ(output.channelsPlaying(), 2);
-    EXPECT_EQ(output.samplesMade(), 1u);
+    EXPECT_EQ(output.chunksMade(), 1u);
     EXPECT_EQ(m_err.str(), "");
 }
 
@@ -64,7 +64,7 @@ TEST_F(SdlSoundOutputTest, AStopAllBeforeTheSamplesAreReadyMeansTheSoundNeverSta
     EXPECT_EQ(output.channelsPlaying(), 1);
 }
 
-TEST_F(SdlSoundOutputTest, SoundsNamingOneFileShareOneSetOfSamples) {
+TEST_F(SdlSoundOutputTest, SoundsNamingOneFileShareOneChunk) {
     std::map<std::string, std::string> sounds;
     for (int i = 0; i < 20; ++i) sounds["s" + std::to_string(i)] = R"({"file": "one.ogg"})";
     auto pack = test::soundPack(sounds, {{"one.ogg", test::makeOgg(1, 16000, 48000)}});
@@ -72,7 +72,7 @@ TEST_F(SdlSoundOutputTest, SoundsNamingOneFileShareOneSetOfSamples) {
     std::uint64_t serial = 0;
     for (const auto& [id, sound] : pack->sounds) output.started(sound, {++serial, 1, &sound});
     ASSERT_TRUE(pollUntil(output, [&] { return output.waiting() == 0; })) << m_err.str();
-    EXPECT_EQ(output.samplesMade(), 1u);
+    EXPECT_EQ(output.chunksMade(), 1u);
     EXPECT_EQ(output.channelsPlaying(), 20);
 }
 
