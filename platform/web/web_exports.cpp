@@ -70,6 +70,8 @@ EMSCRIPTEN_KEEPALIVE double huruf_stage_background() {
 
 // Runs what is due; 1 when the commands changed.
 EMSCRIPTEN_KEEPALIVE int huruf_frame() { return g_host && g_host->frame() ? 1 : 0; }
+// Milliseconds until the next frame is due, 0 when one is owed now, -1 when all is still.
+EMSCRIPTEN_KEEPALIVE double huruf_next_due_ms() { return g_host ? g_host->msUntilDue() : -1; }
 EMSCRIPTEN_KEEPALIVE const double* huruf_commands() { return g_host ? g_host->commands().commands().data() : nullptr; }
 EMSCRIPTEN_KEEPALIVE int huruf_command_count() { return g_host ? int(g_host->commands().commands().size()) : 0; }
 EMSCRIPTEN_KEEPALIVE int huruf_hand_cursor() { return g_host && g_host->handCursor() ? 1 : 0; }

@@ -7,6 +7,8 @@
 #include "platform/runtime/display_object.h"
 #include "platform/web/page_imports.h"
 
+#include <algorithm>
+
 namespace huruf {
 
 // The app's debug log goes to the browser's console.
@@ -88,6 +90,14 @@ bool WebHost::frame() {
     const FrameView view = m_host->frame();
     m_hand = view.handCursor;
     return m_commands.write(view);
+}
+
+double WebHost::msUntilDue() {
+    if (!m_started || m_host->runtime().hasQuit()) return -1;
+    if (m_dirty) return 0;
+    const std::optional<std::int64_t> due = m_host->nextDueUs();
+    if (!due) return -1;
+    return std::max(0.0, double(*due - m_clock.nowUs()) / 1000.0);
 }
 
 std::optional<StageBox> WebHost::linkCheckHoldBox() const {

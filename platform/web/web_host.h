@@ -66,6 +66,9 @@ public:
     bool started() const { return m_started; }
     // Runs what is due by now; true when the commands changed and the page should draw.
     bool frame();
+    // How long the page may sleep before the next frame: milliseconds until a tick or a timer
+    // is due, 0 when a change waits to be drawn, -1 when all is still (or the app has ended).
+    double msUntilDue();
     // The canvas's size in device pixels, which the stage is fitted into with bands.
     void setOutputSize(int width, int height);
     const StageFit& fit() const { return m_fit; }

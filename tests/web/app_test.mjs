@@ -219,15 +219,19 @@ try {
     await page.close();
   });
 
-  await check('an idle menu draws no frame for two seconds', async () => {
+  await check('an idle menu neither runs nor draws a frame for two seconds, and the pointer wakes it', async () => {
     const page = await openApp(browser, site.url + '/');
     await startApp(page, menuFrame);
     await page.mouse.move(2, 798);  // over no button
     await sleep(500);
-    const before = await page.evaluate(() => window.huruf.draws());
+    const count = () => page.evaluate(() => ({ draws: window.huruf.draws(), runs: window.huruf.framesRun() }));
+    const before = await count();
     await sleep(2000);
-    const after = await page.evaluate(() => window.huruf.draws());
-    expect(after === before, `${after - before} frames drawn`);
+    const after = await count();
+    expect(after.draws === before.draws, `${after.draws - before.draws} frames drawn`);
+    expect(after.runs === before.runs, `the loop ran ${after.runs - before.runs} frames`);
+    await page.mouse.move(640, 400);
+    await page.waitForFunction((n) => window.huruf.framesRun() > n, { timeout: 2000 }, after.runs);
     await page.close();
   });
 } finally {

@@ -4,8 +4,10 @@
 // credentials go with a request, and nothing is cached: the tiles are fetched anew each time.
 
 export class Fetcher {
-  constructor(module) {
+  // `changed()` is called after the module was told of a transfer's progress or end.
+  constructor(module, changed = () => {}) {
     this.module = module;
+    this.changed = changed;
     this.transfers = new Map();  // id -> AbortController
   }
 
@@ -16,6 +18,7 @@ export class Fetcher {
     m.stringToUTF8(reason, ptr, bytes);
     m._huruf_fetch_failed(id, ptr);
     m._huruf_free(ptr);
+    this.changed();
   }
 
   async fetch(id, url, maxBytes, timeoutMs, picture) {
@@ -49,7 +52,10 @@ export class Fetcher {
           return this.fail(id, 'the answer is larger than ' + maxBytes + ' bytes');
         }
         chunks.push(value);
-        if (picture && this.transfers.has(id)) this.module._huruf_fetch_progress(id, received, announced);
+        if (picture && this.transfers.has(id)) {
+          this.module._huruf_fetch_progress(id, received, announced);
+          this.changed();
+        }
       }
       if (!this.transfers.delete(id)) return;  // cancelled meanwhile
       const m = this.module, ptr = m._huruf_alloc(received);
@@ -59,6 +65,7 @@ export class Fetcher {
         at += chunk.length;
       }
       m._huruf_fetch_done(id, ptr, received);
+      this.changed();
     } catch (error) {
       this.fail(id, abort.signal.aborted ? 'the transfer took too long' : 'the transfer failed: ' + error.message);
     } finally {

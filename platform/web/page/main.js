@@ -89,6 +89,7 @@ function resize() {
     fit = { scale, x: (canvas.width - w * scale) / 2, y: (canvas.height - h * scale) / 2 };
   }
   dirty = true;
+  wake();
   if (!started && !left) drawPrompt();  // a page that failed keeps its notice alone
 }
 
@@ -113,8 +114,32 @@ function drawPrompt() {
   }
 }
 
+// The frame loop runs only while something is due: a tick while a clip moves or a sound
+// plays, a timer, a change not drawn yet. When all is still it sleeps, and input, a fetch's
+// end, a resize or the tests' hooks wake it: an idle screen costs a phone nothing.
+let frameAsked = false, sleepTimer = null, framesRun = 0;
+
+function wake() {
+  if (!started || left || frameAsked) return;
+  clearTimeout(sleepTimer);
+  sleepTimer = null;
+  frameAsked = true;
+  requestAnimationFrame(frame);
+}
+
+function sleepUntilDue() {
+  const ms = dirty ? 0 : module._huruf_next_due_ms();
+  if (ms < 0) return;  // all still
+  // A frame's worth away or less: the next animation frame; further: a timer first, woken a
+  // little early so the frame still lands on the animation clock.
+  if (ms <= 20) wake();
+  else sleepTimer = setTimeout(wake, ms - 10);
+}
+
 function frame() {
+  frameAsked = false;
   if (left) return;
+  ++framesRun;
   const changed = module._huruf_frame();
   if (changed || dirty) {
     dirty = false;
@@ -128,7 +153,7 @@ function frame() {
     input.leave();
     return;
   }
-  requestAnimationFrame(frame);
+  sleepUntilDue();
 }
 
 // The first tap or key: audio may start from inside its dispatch only, so it is let start
@@ -145,7 +170,7 @@ function start() {
   started = true;
   module._huruf_start();
   dirty = true;
-  requestAnimationFrame(frame);
+  wake();
 }
 
 // The module, compiled as its bytes arrive (the server sends it as application/wasm; from
@@ -169,6 +194,7 @@ const app = {
       return;
     }
     module._huruf_pointer(phase, x, y);
+    wake();
     if (phase === 2 && pendingLink) {
       openTab(pendingLink);
       pendingLink = null;
@@ -184,6 +210,7 @@ const app = {
     module.stringToUTF8(name, p, bytes);
     const meaning = module._huruf_key(p);
     module._huruf_free(p);
+    wake();
     return meaning !== 0;
   },
 };
@@ -220,7 +247,7 @@ async function load() {
   if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
   performance.mark('huruf-loaded');
   audio.module = module;
-  fetcher = new Fetcher(module);
+  fetcher = new Fetcher(module, wake);
   drawer = new Drawer(canvas, module, new Pictures(module));
   await fonts;
   loaded = true;
@@ -252,15 +279,15 @@ window.huruf = {
     module._huruf_test_hold_clock();
     module._huruf_start();
     dirty = true;
-    if (!started) {
-      started = true;
-      requestAnimationFrame(frame);
-    }
+    started = true;
+    wake();
   },
   ticks: (count) => {
     module._huruf_test_ticks(count);
     dirty = true;
+    wake();
   },
+  framesRun: () => framesRun,
   // Draws the whole picture again now (with `forget`, laying out its texts and scaling its
   // pictures again too); returns the milliseconds it took and the commands drawn.
   redraw: (forget = false) => {
@@ -291,6 +318,7 @@ window.huruf = {
     module.stringToUTF8(path, p, bytes);
     const found = module._huruf_test_click(p) === 1;
     module._huruf_free(p);
+    wake();
     return found;
   },
 };
