@@ -81,10 +81,9 @@ def _palette(pack: Pack) -> ClipSymbol:
 
 
 def _current_colour(pack: Pack) -> ClipSymbol:
-    """A paint blob, white until a colour is chosen."""
+    """A round swatch like the palette's, white until a colour is chosen."""
     swatch = pack.clip("CurrentColourSwatch")
-    swatch.add_shape("art", circle(40, 36, 34, PALE, OUTLINE, 4))
-    swatch.add_shape("art", circle(20, 62, 11, PALE, OUTLINE, 3))
+    swatch.add_shape("art", circle(40, 40, 34, PALE, OUTLINE, 4))
     return swatch
 
 
