@@ -2,7 +2,6 @@
 // The loaded content: immutable definitions shared by every instance made from them.
 // Instances (clips, buttons, text fields) live in the runtime and point back here.
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -114,11 +113,6 @@ struct Symbol {
     // first frame and the frame after its last. Between two of them, every frame places
     // the same instances, so an arrival there has nothing to remove or create.
     std::vector<int> placementChanges;
-    bool samePlacements(int a, int b) const {
-        // Both frames lie between the same two changes.
-        auto run = [this](int frame) { return std::upper_bound(placementChanges.begin(), placementChanges.end(), frame); };
-        return run(a) == run(b);
-    }
     void notePlacementChanges();  // fills placementChanges from the items
 
     // button
