@@ -157,23 +157,34 @@ void JsonObject::noteMembers(const std::string_view* begin, const std::string_vi
     m_members.fill(JsonDocument::kNone);
     m_view.requireObject();
     const JsonDocument& doc = *m_view.m_doc;
+    // Members mostly come in the order of the allowed keys, so the key after the last one
+    // found is tried before the others.
+    std::size_t next = 0;
     for (auto i = m_view.node().first; i != JsonDocument::kNone; i = doc.node(i).next) {
         const std::string_view key = doc.key(doc.node(i));
-        std::size_t at = 0;
-        while (at < m_allowedCount && !sameKey(m_allowed[at], key)) ++at;
-        if (at == m_allowedCount) m_view.child(i, 0).fail("unknown key \"" + std::string(key) + "\"");
+        std::size_t at = next;
+        if (at >= m_allowedCount || !sameKey(m_allowed[at], key)) {
+            at = 0;
+            while (at < m_allowedCount && !sameKey(m_allowed[at], key)) ++at;
+            if (at == m_allowedCount) m_view.child(i, 0).fail("unknown key \"" + std::string(key) + "\"");
+        }
         m_members[at] = i;  // keys are distinct: the parser refuses an object that repeats one
+        next = at + 1;
     }
 }
 
 std::optional<JsonView> JsonObject::find(std::string_view key) const {
-    for (std::size_t at = 0; at < m_allowedCount; ++at) {
-        // The caller names the key with the same literal as its list of allowed keys, mostly.
-        if (m_allowed[at].data() != key.data() && !sameKey(m_allowed[at], key)) continue;
-        if (m_members[at] == JsonDocument::kNone) return std::nullopt;
-        return m_view.child(m_members[at], 0);
+    // The caller names the key with the same literal as its list of allowed keys, mostly, so
+    // the literals are compared first and the texts only when none is the same.
+    std::size_t at = 0;
+    while (at < m_allowedCount && m_allowed[at].data() != key.data()) ++at;
+    if (at == m_allowedCount || m_allowed[at].size() != key.size()) {
+        at = 0;
+        while (at < m_allowedCount && !sameKey(m_allowed[at], key)) ++at;
+        if (at == m_allowedCount) return m_view.member(key);
     }
-    return m_view.member(key);
+    if (m_members[at] == JsonDocument::kNone) return std::nullopt;
+    return m_view.child(m_members[at], 0);
 }
 
 JsonView JsonObject::get(std::string_view key) const {
