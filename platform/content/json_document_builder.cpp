@@ -94,11 +94,20 @@ bool JsonDocumentBuilder::key(std::string_view k) {
         top.key = index;
     }
     top.haveKey = true;
+    KeyStamp& stamp = m_keyStamp[top.key];
+    if (stamp.node == top.node) {
+        top.mayRepeat = true;
+    } else {
+        const auto depth = static_cast<std::uint32_t>(m_frames.size() - 1);
+        if (stamp.node != JsonDocument::kNone && stamp.depth < depth && m_frames[stamp.depth].node == stamp.node)
+            m_frames[stamp.depth].mayRepeat = true;
+        stamp = KeyStamp{top.node, depth};
+    }
     return true;
 }
 
 bool JsonDocumentBuilder::endObject() {
-    if (!checkDuplicateKeys()) return false;
+    if (m_frames.back().mayRepeat && !checkDuplicateKeys()) return false;
     m_frames.pop_back();
     return true;
 }
@@ -137,6 +146,7 @@ std::uint32_t JsonDocumentBuilder::intern(std::string_view s) {
     m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
     m_doc.m_chars.append(s);
     m_keyAfter.push_back(0);
+    m_keyStamp.emplace_back();
     slot = Slot{index, hash};
     ++m_strings;
     return index;

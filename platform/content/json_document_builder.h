@@ -59,6 +59,7 @@ private:
         std::uint32_t key = 0;
         bool haveKey = false;
         bool object = false;
+        bool mayRepeat = false;  // objects: whether the check for repeated keys must run
     };
 
     std::uint32_t intern(std::string_view s);
@@ -108,6 +109,15 @@ private:
     // By a key's index, the key that followed it in the last object that had it (index 0:
     // the first key of an object).
     std::vector<std::uint32_t> m_keyAfter{0};
+    // By a string's index, the object that last had it as a key and that object's depth
+    // (its frame), so that a key met again in the same object marks the object for the
+    // check of repeated keys. A nested object that takes over the stamp of an open outer
+    // one marks the outer one, which may then meet the key again unseen.
+    struct KeyStamp {
+        std::uint32_t node = JsonDocument::kNone;
+        std::uint32_t depth = 0;
+    };
+    std::vector<KeyStamp> m_keyStamp{KeyStamp{}};
     std::string m_errorPointer, m_errorProblem;
 };
 

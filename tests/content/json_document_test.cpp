@@ -105,6 +105,43 @@ TEST(JsonDocument, RefusesWhatTheFullParserRefuses) {
     }
 }
 
+// A key is checked for repeats where its object closes; nested objects that use the same
+// keys neither hide a repeat in the object around them nor count as one.
+TEST(JsonDocument, RepeatedKeysAreFoundPastNestedObjectsThatUseThem) {
+    struct Refused {
+        const char* text;
+        const char* pointer;
+        const char* problem;
+    };
+    const Refused refused[] = {
+        {R"({"a": {"a": 1}, "a": 2})", "/a", "duplicate key \"a\""},
+        {R"({"x": [{"y": {"x": 1}}], "x": 2})", "/x", "duplicate key \"x\""},
+        {R"({"o": {"k": 1, "n": {"k": 2}, "k": 3}})", "/o/k", "duplicate key \"k\""},
+        {R"([{"a": 1}, {"a": 1, "b": {"a": 2}, "a": 3}])", "/1/a", "duplicate key \"a\""},
+        {R"({"b": 1, "a": {"b": {"a": 1}}, "a": 2, "b": 3})", "/b", "duplicate key \"b\""},
+    };
+    for (const Refused& one : refused) {
+        SCOPED_TRACE(one.text);
+        try {
+            JsonDocument::parse(one.text, "t.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.pointer(), one.pointer);
+            EXPECT_EQ(e.problem(), one.problem);
+        }
+    }
+    const char* const accepted[] = {
+        R"({"a": {"a": {"a": 1}}, "b": {"a": 1, "b": 2}})",
+        R"([{"a": 1}, {"a": 2}, {"b": {"a": 3}, "a": 4}])",
+        R"({"k": [{"k": [{"k": 1}]}], "n": {"k": 2}})",
+    };
+    for (const char* text : accepted) {
+        SCOPED_TRACE(text);
+        const JsonDocument doc = JsonDocument::parse(text, "t.json");
+        expectSame(doc, 0, Json::parse(text), "");
+    }
+}
+
 // The fast reader skips plain bytes of a string eight at a time: a byte that needs a look,
 // at any place in a word and in the last few bytes of the text, is still found and judged
 // as the full parser judges it.
