@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "platform/content/printable.h"
 #include "platform/headless/headless_options.h"
@@ -73,10 +75,21 @@ int runScript(HeadlessSession& session, ScriptReader& reader, const std::string&
     return failed ? 1 : 0;
 }
 
+// Keeps a pack until the process ends, reachable from here so that a leak checker does
+// not count it: the system takes back its memory at once. Out of memory, it is freed now.
+void keepUntilTheProcessEnds(std::unique_ptr<ContentPack> pack) noexcept {
+    try {
+        static auto* const kept = new std::vector<std::unique_ptr<ContentPack>>();
+        kept->push_back(std::move(pack));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 }  // namespace
 
 int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& registry,
-                const DefaultPackLoader& loadDefault, std::istream& in, std::ostream& out, std::ostream& err) {
+                const DefaultPackLoader& loadDefault, std::istream& in, std::ostream& out, std::ostream& err,
+                bool packLastsTheProcess) {
     try {
         std::string problem;
         const auto options = parseHeadlessOptions(args, problem);
@@ -85,8 +98,16 @@ int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& r
             return 2;
         }
 
-        const std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err);
+        std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err);
         if (!pack) return 2;
+        // Declared after the pack, so that it hands the pack on once the run below has let go.
+        struct Keeper {
+            std::unique_ptr<ContentPack>& pack;
+            bool keep;
+            ~Keeper() {
+                if (keep) keepUntilTheProcessEnds(std::move(pack));
+            }
+        } keeper{pack, packLastsTheProcess};
 
         if (options->monkeyEvents) {
             MonkeyOptions monkey;
