@@ -209,7 +209,7 @@ void readSymbols(const JsonObject& top, ContentPack& pack, const std::optional<J
     originsInOrder.reserve(inDocumentOrder.size());
     for (Symbol* symbol : inDocumentOrder) originsInOrder.push_back(&origins[symbol]);
     constexpr std::size_t kSymbolsForHelpers = 64;
-    constexpr unsigned kSymbolHelpers = 3;
+    constexpr unsigned kSymbolHelpers = 5;
     HelpedWork reading(values.size(), values.size() >= kSymbolsForHelpers ? kSymbolHelpers : 0, [&](std::size_t i) {
         readSymbol(values[i], *inDocumentOrder[i], pack, *originsInOrder[i]);
     });

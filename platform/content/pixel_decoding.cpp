@@ -12,9 +12,10 @@ namespace huruf::content {
 namespace {
 
 // How many helpers decode a pack's images while the loader's own thread reads on; it joins
-// them when it is done. A few pictures are not worth a thread.
+// them when it is done. A few pictures are not worth a thread, and more than four leave
+// the symbols, read on helpers of their own meanwhile, short of processors.
 unsigned helperThreads(std::size_t files) {
-    constexpr std::size_t kFilesPerThread = 8, kMaxThreads = 8;
+    constexpr std::size_t kFilesPerThread = 8, kMaxThreads = 5;
     return unsigned(std::clamp<std::size_t>(files / kFilesPerThread, 1, kMaxThreads)) - 1;
 }
 
