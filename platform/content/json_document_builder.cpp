@@ -84,24 +84,28 @@ bool JsonDocumentBuilder::key(std::string_view k) {
     Frame& top = m_frames.back();
     // Objects of one kind list their keys in the same order, so the key that followed the
     // previous one last time is tried before the table.
-    const std::uint32_t guess = m_keyAfter[top.key];
+    const std::uint32_t guess = m_facts[top.key].after;
     const JsonDocument::Text& t = m_doc.m_keys[guess];
-    if (guess != 0 && t.length == k.size() && sameBytes(m_doc.m_chars.data() + t.offset, k.data(), k.size())) {
-        top.key = guess;
-    } else {
-        const std::uint32_t index = intern(k);
-        m_keyAfter[top.key] = index;
-        top.key = index;
-    }
+    if (guess != 0 && t.length == k.size() && sameBytes(m_doc.m_chars.data() + t.offset, k.data(), k.size()))
+        return takeKey(top, guess);
+    const std::uint32_t index = intern(k);
+    m_facts[top.key].after = index;
+    return takeKey(top, index);
+}
+
+bool JsonDocumentBuilder::takeKey(Frame& top, std::uint32_t index) {
+    top.key = index;
     top.haveKey = true;
-    KeyStamp& stamp = m_keyStamp[top.key];
-    if (stamp.node == top.node) {
+    StringFacts& facts = m_facts[index];
+    if (facts.stampNode == top.node) {
         top.mayRepeat = true;
     } else {
         const auto depth = static_cast<std::uint32_t>(m_frames.size() - 1);
-        if (stamp.node != JsonDocument::kNone && stamp.depth < depth && m_frames[stamp.depth].node == stamp.node)
-            m_frames[stamp.depth].mayRepeat = true;
-        stamp = KeyStamp{top.node, depth};
+        if (facts.stampNode != JsonDocument::kNone && facts.stampDepth < depth &&
+            m_frames[facts.stampDepth].node == facts.stampNode)
+            m_frames[facts.stampDepth].mayRepeat = true;
+        facts.stampNode = top.node;
+        facts.stampDepth = depth;
     }
     return true;
 }
@@ -145,8 +149,10 @@ std::uint32_t JsonDocumentBuilder::intern(std::string_view s) {
     const auto index = static_cast<std::uint32_t>(m_doc.m_keys.size());
     m_doc.m_keys.push_back({static_cast<std::uint32_t>(m_doc.m_chars.size()), static_cast<std::uint32_t>(s.size())});
     m_doc.m_chars.append(s);
-    m_keyAfter.push_back(0);
-    m_keyStamp.emplace_back();
+    const bool plain = std::none_of(s.begin(), s.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    m_facts.push_back(StringFacts{0, JsonDocument::kNone, 0, plain});
     slot = Slot{index, hash};
     ++m_strings;
     return index;

@@ -33,6 +33,20 @@ public:
     }
     bool string(std::string_view v);
     bool key(std::string_view k);
+    // The key that followed the last one in the last object of this kind, when it is written
+    // in JSON as it reads; empty when there is none. A reader that finds it next in the text
+    // takes it with expectedKeyFound() instead of reading it and calling key().
+    std::string_view expectedKey() const {
+        const Frame& top = m_frames.back();
+        const StringFacts& facts = m_facts[m_facts[top.key].after];
+        if (!facts.plain) return {};
+        const JsonDocument::Text& t = m_doc.m_keys[m_facts[top.key].after];
+        return {m_doc.m_chars.data() + t.offset, t.length};
+    }
+    bool expectedKeyFound() {
+        Frame& top = m_frames.back();
+        return takeKey(top, m_facts[top.key].after);
+    }
     bool startObject() { return open(JsonDocument::Type::Object); }
     bool startArray() { return open(JsonDocument::Type::Array); }
     bool endObject();
@@ -108,16 +122,19 @@ private:
     std::size_t m_strings = 0;
     // By a key's index, the key that followed it in the last object that had it (index 0:
     // the first key of an object).
-    std::vector<std::uint32_t> m_keyAfter{0};
-    // By a string's index, the object that last had it as a key and that object's depth
-    // (its frame), so that a key met again in the same object marks the object for the
+    // Also by a string's index: the object that last had it as a key and that object's
+    // depth (its frame), so that a key met again in the same object marks the object for the
     // check of repeated keys. A nested object that takes over the stamp of an open outer
-    // one marks the outer one, which may then meet the key again unseen.
-    struct KeyStamp {
-        std::uint32_t node = JsonDocument::kNone;
-        std::uint32_t depth = 0;
+    // one marks the outer one, which may then meet the key again unseen. And whether it is
+    // written in JSON as it reads (no quote, backslash or control character).
+    struct StringFacts {
+        std::uint32_t after = 0;
+        std::uint32_t stampNode = JsonDocument::kNone;
+        std::uint32_t stampDepth = 0;
+        bool plain = false;
     };
-    std::vector<KeyStamp> m_keyStamp{KeyStamp{}};
+    std::vector<StringFacts> m_facts{StringFacts{}};
+    bool takeKey(Frame& top, std::uint32_t index);
     std::string m_errorPointer, m_errorProblem;
 };
 

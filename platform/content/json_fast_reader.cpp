@@ -76,11 +76,20 @@ private:
     }
 
 
-    // An object member's key and its colon.
+    // An object member's key and its colon. The key the builder expects is compared in
+    // place: it holds no quote, backslash or control character, and is well-formed UTF-8,
+    // so the same bytes and a quote after them are that key, read as JSON.
     bool key() {
         if (m_p == m_end || *m_p != '"') return false;
-        std::string_view k;
-        if (!string(k) || !m_builder.key(k)) return false;
+        const std::string_view expected = m_builder.expectedKey();
+        if (!expected.empty() && std::size_t(m_end - m_p) > expected.size() + 1 && m_p[expected.size() + 1] == '"' &&
+            std::memcmp(m_p + 1, expected.data(), expected.size()) == 0) {
+            m_p += expected.size() + 2;
+            if (!m_builder.expectedKeyFound()) return false;
+        } else {
+            std::string_view k;
+            if (!string(k) || !m_builder.key(k)) return false;
+        }
         skipSpace();
         if (m_p == m_end || *m_p != ':') return false;
         ++m_p;

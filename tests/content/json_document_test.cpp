@@ -181,5 +181,32 @@ TEST(JsonDocument, AStringAtTheEndOfTheTextIsReadInsideIt) {
     }
 }
 
+// The key an object of one kind had last is compared in place: a key that only starts like
+// it, runs on past it, is written with escapes or ends the text is read as JSON reads it,
+// and a key that was written with an escaped quote is never taken as plain bytes.
+TEST(JsonDocument, AnExpectedKeyIsTakenOnlyWhenTheTextHoldsExactlyIt) {
+    const std::string first = R"([{"key": 1, "next": 2}, )";
+    const std::string seconds[] = {
+        R"({"key": 3, "next": 4}])", R"({"ke": 3, "next": 4}])", R"({"keys": 3, "next": 4}])",
+        R"({"k\u0065y": 3, "nex\t": 4}])", R"({"key": 3, "nextt": 4}])", R"({"key": 3, "nex": 4}])",
+        R"({"key": 3, "next")", R"({"key": 3, "next)", R"({"key": 3, "nex)", R"({"key)",
+    };
+    for (const std::string& second : seconds) {
+        const std::string written = first + second;
+        SCOPED_TRACE(written);
+        const auto bytes = std::make_unique<char[]>(written.size());
+        std::memcpy(bytes.get(), written.data(), written.size());
+        const std::string_view text(bytes.get(), written.size());
+        JsonDocument doc;
+        JsonDocumentBuilder builder(doc, text);
+        const bool fast = readJsonFast(text, builder);
+        EXPECT_EQ(fast, Json::accept(written));
+        if (fast) expectSame(doc, 0, Json::parse(written), "");
+    }
+    const std::string quoted = R"([{"a\"b": 1}, {"a\"b": 2}])";
+    expectSame(JsonDocument::parse(quoted, "t.json"), 0, Json::parse(quoted), "");
+    EXPECT_THROW(JsonDocument::parse(R"([{"a\"b": 1}, {"a"b": 2}])", "t.json"), ContentError);
+}
+
 }  // namespace
 }  // namespace huruf::content
