@@ -81,6 +81,9 @@ private:
     // Appends a node as the next child of the open container (or as the root); kNone
     // when the document already holds as many values as it may. Called for every value,
     // so written here to be inlined.
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     std::uint32_t add(JsonDocument::Type type) {
         const auto index = static_cast<std::uint32_t>(m_doc.m_nodes.size());
         if (index >= kMaxJsonValues) [[unlikely]]

@@ -50,6 +50,10 @@ private:
     void skipSpace() {
         // Compact text has no space at all, and a printed one mostly a single space.
         if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ') return;
+        if (m_end - m_p >= 2 && *m_p == ' ' && static_cast<unsigned char>(m_p[1]) > ' ') {
+            ++m_p;
+            return;
+        }
         while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
     }
 
