@@ -222,12 +222,17 @@ std::string JsonDocumentBuilder::childSegment(const Frame& frame, std::uint32_t 
 
 std::string JsonDocumentBuilder::pointer(bool withNext) const {
     std::string out;
-    for (std::size_t i = 1; i < m_frames.size(); ++i)
-        out += "/" + childSegment(m_frames[i - 1], m_frames[i].node, false);
+    for (std::size_t i = 1; i < m_frames.size(); ++i) {
+        out += '/';
+        out += childSegment(m_frames[i - 1], m_frames[i].node, false);
+    }
     if (withNext && !m_frames.empty()) {
         const Frame& top = m_frames.back();
         bool isObject = m_doc.m_nodes[top.node].type == JsonDocument::Type::Object;
-        if (!isObject || top.haveKey) out += "/" + childSegment(top, JsonDocument::kNone, true);
+        if (!isObject || top.haveKey) {
+            out += '/';
+            out += childSegment(top, JsonDocument::kNone, true);
+        }
     }
     return out.empty() ? "/" : out;
 }
