@@ -27,9 +27,9 @@ Span readSpan(const JsonObject& item, int frames) {
     // Clamped so that they print and convert safely.
     auto from = static_cast<long long>(std::clamp(pair->first, -1e15, 1e15));
     auto to = static_cast<long long>(std::clamp(pair->second, -1e15, 1e15));
-    std::string text = "[" + std::to_string(from) + ", " + std::to_string(to) + "]";
-    if (from > to) view->fail("span " + text + " ends before it starts");
-    if (from < 1 || to > frames) view->fail("span " + text + " lies outside " + framesText(frames));
+    const auto text = [&] { return "[" + std::to_string(from) + ", " + std::to_string(to) + "]"; };
+    if (from > to) view->fail("span " + text() + " ends before it starts");
+    if (from < 1 || to > frames) view->fail("span " + text() + " lies outside " + framesText(frames));
     return Span{static_cast<int>(from), static_cast<int>(to)};
 }
 
@@ -168,7 +168,11 @@ Placement readPlacement(const JsonObject& o, const ContentPack& pack, int frames
 }
 
 void readItem(const JsonView& view, Symbol& symbol, const ContentPack& pack) {
-    bool isPlacement = view.member("symbol").has_value(), isShape = view.member("shape").has_value();
+    bool isPlacement = false, isShape = false;
+    view.forEachMember([&](std::string_view key, const JsonView&) {
+        isPlacement = isPlacement || key == "symbol";
+        isShape = isShape || key == "shape";
+    });
     if (isPlacement && isShape) view.fail("an item has \"symbol\" or \"shape\", not both");
     if (!isPlacement && !isShape) view.fail("missing key \"symbol\" or \"shape\"");
     Item item;
