@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
         return player->run(options, pack, registry, std::cerr);
     }
     return huruf::runHeadless(args, registry, huruf::loadDefaultPack, std::cin, std::cout, std::cerr,
-                              /*packLastsTheProcess=*/true);
+                              /*ownsTheProcess=*/true);
 }

@@ -1,6 +1,9 @@
 #include "platform/headless/run_headless.h"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,11 +88,20 @@ void keepUntilTheProcessEnds(std::unique_ptr<ContentPack> pack) noexcept {
     }
 }
 
+// The C library grows the heap a little past each request, and every growth takes a lock
+// that the page faults of the loader's other threads wait on; a megabyte past instead makes
+// far fewer growths while the pack loads.
+void growTheHeapInLargerSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& registry,
                 const DefaultPackLoader& loadDefault, std::istream& in, std::ostream& out, std::ostream& err,
-                bool packLastsTheProcess) {
+                bool ownsTheProcess) {
     try {
         std::string problem;
         const auto options = parseHeadlessOptions(args, problem);
@@ -98,6 +110,7 @@ int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& r
             return 2;
         }
 
+        if (ownsTheProcess) growTheHeapInLargerSteps();
         std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err);
         if (!pack) return 2;
         // Declared after the pack, so that it hands the pack on once the run below has let go.
@@ -107,7 +120,7 @@ int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& r
             ~Keeper() {
                 if (keep) keepUntilTheProcessEnds(std::move(pack));
             }
-        } keeper{pack, packLastsTheProcess};
+        } keeper{pack, ownsTheProcess};
 
         if (options->monkeyEvents) {
             MonkeyOptions monkey;
