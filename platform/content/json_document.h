@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/page_allocator.h"
+
 namespace huruf::content {
 
 class JsonDocument {
@@ -46,7 +48,7 @@ private:
     struct Text {
         std::uint32_t offset = 0, length = 0;
     };
-    std::vector<Node> m_nodes;  // the root is node 0
+    std::vector<Node, PageAllocator<Node>> m_nodes;  // the root is node 0
     std::vector<Text> m_keys{Text{}};
     std::string m_chars;        // each distinct string and key once
 };
