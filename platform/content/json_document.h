@@ -18,18 +18,19 @@ public:
     enum class Type : std::uint8_t { Null, Boolean, Number, String, Array, Object };
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-    // A large pack has hundreds of thousands of nodes, so a node is kept small: its key is
-    // an index into the document's few distinct keys, and its one value by type shares a place.
+    // A large pack has hundreds of thousands of nodes, so a node is kept to 16 bytes: its
+    // key is an index into the document's distinct strings, sharing a word with its type,
+    // and its one value by type shares a place; numbers are kept beside the nodes.
     struct Node {
-        Type type = Type::Null;
-        bool boolean = false;
         std::uint32_t next = kNone;   // next sibling in the parent
         std::uint32_t count = 0;      // containers: number of children; strings: length
-        std::uint32_t key = 0;        // object members: index of their key (0: none)
+        std::uint32_t key : 23 = 0;   // object members: index of their key (0: none)
+        bool boolean : 1 = false;
+        Type type : 8 = Type::Null;
         union {
             std::uint32_t first = kNone;  // containers: first child
             std::uint32_t text;           // strings: offset into the character buffer
-            double number;                // numbers
+            std::uint32_t numberAt;       // numbers: index into the numbers
         };
     };
 
@@ -38,6 +39,7 @@ public:
 
     const Node& node(std::uint32_t index) const { return m_nodes[index]; }
     std::string_view string(const Node& n) const { return {m_chars.data() + n.text, n.count}; }
+    double number(const Node& n) const { return m_numbers[n.numberAt]; }
     std::string_view key(const Node& n) const {
         const Text& k = m_keys[n.key];
         return {m_chars.data() + k.offset, k.length};
@@ -49,6 +51,7 @@ private:
         std::uint32_t offset = 0, length = 0;
     };
     std::vector<Node, PageAllocator<Node>> m_nodes;  // the root is node 0
+    std::vector<double, PageAllocator<double>> m_numbers;
     std::vector<Text> m_keys{Text{}};
     std::string m_chars;        // each distinct string and key once
 };

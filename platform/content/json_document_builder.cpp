@@ -64,7 +64,11 @@ bool sameBytes(const char* a, const char* b, std::size_t n) {
 }  // namespace
 
 JsonDocumentBuilder::JsonDocumentBuilder(JsonDocument& document, std::string_view text) : m_doc(document), m_text(text) {
+    static_assert(sizeof(JsonDocument::Node) == 16);
+    // Every value and every key may be a string of its own: their indices must fit a key.
+    static_assert(2 * std::uint64_t(kMaxJsonValues) + 1 < (std::uint64_t(1) << 23));
     m_doc.m_nodes.reserve(std::min<std::size_t>(text.size() / 8 + 16, kMaxJsonValues));
+    m_doc.m_numbers.reserve(std::min<std::size_t>(text.size() / 16 + 16, kMaxJsonValues));
     m_doc.m_chars.reserve(text.size() / 16 + 16);
 }
 

@@ -28,7 +28,8 @@ public:
     bool number(double v) {
         const std::uint32_t index = add(JsonDocument::Type::Number);
         if (index == JsonDocument::kNone) return false;
-        m_doc.m_nodes[index].number = v;
+        m_doc.m_nodes[index].numberAt = static_cast<std::uint32_t>(m_doc.m_numbers.size());
+        m_doc.m_numbers.push_back(v);
         return true;
     }
     bool string(std::string_view v);

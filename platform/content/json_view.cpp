@@ -84,7 +84,7 @@ std::string JsonView::nonEmptyString() const {
 
 double JsonView::number() const {
     if (type() != Type::Number) fail("expected a number");
-    return node().number;  // the parser refuses numbers that overflow
+    return m_doc->number(node());  // the parser refuses numbers that overflow
 }
 
 double JsonView::numberIn(double lo, double hi) const {
@@ -133,7 +133,7 @@ std::optional<std::pair<double, double>> JsonView::asNumberPair() const {
     const JsonDocument::Node& a = m_doc->node(node().first);
     const JsonDocument::Node& b = m_doc->node(a.next);
     if (a.type != Type::Number || b.type != Type::Number) return std::nullopt;
-    return std::pair{a.number, b.number};
+    return std::pair{m_doc->number(a), m_doc->number(b)};
 }
 
 std::pair<double, double> JsonView::numberPair() const {

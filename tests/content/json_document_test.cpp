@@ -36,8 +36,8 @@ void expectSame(const JsonDocument& doc, std::uint32_t index, const Json& expect
         case Json::value_t::number_float: {
             ASSERT_EQ(n.type, JsonDocument::Type::Number);
             const double want = expected.get<double>();
-            EXPECT_EQ(n.number, want);
-            EXPECT_EQ(std::signbit(n.number), std::signbit(want));
+            EXPECT_EQ(doc.number(n), want);
+            EXPECT_EQ(std::signbit(doc.number(n)), std::signbit(want));
             break;
         }
         case Json::value_t::string:
