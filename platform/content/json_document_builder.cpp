@@ -6,22 +6,11 @@
 #include <optional>
 
 #include "platform/content/load_limits.h"
+#include "platform/content/same_bytes.h"
 
 namespace huruf::content {
 
 namespace {
-
-std::uint64_t load64(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
-std::uint32_t load32(const char* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 // Two words into one, every bit of each moving many of the result.
 std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
@@ -52,13 +41,6 @@ std::uint32_t hashOf(std::string_view s) {
     }
     const std::uint64_t m = mix(a ^ h, b ^ 0x8EBC6AF09C88C6E3ull);
     return static_cast<std::uint32_t>(m ^ (m >> 32));
-}
-
-// Whether two strings of n bytes are the same; short ones, as most are, without a call.
-bool sameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8 && n <= 16) return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
-    if (n >= 4 && n < 8) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
-    return std::memcmp(a, b, n) == 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/content/json_document_builder.h"
+#include "platform/content/same_bytes.h"
 #include "platform/content/utf8.h"
 
 namespace huruf::content {
@@ -87,7 +88,7 @@ private:
         if (m_p == m_end || *m_p != '"') return false;
         const std::string_view expected = m_builder.expectedKey();
         if (!expected.empty() && std::size_t(m_end - m_p) > expected.size() + 1 && m_p[expected.size() + 1] == '"' &&
-            std::memcmp(m_p + 1, expected.data(), expected.size()) == 0) {
+            sameBytes(m_p + 1, expected.data(), expected.size())) {
             m_p += expected.size() + 2;
             if (!m_builder.expectedKeyFound()) return false;
         } else {
