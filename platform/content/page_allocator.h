@@ -8,7 +8,16 @@
 #include <memory>
 #include <new>
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// The sanitizers' builds keep the heap, whose blocks they watch for reads out of bounds.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HURUF_HEAP_ONLY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HURUF_HEAP_ONLY 1
+#endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(HURUF_HEAP_ONLY)
 #include <sys/mman.h>
 #define HURUF_OWN_PAGES 1
 #endif
