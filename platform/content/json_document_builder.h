@@ -124,13 +124,13 @@ private:
     void growSlots();
     std::vector<Slot> m_slots;
     std::size_t m_strings = 0;
-    // By a key's index, the key that followed it in the last object that had it (index 0:
-    // the first key of an object).
-    // Also by a string's index: the object that last had it as a key and that object's
-    // depth (its frame), so that a key met again in the same object marks the object for the
-    // check of repeated keys. A nested object that takes over the stamp of an open outer
-    // one marks the outer one, which may then meet the key again unseen. And whether it is
-    // written in JSON as it reads (no quote, backslash or control character).
+    // What is known of each distinct string, by its index: the key that followed it in the
+    // last object that had it as a key (index 0 stands for an object's start); the object
+    // that last had it as a key and that object's depth (its frame), so that a key met again
+    // in one object marks the object for the check of repeated keys (a nested object that
+    // takes over the stamp of an open outer one marks the outer one, which may then meet the
+    // key again unseen); and whether it is written in JSON as it reads (no quote, backslash
+    // or control character).
     struct StringFacts {
         std::uint32_t after = 0;
         std::uint32_t stampNode = JsonDocument::kNone;
