@@ -5,11 +5,11 @@
 
 namespace huruf {
 
-std::unique_ptr<ContentPack> loadDefaultPack() {
+std::unique_ptr<ContentPack> loadDefaultPack(const PackKeeping& keeping) {
     // The text's and the sounds' pages are let go once read, which keeps them out of the
     // load's peak memory; sounds are decoded when first played, from pages mapped in again.
     auto pack = loadContentPackFromMemory(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile,
-                                          letGoOfEmbeddedBytes);
+                                          letGoOfEmbeddedBytes, keeping);
     letGoOfEmbeddedPack();
     return pack;
 }

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "platform/content/content_pack.h"
+#include "platform/content/content_loader.h"
 
 namespace huruf {
 
 // Loads and checks the embedded pack; throws ContentError (a broken build).
-std::unique_ptr<ContentPack> loadDefaultPack();
+std::unique_ptr<ContentPack> loadDefaultPack(const PackKeeping& keeping = {});
 
 }  // namespace huruf

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         }
         // The pack loads on a thread of its own while the window's module and its
         // libraries load and the window starts.
-        huruf::PackLoad pack(options.content, huruf::loadDefaultPack);
+        huruf::PackLoad pack(options.content, [] { return huruf::loadDefaultPack(); });
         const auto* player = huruf::loadModuleAs<huruf::PlayerModule>(problem);
         if (!player) {
             std::cerr << "huruf: the window cannot open: " << problem << '\n';
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         }
         return player->run(options, pack, registry, std::cerr);
     }
-    return huruf::runHeadless(args, registry, huruf::loadDefaultPack, std::cin, std::cout, std::cerr,
+    const auto loadDefault = [] { return huruf::loadDefaultPack(huruf::kDriverKeeping); };
+    return huruf::runHeadless(args, registry, loadDefault, std::cin, std::cout, std::cerr,
                               /*ownsTheProcess=*/true);
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/content/asset_format_error.h"
+#include "platform/content/image_header.h"
 #include "platform/content/load_limits.h"
 #include "platform/content/pack_files.h"
 #include "platform/content/pack_reader.h"
@@ -11,7 +13,7 @@ namespace huruf {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<ContentPack> loadContentPack(const std::string& path) {
+std::unique_ptr<ContentPack> loadContentPack(const std::string& path, const PackKeeping& keeping) {
     std::error_code error;
     fs::path jsonPath = path;
     if (fs::is_directory(jsonPath, error)) jsonPath /= "content.json";
@@ -33,18 +35,27 @@ std::unique_ptr<ContentPack> loadContentPack(const std::string& path) {
 
     fs::path folder = jsonPath.parent_path();
     if (folder.empty()) folder = ".";
-    return content::readPack(text, file, content::folderSource(folder));
+    return content::readPack(text, file, content::folderSource(folder), {}, keeping);
 }
 
 std::unique_ptr<ContentPack> loadContentPackFromText(std::string_view json, const std::string& displayName,
-                                                     const PackFileReader& readFile) {
-    return content::readPack(json, displayName, content::readerSource(readFile));
+                                                     const PackFileReader& readFile, const PackKeeping& keeping) {
+    return content::readPack(json, displayName, content::readerSource(readFile), {}, keeping);
 }
 
 std::unique_ptr<ContentPack> loadContentPackFromMemory(std::string_view json, const std::string& displayName,
                                                        const LastingFileReader& readFile,
-                                                       const LastingBytesDone& done) {
-    return content::readPack(json, displayName, content::lastingSource(readFile), done);
+                                                       const LastingBytesDone& done, const PackKeeping& keeping) {
+    return content::readPack(json, displayName, content::lastingSource(readFile), done, keeping);
+}
+
+std::shared_ptr<const Picture> picturePixels(const ImageAsset& image) {
+    if (image.pixels || image.file.empty()) return image.pixels;
+    try {
+        return std::make_shared<const Picture>(content::decodeImagePixels(image.file));
+    } catch (const content::AssetFormatError&) {
+        return nullptr;  // checked at load, so only a file changed since could fail
+    }
 }
 
 }  // namespace huruf

@@ -149,8 +149,14 @@ struct ImageAsset {
     std::string id;
     int width = 0, height = 0;
     std::string path;              // resolved file inside the pack (empty for embedded packs)
-    // The file's pixels, decoded once at load and shared by the images that name one file.
+    // The file's pixels, decoded once at load and shared by the images that name one file;
+    // null when the host let them go at load (see PackKeeping), and then decoded again from
+    // `file` when drawn (picturePixels).
     std::shared_ptr<const Picture> pixels;
+    // The encoded file, kept only where the pixels were let go: a view of bytes built into
+    // the program, or of `ownedFile`.
+    std::string_view file;
+    std::shared_ptr<const std::string> ownedFile;
 };
 
 struct StageConfig {

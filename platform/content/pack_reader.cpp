@@ -151,6 +151,7 @@ void readSoundFiles(const std::vector<PendingSoundFile>& pending, const std::str
 struct ImageReading {
     const PackFileSource& files;
     LoadBudget& budget;
+    bool keepPixels;
     std::map<std::string, const ImageAsset*> byFile;
     std::vector<ImageDecoding> decodings;
     std::vector<std::pair<ImageAsset*, const ImageAsset*>> sharers;  // an image and the one it shares
@@ -263,7 +264,7 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
     // before any the symbols would report, as when they were decoded first.
     std::exception_ptr symbolsFailure;
     {
-        HelpedWork decoding = startPixelDecoding(images.decodings, file);
+        HelpedWork decoding = startPixelDecoding(images.decodings, file, images.keepPixels);
         try {
             readSymbols(top, *pack, rootName);
         } catch (...) {
@@ -271,7 +272,11 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
         }
         decoding.finish();
     }
-    for (auto [image, known] : images.sharers) image->pixels = known->pixels;
+    for (auto [image, known] : images.sharers) {
+        image->pixels = known->pixels;
+        image->file = known->file;
+        image->ownedFile = known->ownedFile;
+    }
     if (symbolsFailure) std::rethrow_exception(symbolsFailure);
     return pack;
 }
@@ -279,10 +284,10 @@ std::unique_ptr<ContentPack> readDocument(std::string_view text, const std::stri
 }  // namespace
 
 std::unique_ptr<ContentPack> readPack(std::string_view text, const std::string& file, const PackFileSource& files,
-                                      const LastingBytesDone& done) {
+                                      const LastingBytesDone& done, const PackKeeping& keeping) {
     LoadBudget budget(file);
     SoundReading sounds{files, {}, {}, {}};
-    ImageReading images{files, budget, {}, {}, {}};
+    ImageReading images{files, budget, keeping.picturePixels, {}, {}, {}};
     auto pack = readDocument(text, file, sounds, images, done);
     readSoundFiles(sounds.pending, file, done);
     chargeSounds(sounds.charges, budget);

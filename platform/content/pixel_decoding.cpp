@@ -19,17 +19,29 @@ unsigned helperThreads(std::size_t files) {
     return unsigned(std::clamp<std::size_t>(files / kFilesPerThread, 1, kMaxThreads)) - 1;
 }
 
+// Bytes that outlive the pack are viewed; others are kept by the image.
+void keepEncodedFile(ImageAsset& image, PackFile file) {
+    if (file.lasting.data()) {
+        image.file = file.lasting;
+        return;
+    }
+    image.ownedFile = std::make_shared<const std::string>(std::move(file.bytes));
+    image.file = *image.ownedFile;
+}
+
 }  // namespace
 
-HelpedWork startPixelDecoding(std::vector<ImageDecoding>& work, const std::string& file) {
-    return HelpedWork(work.size(), helperThreads(work.size()), [&work, &file](std::size_t i) {
+HelpedWork startPixelDecoding(std::vector<ImageDecoding>& work, const std::string& file, bool keepPixels) {
+    return HelpedWork(work.size(), helperThreads(work.size()), [&work, &file, keepPixels](std::size_t i) {
         ImageDecoding& one = work[i];
         try {
-            one.image->pixels = std::make_shared<const Picture>(decodeImagePixels(one.file.data()));
+            auto pixels = std::make_shared<const Picture>(decodeImagePixels(one.file.data()));
+            if (keepPixels) one.image->pixels = std::move(pixels);
         } catch (const AssetFormatError& e) {
             one.file = PackFile{};
             throw ContentError(file, one.pointer, "file \"" + one.path + "\" " + e.what());
         }
+        if (!keepPixels) keepEncodedFile(*one.image, std::move(one.file));
         one.file = PackFile{};
     });
 }

@@ -16,12 +16,13 @@ namespace huruf::content {
 struct ImageDecoding {
     ImageAsset* image;
     std::string pointer, path;
-    PackFile file;  // let go once its pixels are decoded
+    PackFile file;  // let go once its pixels are decoded, unless the image keeps it
 };
 
 // Starts decoding every file of `work`, which must stay as it is until the decoding is
 // finished or destroyed. Its finish() throws the first failure in document order as a
-// ContentError naming `file`.
-HelpedWork startPixelDecoding(std::vector<ImageDecoding>& work, const std::string& file);
+// ContentError naming `file`. Each image keeps its pixels, or without `keepPixels` its
+// encoded file instead (the pixels then only checked).
+HelpedWork startPixelDecoding(std::vector<ImageDecoding>& work, const std::string& file, bool keepPixels = true);
 
 }  // namespace huruf::content

@@ -7,9 +7,10 @@
 namespace huruf {
 
 std::unique_ptr<ContentPack> loadChosenPack(const std::optional<std::string>& path,
-                                            const DefaultPackLoader& loadDefault, std::ostream& err) {
+                                            const DefaultPackLoader& loadDefault, std::ostream& err,
+                                            const PackKeeping& keeping) {
     try {
-        return path ? loadContentPack(*path) : loadDefault();
+        return path ? loadContentPack(*path, keeping) : loadDefault();
     } catch (const ContentError& e) {
         err << e.what() << '\n';
         return nullptr;

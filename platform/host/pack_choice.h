@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/content/content_loader.h"
 #include "platform/content/content_pack.h"
 
 namespace huruf {
@@ -14,9 +15,10 @@ namespace huruf {
 // Loads the embedded default pack; throws ContentError.
 using DefaultPackLoader = std::function<std::unique_ptr<ContentPack>()>;
 
-// The pack at `path`, or without one the default pack. A refusal is written to `err` as its
-// content error and gives null.
+// The pack at `path`, loaded keeping what `keeping` says, or without one the default pack.
+// A refusal is written to `err` as its content error and gives null.
 std::unique_ptr<ContentPack> loadChosenPack(const std::optional<std::string>& path,
-                                            const DefaultPackLoader& loadDefault, std::ostream& err);
+                                            const DefaultPackLoader& loadDefault, std::ostream& err,
+                                            const PackKeeping& keeping = {});
 
 }  // namespace huruf

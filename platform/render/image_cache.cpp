@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/content/content_loader.h"
 #include "platform/render/rgba_surface.h"
 #include "platform/runtime/display_object.h"
 
@@ -10,7 +11,7 @@ namespace huruf {
 cairo_surface_t* ImageCache::image(const ImageAsset& image) {
     auto it = m_images.find(image.id);
     if (it == m_images.end()) {
-        const Picture* pixels = image.pixels.get();
+        const std::shared_ptr<const Picture> pixels = picturePixels(image);
         it = m_images.emplace(image.id, pixels ? surfaceFromRgba(pixels->rgba.data(), pixels->width, pixels->height)
                                                : nullptr)
                  .first;

@@ -18,8 +18,8 @@ class Bitmap;
 
 class ImageCache {
 public:
-    // The pack image's pixels, decoded at load, as a surface; null when it has none (it is
-    // then drawn as nothing).
+    // The pack image's pixels as a surface, from those kept at load or decoded again; null
+    // when it has none (it is then drawn as nothing).
     cairo_surface_t* image(const ImageAsset& image);
     cairo_surface_t* bitmap(const Bitmap& bitmap);
     // `source` drawn through `colour`; the source itself for the identity.

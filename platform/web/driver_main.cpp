@@ -30,7 +30,8 @@ std::unique_ptr<huruf::ContentPack> loadPackBesideDriver(const std::string& fold
     g_files = std::move(*files);
     return huruf::loadContentPackFromMemory(huruf::findInPackBlob(g_files, "content.json").value_or(""),
                                             folder + "/pack.bin/content.json",
-                                            [](const std::string& path) { return huruf::findInPackBlob(g_files, path); });
+                                            [](const std::string& path) { return huruf::findInPackBlob(g_files, path); },
+                                            {}, huruf::kDriverKeeping);
 }
 
 }  // namespace

@@ -219,6 +219,54 @@ TEST_F(ValidPack, ImagesKeepTheirPixelsAndSize) {
     EXPECT_NEAR(photo.pixels->rgba[0], 0x80, 2);
 }
 
+// A host that lets the pixels go at load gets the same pixels when it draws, from a folder
+// (the file kept by the image), from a reader, and from bytes that outlive the pack (viewed).
+TEST_F(ValidPack, PixelsLetGoAtLoadAreDecodedAgainAlike) {
+    const std::string png = test::makePng(3, 2), jpeg = test::makeJpeg(5, 7);
+    const std::string json = R"({"format": 1, "stage": {"width": 10, "height": 10, "fps": 12, "background": "#000000"},
+        "root": "Main", "images": {"logo": {"file": "images/logo.png"}, "again": {"file": "images/logo.png"},
+                                   "photo": {"file": "images/photo.jpg"}}, "symbols": {"Main": {}}})";
+    const PackKeeping letGo{.picturePixels = false};
+    const std::map<std::string, std::string> files{{"images/logo.png", png}, {"images/photo.jpg", jpeg}};
+    const LastingFileReader lasting = [&files](const std::string& path) -> std::optional<std::string_view> {
+        const auto it = files.find(path);
+        return it == files.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+    };
+    const std::unique_ptr<ContentPack> packs[] = {
+        loadContentPack(m_folder.path().string(), letGo),
+        loadContentPackFromText(json, "text", test::memoryReader(files), letGo),
+        loadContentPackFromMemory(json, "memory", lasting, {}, letGo),
+    };
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack->source);
+        for (const char* id : {"logo", "photo"}) {
+            const ImageAsset& image = pack->images.at(id);
+            EXPECT_FALSE(image.pixels);
+            const auto pixels = picturePixels(image);
+            ASSERT_TRUE(pixels);
+            EXPECT_EQ(pixels->rgba, picturePixels(m_pack->images.at(id))->rgba);
+        }
+        if (pack->images.count("again")) {
+            EXPECT_EQ(pack->images.at("again").file.data(), pack->images.at("logo").file.data());
+        }
+    }
+    EXPECT_EQ(packs[2]->images.at("logo").file.data(), files.at("images/logo.png").data());
+    EXPECT_EQ(picturePixels(m_pack->images.at("logo")), m_pack->images.at("logo").pixels);
+}
+
+TEST(ContentDefinitions, ADamagedPictureRefusesThePackThoughItsPixelsWouldBeLetGo) {
+    const std::string json = R"({"format": 1, "stage": {"width": 10, "height": 10, "fps": 12, "background": "#000000"},
+                                 "root": "Main", "images": {"a": {"file": "a.png"}}, "symbols": {"Main": {}}})";
+    std::string png = test::makePng(40, 40);
+    png.resize(png.size() - 20);
+    try {
+        loadContentPackFromText(json, "text", test::memoryReader({{"a.png", png}}), {.picturePixels = false});
+        FAIL() << "the pack was taken";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.pointer(), "/images/a/file");
+    }
+}
+
 TEST(ContentDefinitions, EmbeddedPackReadsFilesThroughTheReader) {
     std::string json = R"({"format": 1, "stage": {"width": 10, "height": 10, "fps": 12, "background": "#000000"},
                            "root": "Main", "images": {"a": {"file": "a.png"}}, "symbols": {"Main": {}}})";

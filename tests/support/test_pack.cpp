@@ -120,7 +120,10 @@ RunResult runHeadless(const std::string& packJson, const std::string& script, co
     // The test's pack stands in for the embedded one, so nothing is written to disk.
     std::vector<std::string> args{"--headless"};
     args.insert(args.end(), flags.begin(), flags.end());
-    const DefaultPackLoader load = [&packJson] { return packJson.empty() ? loadDefaultPack() : loadInlinePack(packJson); };
+    // The default pack is loaded as the driver's own process loads it.
+    const DefaultPackLoader load = [&packJson] {
+        return packJson.empty() ? loadDefaultPack(kDriverKeeping) : loadInlinePack(packJson);
+    };
     std::istringstream in(script);
     std::ostringstream out, err;
     RunResult result;
