@@ -40,8 +40,11 @@ SdlSoundOutput::EventQueue::~EventQueue() {
     if (held) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-SdlSoundOutput::SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose)
-    : m_err(err), m_idleCloseMs(std::uint64_t(std::max<std::int64_t>(idleClose.count(), 0))), m_store(wakeTheLoop) {
+SdlSoundOutput::SdlSoundOutput(std::ostream& err, int channels, std::chrono::milliseconds idleClose)
+    : m_err(err),
+      m_speakers(channels == 1 ? 1 : 2),
+      m_idleCloseMs(std::uint64_t(std::max<std::int64_t>(idleClose.count(), 0))),
+      m_store(wakeTheLoop, m_speakers) {
     if (g_wakeEvent.load() == 0) {
         const Uint32 type = SDL_RegisterEvents(1);
         if (type != Uint32(-1)) g_wakeEvent = type;
@@ -64,7 +67,7 @@ bool SdlSoundOutput::openDevice() {
     }
     // The device takes the playback format as it is: SDL converts the mixed stream for the
     // card, so no sound is ever converted or resized by the mixer.
-    if (!m_subsystems || Mix_OpenAudioDevice(content::kPlaybackRate, AUDIO_S16SYS, content::kPlaybackChannels,
+    if (!m_subsystems || Mix_OpenAudioDevice(content::kPlaybackRate, AUDIO_S16SYS, m_speakers,
                                              kBufferFrames, nullptr, 0) != 0) {
         m_err << "huruf: no sound: " << SDL_GetError() << '\n';
         m_failed = true;

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/playback_format.h"
 #include "platform/sound/playback_sample_store.h"
 #include "platform/sound/sound_mixer.h"
 
@@ -27,8 +28,10 @@ namespace huruf {
 class SdlSoundOutput : public SoundOutput {
 public:
     // Nothing is opened yet; without a device the app runs silent, with a one-line notice.
-    // The device closes once nothing has sounded for `idleClose`.
-    explicit SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose = std::chrono::seconds(5));
+    // The device plays `channels` (1 or 2: a pack's playbackChannels) and closes once
+    // nothing has sounded for `idleClose`.
+    explicit SdlSoundOutput(std::ostream& err, int channels = content::kMaxPlaybackChannels,
+                            std::chrono::milliseconds idleClose = std::chrono::seconds(5));
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -73,6 +76,7 @@ private:
 
     EventQueue m_events;
     std::ostream& m_err;
+    int m_speakers;  // the device's channels
     std::uint64_t m_idleCloseMs;
     bool m_open = false;
     bool m_failed = false;

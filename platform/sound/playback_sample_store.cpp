@@ -2,7 +2,8 @@
 
 namespace huruf {
 
-PlaybackSampleStore::PlaybackSampleStore(std::function<void()> finished) : m_finished(std::move(finished)) {}
+PlaybackSampleStore::PlaybackSampleStore(std::function<void()> finished, int channels)
+    : m_finished(std::move(finished)), m_channels(channels) {}
 
 PlaybackSampleStore::~PlaybackSampleStore() {
     {
@@ -60,7 +61,7 @@ void PlaybackSampleStore::work() {
         const auto [source, sound] = m_queue.front();
         m_queue.pop_front();
         lock.unlock();
-        auto samples = std::make_unique<const PlaybackSamples>(decodeForPlayback(*sound, &m_cancel));
+        auto samples = std::make_unique<const PlaybackSamples>(decodeForPlayback(*sound, m_channels, &m_cancel));
         lock.lock();
         m_done.emplace_back(source, std::move(samples));
         if (m_finished) {

@@ -22,8 +22,9 @@ namespace huruf {
 
 class PlaybackSampleStore {
 public:
-    // `finished` runs on the decoding thread after each decode, to wake the caller's loop.
-    explicit PlaybackSampleStore(std::function<void()> finished = {});
+    // `finished` runs on the decoding thread after each decode, to wake the caller's loop;
+    // samples are made in `channels` (1 or 2).
+    explicit PlaybackSampleStore(std::function<void()> finished = {}, int channels = content::kMaxPlaybackChannels);
     // Ends a decode under way early and waits for the thread.
     ~PlaybackSampleStore();
     PlaybackSampleStore(const PlaybackSampleStore&) = delete;
@@ -47,6 +48,7 @@ private:
     void work();
 
     std::function<void()> m_finished;
+    int m_channels;
     std::unordered_map<Source, std::unique_ptr<const PlaybackSamples>> m_ready;
     std::unordered_set<Source> m_requested;
 

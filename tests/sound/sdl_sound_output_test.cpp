@@ -95,7 +95,7 @@ TEST_F(SdlSoundOutputTest, ASoundThatCannotBeDecodedIsLoggedOnceAndStaysSilent) 
 TEST_F(SdlSoundOutputTest, TheDeviceIsOpenOnlyWhileSomethingSounds) {
     auto pack = test::soundPack({{"s", R"({"tone": {"hz": 440, "seconds": 0.05}})"}});
     const SoundAsset& s = pack->sounds.at("s");
-    SdlSoundOutput output(m_err, std::chrono::milliseconds(300));
+    SdlSoundOutput output(m_err, 2, std::chrono::milliseconds(300));
     EXPECT_FALSE(output.deviceOpen()) << "nothing is opened before a sound starts";
     output.started(s, {1, 1, &s});
     ASSERT_TRUE(pollUntil(output, [&] { return output.channelsPlaying() == 1; })) << m_err.str();
