@@ -53,7 +53,7 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto pack = huruf::loadDefaultPack();
     const long loadedKb = statusKb("VmRSS:");
-    huruf::SdlSoundOutput output(std::cerr);
+    huruf::SdlSoundOutput output(std::cerr, huruf::content::playbackChannels(*pack));
     double longestMs = 0;
     const auto all = std::chrono::steady_clock::now();
     std::uint64_t serial = 0;

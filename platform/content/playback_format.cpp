@@ -1,8 +1,15 @@
 #include "platform/content/playback_format.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace huruf::content {
+
+int playbackChannels(const ContentPack& pack) {
+    const bool mono = std::all_of(pack.sounds.begin(), pack.sounds.end(),
+                                  [](const auto& entry) { return entry.second.channels == 1; });
+    return mono ? 1 : kMaxPlaybackChannels;
+}
 
 std::optional<std::uint64_t> playbackFrames(std::uint64_t frames, int rate) {
     if (rate <= 0) return std::nullopt;
@@ -18,7 +25,7 @@ std::optional<std::uint64_t> playbackByteSize(const SoundAsset& sound) {
     // A frame count that fits is below 2^64 / kPlaybackRate, so its bytes fit too.
     const std::optional<std::uint64_t> frames = playbackFrames(sound.frames, sound.sampleRate);
     if (!frames) return std::nullopt;
-    return *frames * kPlaybackChannels * sizeof(std::int16_t);
+    return *frames * kMaxPlaybackChannels * sizeof(std::int16_t);
 }
 
 }  // namespace huruf::content

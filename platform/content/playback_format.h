@@ -1,7 +1,8 @@
 #pragma once
-// The one form every sound takes before it is heard: interleaved 16-bit stereo at one rate.
-// The sound card is opened in it, sounds are converted to it when first played, and the
-// loader counts each sound's memory in it, so what plays is what was counted.
+// The one form every sound takes before it is heard: interleaved 16-bit samples at one rate,
+// in stereo, or in mono when every sound of the pack is mono. The sound card is opened in
+// it and sounds are converted to it when first played. The loader counts each sound's
+// memory in stereo, the most it can take, so what plays never exceeds what was counted.
 
 #include <cstdint>
 #include <optional>
@@ -11,14 +12,18 @@
 namespace huruf::content {
 
 inline constexpr int kPlaybackRate = 22050;  // the pack's tones and voices
-inline constexpr int kPlaybackChannels = 2;
+inline constexpr int kMaxPlaybackChannels = 2;
+
+// The channels the pack plays in: one when each of its sounds has one (tones have one),
+// else two.
+int playbackChannels(const ContentPack& pack);
 
 // Frames that `frames` frames at `rate` Hz become at the playback rate; nothing when the
 // count does not fit in 64 bits.
 std::optional<std::uint64_t> playbackFrames(std::uint64_t frames, int rate);
 
-// Bytes the sound takes once converted for playback, from its measured facts alone;
-// nothing when that does not fit in 64 bits.
+// Bytes the sound takes at most once converted for playback (in stereo), from its measured
+// facts alone; nothing when that does not fit in 64 bits.
 std::optional<std::uint64_t> playbackByteSize(const SoundAsset& sound);
 
 }  // namespace huruf::content

@@ -51,7 +51,7 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                std::ostream& err)
     : m_err(err),
       m_log(std::make_unique<Log>(err)),
-      m_sound(std::make_unique<SdlSoundOutput>(err)),
+      m_sound(std::make_unique<SdlSoundOutput>(err, content::playbackChannels(pack))),
       m_http(makeModuleHttpClient()),
       m_host(pack, registry, ads,
              AppHost::Outside{.clock = &m_clock,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
 #include <ostream>
 
 #include "platform/content/playback_format.h"
@@ -40,8 +41,13 @@ SdlSoundOutput::EventQueue::~EventQueue() {
     if (held) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-SdlSoundOutput::SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose)
-    : m_err(err), m_idleCloseMs(std::uint64_t(std::max<std::int64_t>(idleClose.count(), 0))), m_store(wakeTheLoop) {
+SdlSoundOutput::SdlSoundOutput(std::ostream& err, int channels, std::chrono::milliseconds idleClose,
+                               std::size_t keptBytes)
+    : m_err(err),
+      m_speakers(channels == 1 ? 1 : 2),
+      m_idleCloseMs(std::uint64_t(std::max<std::int64_t>(idleClose.count(), 0))),
+      m_keptBytes(keptBytes),
+      m_store(wakeTheLoop, m_speakers) {
     if (g_wakeEvent.load() == 0) {
         const Uint32 type = SDL_RegisterEvents(1);
         if (type != Uint32(-1)) g_wakeEvent = type;
@@ -64,7 +70,7 @@ bool SdlSoundOutput::openDevice() {
     }
     // The device takes the playback format as it is: SDL converts the mixed stream for the
     // card, so no sound is ever converted or resized by the mixer.
-    if (!m_subsystems || Mix_OpenAudioDevice(content::kPlaybackRate, AUDIO_S16SYS, content::kPlaybackChannels,
+    if (!m_subsystems || Mix_OpenAudioDevice(content::kPlaybackRate, AUDIO_S16SYS, m_speakers,
                                              kBufferFrames, nullptr, 0) != 0) {
         m_err << "huruf: no sound: " << SDL_GetError() << '\n';
         m_failed = true;
@@ -148,19 +154,41 @@ void SdlSoundOutput::stoppedAll(int) {
 }
 
 void SdlSoundOutput::poll() {
-    for (const PlaybackSamples* samples : m_store.collect())
+    bool made = false;
+    for (const PlaybackSamples* samples : m_store.collect()) {
+        made = true;
         if (!samples->problem.empty()) m_err << "huruf: " << samples->problem << '\n';
+    }
     if (!m_waiting.empty()) {
         std::vector<Waiting> waiting;
         waiting.swap(m_waiting);
         for (const Waiting& w : waiting) {
-            if (const PlaybackSamples* samples = m_store.find(*w.sound))
+            // A request, not a look-up: samples dropped meanwhile are made again.
+            if (const PlaybackSamples* samples = m_store.request(*w.sound))
                 play(*samples, w.key);
             else
                 m_waiting.push_back(w);
         }
     }
+    if (made) keepSamplesWithinBudget();
     closeWhenIdle();
+}
+
+// Only new samples raise what is kept, so this runs once they are collected and the sounds
+// waiting for them have started.
+void SdlSoundOutput::keepSamplesWithinBudget() {
+    if (m_store.keptBytes() <= m_keptBytes) return;
+    std::unordered_set<const Mix_Chunk*> playing;
+    if (m_open)
+        for (int c = 0, n = Mix_AllocateChannels(-1); c < n; ++c)
+            if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
+    const auto chunkOf = [this](const PlaybackSamples* samples) {
+        auto it = m_chunks.find(samples);
+        return it == m_chunks.end() ? nullptr : it->second.get();
+    };
+    m_store.keepWithin(
+        m_keptBytes, [&](const PlaybackSamples* samples) { return playing.contains(chunkOf(samples)); },
+        [this](const PlaybackSamples* samples) { m_chunks.erase(samples); });
 }
 
 void SdlSoundOutput::closeWhenIdle() {

@@ -5,13 +5,16 @@
 //
 // A sound's samples are decoded and converted to the device's own format off the frame
 // loop, once per file; a sound started before they are ready starts when they are, unless
-// every sound is stopped first. The device is open only while something sounds: it opens
+// every sound is stopped first. Samples are kept within a budget: past it, those not
+// playing and heard longest ago go, and are made again if heard again, so going through
+// many lessons does not make memory grow. The device is open only while something sounds: it opens
 // when a sound starts and closes after some seconds of silence, so an idle app has no audio
 // thread waking, while a lesson's pauses between phrases do not reopen it each time.
 
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -19,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/playback_format.h"
 #include "platform/sound/playback_sample_store.h"
 #include "platform/sound/sound_mixer.h"
 
@@ -26,9 +30,16 @@ namespace huruf {
 
 class SdlSoundOutput : public SoundOutput {
 public:
+    // About a minute and a half of mono sound, three quarters of a minute of stereo.
+    static constexpr std::size_t kKeptSampleBytes = 4u << 20;
+
     // Nothing is opened yet; without a device the app runs silent, with a one-line notice.
-    // The device closes once nothing has sounded for `idleClose`.
-    explicit SdlSoundOutput(std::ostream& err, std::chrono::milliseconds idleClose = std::chrono::seconds(5));
+    // The device plays `channels` (1 or 2: a pack's playbackChannels) and closes once
+    // nothing has sounded for `idleClose`; the samples kept take at most `keptBytes`
+    // besides those playing.
+    explicit SdlSoundOutput(std::ostream& err, int channels = content::kMaxPlaybackChannels,
+                            std::chrono::milliseconds idleClose = std::chrono::seconds(5),
+                            std::size_t keptBytes = kKeptSampleBytes);
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -47,6 +58,7 @@ public:
     std::size_t chunksMade() const { return m_chunks.size(); }
     std::size_t waiting() const { return m_waiting.size(); }
     std::size_t decoding() const { return m_store.outstanding(); }
+    std::size_t samplesKeptBytes() const { return m_store.keptBytes(); }
 
 private:
     struct ChunkRelease {
@@ -62,6 +74,7 @@ private:
     Mix_Chunk* chunkFor(const PlaybackSamples& samples);
     int playOnFreeChannel(Mix_Chunk* chunk);
     void closeWhenIdle();
+    void keepSamplesWithinBudget();
 
     // SDL's event queue, held up until the decoding thread has ended: that thread and the
     // mixer's callbacks wake the frame loop through it, even while the window is torn down.
@@ -73,7 +86,9 @@ private:
 
     EventQueue m_events;
     std::ostream& m_err;
+    int m_speakers;  // the device's channels
     std::uint64_t m_idleCloseMs;
+    std::size_t m_keptBytes;
     bool m_open = false;
     bool m_failed = false;
     bool m_subsystems = false;

@@ -12,11 +12,13 @@ cairo_surface_t* ImageCache::image(const ImageAsset& image) {
     auto it = m_images.find(image.id);
     if (it == m_images.end()) {
         const std::shared_ptr<const Picture> pixels = picturePixels(image);
-        it = m_images.emplace(image.id, pixels ? surfaceFromRgba(pixels->rgba.data(), pixels->width, pixels->height)
-                                               : nullptr)
+        it = m_images
+                 .emplace(image.id,
+                          Cached{pixels ? surfaceFromRgba(pixels->rgba.data(), pixels->width, pixels->height) : nullptr})
                  .first;
     }
-    return it->second.get();
+    it->second.used = true;
+    return it->second.surface.get();
 }
 
 cairo_surface_t* ImageCache::bitmap(const Bitmap& bitmap) {
@@ -56,18 +58,36 @@ static void sweepMap(Map& map) {
     }
 }
 
-void ImageCache::sweep() {
-    // Tinted copies first: they point at the sources they were made from.
-    sweepMap(m_tinted);
-    for (auto it = m_bitmaps.begin(); it != m_bitmaps.end();) {
+// Drops the sources not used since the last sweep, with the tinted copies made from them.
+template <class Map, class Tinted>
+static void sweepSources(Map& map, Tinted& tinted) {
+    for (auto it = map.begin(); it != map.end();) {
         if (it->second.used) {
             (it++)->second.used = false;
             continue;
         }
-        for (auto t = m_tinted.begin(); t != m_tinted.end();)
-            t = t->first.first == it->second.surface.get() ? m_tinted.erase(t) : std::next(t);
-        it = m_bitmaps.erase(it);
+        if (cairo_surface_t* gone = it->second.surface.get())
+            for (auto t = tinted.begin(); t != tinted.end();) t = t->first.first == gone ? tinted.erase(t) : std::next(t);
+        it = map.erase(it);
     }
+}
+
+void ImageCache::sweep() {
+    // Tinted copies first: they point at the sources they were made from.
+    sweepMap(m_tinted);
+    sweepSources(m_bitmaps, m_tinted);
+    sweepSources(m_images, m_tinted);
+}
+
+std::size_t ImageCache::keptBytes() const {
+    std::size_t bytes = 0;
+    const auto add = [&bytes](cairo_surface_t* s) {
+        if (s) bytes += std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+    };
+    for (const auto& [id, kept] : m_images) add(kept.surface.get());
+    for (const auto& [serial, kept] : m_bitmaps) add(kept.surface.get());
+    for (const auto& [key, kept] : m_tinted) add(kept.surface.get());
+    return bytes;
 }
 
 SurfacePtr tintSurface(cairo_surface_t* source, const ColourTransform& colour) {

@@ -1,8 +1,10 @@
 #pragma once
-// Decoded pictures, made once: the pack's images by id, bitmaps by instance, and tinted
-// copies of either for colour transforms that are not the identity.
+// Pictures as surfaces, made when first drawn: the pack's images by id, bitmaps by
+// instance, and tinted copies of either for colour transforms that are not the identity.
+// Each is kept while it is drawn, and made again from the pack's pixels (or its file) when drawn again.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,15 +26,17 @@ public:
     cairo_surface_t* bitmap(const Bitmap& bitmap);
     // `source` drawn through `colour`; the source itself for the identity.
     cairo_surface_t* tinted(cairo_surface_t* source, const ColourTransform& colour);
-    // Drops bitmaps and tinted copies not used since the previous sweep (pack images stay).
+    // Drops the surfaces not used since the previous sweep.
     void sweep();
+    // Bytes of the surfaces kept now.
+    std::size_t keptBytes() const;
 
 private:
     struct Cached {
         SurfacePtr surface;
         bool used = true;
     };
-    std::unordered_map<std::string, SurfacePtr> m_images;  // null: no pixels
+    std::unordered_map<std::string, Cached> m_images;  // null: no pixels
     std::unordered_map<std::uint64_t, Cached> m_bitmaps;
     std::map<std::pair<cairo_surface_t*, std::array<double, 8>>, Cached> m_tinted;
 };

@@ -27,6 +27,8 @@ constexpr std::size_t kRasterBudgetBytes = 4u << 20;
 // Past this many bytes of kept pictures, any full redraw sweeps them, however soon after
 // the last sweep: a screen's pictures then stay, and the last screen's go.
 constexpr std::size_t kRasterSweepBytes = 2u << 20;
+// A look is kept as a picture when it is drawn this many times.
+constexpr int kRasterSights = 3;
 
 void setColour(cairo_t* cr, const ColourTransform& t, const Colour& c) {
     cairo_set_source_rgba(cr, t.apply(0, c.r) / 255.0, t.apply(1, c.g) / 255.0, t.apply(2, c.b) / 255.0,
@@ -452,9 +454,11 @@ bool Renderer::paintCached(cairo_t* cr, const Record& record, const DisplayItem&
     auto it = m_rasters.find(key);
     if (it == m_rasters.end()) {
         if (m_rasterBytes >= kRasterBudgetBytes) return false;
-        // Only a look asked for a second time is kept: an item whose scale or colour moves
-        // every frame (a tween) would fill the cache with pictures shown once.
-        if (m_rasterCandidates.insert(RasterKeyHash()(key)).second) return false;
+        // Only a look asked for a third time is kept: an item whose scale or colour moves
+        // every frame (a tween) would fill the cache with pictures shown once, and one
+        // that holds a look for two frames (as a title's letters do) with pictures shown
+        // twice.
+        if (++m_rasterCandidates[RasterKeyHash()(key)] < kRasterSights) return false;
         const PixelRect extent = extentOf(item, record.state);
         if (extent.empty()) return true;
         if (extent.area() > kRasterShare * double(m_width) * m_height) return false;

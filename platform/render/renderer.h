@@ -114,7 +114,7 @@ private:
     };
     std::unordered_map<RasterKey, Raster, RasterKeyHash> m_rasters;
     std::size_t m_rasterBytes = 0;
-    std::unordered_set<std::size_t> m_rasterCandidates;  // looks drawn once, by hash
+    std::unordered_map<std::size_t, int> m_rasterCandidates;  // looks drawn afresh, by hash: how often
     std::vector<Record> m_last, m_next;
     Overlay m_lastOverlay;
     bool m_full = true;

@@ -8,11 +8,11 @@
 
 namespace huruf {
 
-PlaybackSamples decodeForPlayback(const SoundAsset& sound, const std::atomic<bool>* cancel) {
+PlaybackSamples decodeForPlayback(const SoundAsset& sound, int channels, const std::atomic<bool>* cancel) {
     PlaybackSamples out;
     const std::string name = "sound \"" + sound.id + "\"";
     try {
-        PlaybackConverter converter(sound.sampleRate, sound.channels, sound.frames);
+        PlaybackConverter converter(sound.sampleRate, sound.channels, sound.frames, channels);
         const content::DecodeEnd end = content::decodeSound(sound, [&](std::span<const std::int16_t> block) {
             converter.take(block);
             return !(cancel && cancel->load(std::memory_order_relaxed));

@@ -8,18 +8,20 @@
 #include <vector>
 
 #include "platform/content/content_pack.h"
+#include "platform/content/playback_format.h"
 
 namespace huruf {
 
 struct PlaybackSamples {
-    std::vector<std::int16_t> samples;  // interleaved stereo at the playback rate
+    std::vector<std::int16_t> samples;  // interleaved, at the playback rate
     // Empty, or why the sound plays short or not at all, for the host to log once.
     std::string problem;
 };
 
-// Decodes `sound` and converts it to the playback form, never past the frame count the
-// loader counted. Never throws: a sound that cannot be decoded or held has no samples and
+// Decodes `sound` and converts it to the playback form in `channels` (1 or 2), never past
+// the frame count the loader counted. Never throws: a sound that cannot be decoded or held has no samples and
 // says why. A set `cancel` ends the work early (the samples are then incomplete).
-PlaybackSamples decodeForPlayback(const SoundAsset& sound, const std::atomic<bool>* cancel = nullptr);
+PlaybackSamples decodeForPlayback(const SoundAsset& sound, int channels = content::kMaxPlaybackChannels,
+                                  const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace huruf

@@ -158,7 +158,7 @@ TEST(Renderer, KeptPicturesLookLikeTheItemsDrawnAfresh) {
     std::vector<Rgb> fresh;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 300; ++x) fresh.push_back(stage.at(x, y));
-    for (int pass = 0; pass < 2; ++pass) {  // the second sight keeps them, the third uses them
+    for (int pass = 0; pass < 2; ++pass) {  // the third sight keeps them and draws from them
         stage.renderer().invalidate();
         stage.draw();
     }
@@ -177,7 +177,7 @@ TEST(Renderer, AFullRedrawLetsThePicturesOfWhatLeftTheScreenGo) {
                              "stroke": "#000000", "strokeWidth": 2}]]},
         "RootClip": {"layers": [[{"symbol": "Dot", "name": "d", "x": 20, "y": 20}]]})"));
     stage.start();
-    for (int pass = 0; pass < 3; ++pass) {  // kept at the second sight
+    for (int pass = 0; pass < 3; ++pass) {  // kept at the third sight
         stage.renderer().invalidate();
         stage.draw();
     }

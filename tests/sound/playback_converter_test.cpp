@@ -1,5 +1,6 @@
-// Converting to the playback form: what comes out is exactly what the loader counted, the
-// signal survives the change of rate and channels, and blocks may be cut anywhere.
+// Converting to the playback form: what comes out is what the loader counted (exactly in
+// stereo, half in mono), the signal survives the change of rate and channels, blocks may be
+// cut anywhere, and a pack plays in mono only when all its sounds are mono.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ namespace {
 
 using content::kPlaybackRate;
 
-std::vector<std::int16_t> convert(int rate, int channels, const std::vector<std::int16_t>& in, std::size_t block) {
-    PlaybackConverter converter(rate, channels, in.size() / std::size_t(channels));
+std::vector<std::int16_t> convert(int rate, int channels, const std::vector<std::int16_t>& in, std::size_t block,
+                                  int outChannels = 2) {
+    PlaybackConverter converter(rate, channels, in.size() / std::size_t(channels), outChannels);
     const std::size_t step = block * std::size_t(channels);
     for (std::size_t at = 0; at < in.size(); at += step)
         converter.take(std::span(in).subspan(at, std::min(step, in.size() - at)));
@@ -37,11 +39,15 @@ TEST(PlaybackConverter, MakesExactlyTheCountedSizeAtEveryRate) {
         auto pack = test::soundPack({{"s", R"({"file": "s.wav"})"}},
                                     {{"s.wav", test::constantWav(row.channels, row.rate, row.frames, level)}});
         const SoundAsset& sound = pack->sounds.at("s");
-        const PlaybackSamples played = decodeForPlayback(sound);
-        EXPECT_EQ(played.problem, "");
-        EXPECT_EQ(played.samples.size() * sizeof(std::int16_t), content::playbackByteSize(sound));
-        EXPECT_EQ(played.samples.size() % 2, 0u);
-        for (std::int16_t s : played.samples) ASSERT_EQ(s, level) << "a constant stays constant";
+        for (const int out : {2, 1}) {
+            SCOPED_TRACE(std::to_string(out) + " playing");
+            const PlaybackSamples played = decodeForPlayback(sound, out);
+            EXPECT_EQ(played.problem, "");
+            EXPECT_EQ(played.samples.size() * sizeof(std::int16_t) * 2 / std::size_t(out),
+                      content::playbackByteSize(sound));
+            EXPECT_EQ(played.samples.size() % std::size_t(out), 0u);
+            for (std::int16_t s : played.samples) ASSERT_EQ(s, level) << "a constant stays constant";
+        }
     }
 }
 
@@ -64,6 +70,31 @@ TEST(PlaybackConverter, InterpolatesBetweenFramesAndKeepsChannelsApart) {
     const std::vector<std::int16_t> mono{5, -7, 32767, -32768};
     EXPECT_EQ(convert(kPlaybackRate, 1, mono, 4),
               (std::vector<std::int16_t>{5, 5, -7, -7, 32767, 32767, -32768, -32768}));
+    EXPECT_EQ(convert(kPlaybackRate, 1, mono, 4, 1), mono) << "mono plays as it is";
+    // Played in mono, two channels become their mean, interpolated alike.
+    const std::vector<std::int16_t> mixed = convert(kPlaybackRate / 2, 2, ramp, 100, 1);
+    ASSERT_EQ(mixed.size(), 200u);
+    for (std::int16_t s : mixed) EXPECT_EQ(s, 0);
+    const std::vector<std::int16_t> loud{32767, 32767, -32768, -32768, 100, -50};
+    EXPECT_EQ(convert(kPlaybackRate, 2, loud, 3, 1), (std::vector<std::int16_t>{32767, -32768, 25}));
+}
+
+TEST(PlaybackConverter, APackPlaysInMonoOnlyWhenEverySoundIsMono) {
+    const std::string tone = R"({"tone": {"hz": 440, "seconds": 0.5}})";
+    struct Row {
+        std::vector<int> fileChannels;
+        int expected;
+    } rows[] = {{{}, 1}, {{1}, 1}, {{1, 1}, 1}, {{1, 2}, 2}, {{2}, 2}};
+    for (const Row& row : rows) {
+        std::map<std::string, std::string> sounds{{"tone", tone}};
+        std::map<std::string, std::string> files;
+        for (std::size_t i = 0; i < row.fileChannels.size(); ++i) {
+            const std::string name = "f" + std::to_string(i) + ".wav";
+            sounds["s" + std::to_string(i)] = R"({"file": ")" + name + R"("})";
+            files[name] = test::constantWav(row.fileChannels[i], 22050, 100, 1);
+        }
+        EXPECT_EQ(content::playbackChannels(*test::soundPack(sounds, files)), row.expected) << row.fileChannels.size();
+    }
 }
 
 TEST(PlaybackConverter, BlocksCutAnywhereGiveTheSameSound) {
@@ -74,8 +105,11 @@ TEST(PlaybackConverter, BlocksCutAnywhereGiveTheSameSound) {
             SCOPED_TRACE(std::to_string(rate) + " Hz, " + std::to_string(channels) + " channels");
             std::vector<std::int16_t> in(std::size_t(3001 * channels));
             for (std::int16_t& s : in) s = std::int16_t(sample(random));
-            const std::vector<std::int16_t> whole = convert(rate, channels, in, 3001);
-            for (const std::size_t block : {1u, 7u, 1024u}) EXPECT_EQ(convert(rate, channels, in, block), whole);
+            for (const int out : {2, 1}) {
+                const std::vector<std::int16_t> whole = convert(rate, channels, in, 3001, out);
+                for (const std::size_t block : {1u, 7u, 1024u})
+                    EXPECT_EQ(convert(rate, channels, in, block, out), whole);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The store makes a file's playback samples once, whichever of its sounds asks, on its own
-// thread, and hands them over only when collected.
+// thread, and hands them over only when collected; kept within a budget, it lets go of the
+// samples asked for longest ago that are not playing.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,51 @@ TEST(PlaybackSampleStore, ASoundThatCannotBeDecodedIsMadeOnceAndStaysSilent) {
     EXPECT_EQ(collected[0]->problem, "sound \"s\" stays silent: its file is not the WAV file that was measured");
     EXPECT_EQ(store.request(damaged), collected[0]);
     EXPECT_EQ(store.outstanding(), 0u);
+}
+
+TEST(PlaybackSampleStore, KeepsWithinABudgetDroppingTheLeastRecentlyUsedNotPlaying) {
+    // Three files of one second each, mono: 44100 bytes apiece.
+    std::map<std::string, std::string> sounds;
+    std::map<std::string, std::string> files;
+    for (const char* id : {"a", "b", "c"}) {
+        sounds[id] = std::string(R"({"file": ")") + id + R"(.wav"})";
+        files[std::string(id) + ".wav"] = test::constantWav(1, 22050, 22050, 5);
+    }
+    sounds["broken"] = R"({"file": "broken.wav"})";
+    files["broken.wav"] = test::constantWav(1, 8000, 100, 1);
+    auto pack = test::soundPack(sounds, files);
+    SoundAsset broken = pack->sounds.at("broken");
+    broken.channels = 2;  // stays silent: nothing is made for it
+    const SoundAsset &a = pack->sounds.at("a"), &b = pack->sounds.at("b"), &c = pack->sounds.at("c");
+    PlaybackSampleStore store({}, 1);
+    const auto make = [&](const SoundAsset& s) {
+        store.request(s);
+        collectAll(store);
+        return store.find(s);
+    };
+    make(broken);
+    const PlaybackSamples* playingA = make(a);
+    make(b);
+    make(c);
+    EXPECT_EQ(store.keptBytes(), 3u * 44100);
+    store.request(b);  // b heard again: a is now the one heard longest ago, then c
+    std::vector<const PlaybackSamples*> dropped;
+    const auto note = [&](const PlaybackSamples* s) { dropped.push_back(s); };
+    store.keepWithin(2 * 44100, [&](const PlaybackSamples* s) { return s == playingA; }, note);
+    EXPECT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(store.find(c), nullptr) << "a plays, so c goes";
+    EXPECT_NE(store.find(a), nullptr);
+    EXPECT_EQ(store.keptBytes(), 2u * 44100);
+    store.keepWithin(0, [](const PlaybackSamples*) { return false; }, note);
+    EXPECT_EQ(dropped.size(), 3u);
+    EXPECT_EQ(store.keptBytes(), 0u);
+    EXPECT_NE(store.find(broken), nullptr) << "a silent sound is kept, so its problem is told once";
+    // A dropped sound is made again when asked for.
+    EXPECT_EQ(store.request(a), nullptr);
+    EXPECT_EQ(store.outstanding(), 1u);
+    collectAll(store);
+    ASSERT_NE(store.find(a), nullptr);
+    EXPECT_EQ(store.find(a)->samples.size(), 22050u);
 }
 
 }  // namespace

@@ -92,10 +92,37 @@ TEST_F(SdlSoundOutputTest, ASoundThatCannotBeDecodedIsLoggedOnceAndStaysSilent) 
     EXPECT_FALSE(output.deviceOpen()) << "silence needs no device";
 }
 
+TEST_F(SdlSoundOutputTest, SamplesKeptStayWithinTheBudgetAndADroppedSoundPlaysAgain) {
+    std::map<std::string, std::string> sounds;
+    for (int i = 0; i < 6; ++i) sounds["s" + std::to_string(i)] = R"({"tone": {"hz": )" + std::to_string(300 + i) + R"(, "seconds": 1}})";
+    auto pack = test::soundPack(sounds);
+    const std::size_t oneSound = 22050 * 2;  // a second of mono
+    SdlSoundOutput output(m_err, 1, std::chrono::seconds(5), 2 * oneSound);
+    std::uint64_t serial = 0;
+    const auto play = [&](const SoundAsset& s) {
+        output.started(s, {++serial, 1, &s});
+        return pollUntil(output, [&] { return output.waiting() == 0; }) && output.channelsPlaying() == 1;
+    };
+    for (const auto& [id, sound] : pack->sounds) {
+        ASSERT_TRUE(play(sound)) << id << m_err.str();
+        EXPECT_LE(output.samplesKeptBytes(), 2 * oneSound) << id;
+        output.stoppedAll(1);
+    }
+    EXPECT_EQ(output.chunksMade(), 2u);
+    // The first sound's samples went long ago; it is made again and heard.
+    ASSERT_TRUE(play(pack->sounds.at("s0"))) << m_err.str();
+    // While two sounds play, a third is made: what plays is kept, past the budget.
+    output.started(pack->sounds.at("s1"), {++serial, 1, &pack->sounds.at("s1")});
+    output.started(pack->sounds.at("s2"), {++serial, 1, &pack->sounds.at("s2")});
+    ASSERT_TRUE(pollUntil(output, [&] { return output.waiting() == 0; })) << m_err.str();
+    EXPECT_EQ(output.channelsPlaying(), 3);
+    EXPECT_EQ(m_err.str(), "");
+}
+
 TEST_F(SdlSoundOutputTest, TheDeviceIsOpenOnlyWhileSomethingSounds) {
     auto pack = test::soundPack({{"s", R"({"tone": {"hz": 440, "seconds": 0.05}})"}});
     const SoundAsset& s = pack->sounds.at("s");
-    SdlSoundOutput output(m_err, std::chrono::milliseconds(300));
+    SdlSoundOutput output(m_err, 2, std::chrono::milliseconds(300));
     EXPECT_FALSE(output.deviceOpen()) << "nothing is opened before a sound starts";
     output.started(s, {1, 1, &s});
     ASSERT_TRUE(pollUntil(output, [&] { return output.channelsPlaying() == 1; })) << m_err.str();
