@@ -11,6 +11,7 @@ std::unique_ptr<ContentPack> loadDefaultPack(const PackKeeping& keeping) {
     auto pack = loadContentPackFromMemory(embeddedContentJson(), "(embedded)/content.json", readEmbeddedFile,
                                           letGoOfEmbeddedBytes, keeping);
     letGoOfEmbeddedPack();
+    pack->letGoOfFiles = letGoOfEmbeddedPack;
     return pack;
 }
 

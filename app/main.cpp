@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     if (const auto checked = huruf::runCheckCommand(args, std::cout, std::cerr)) return *checked;
     huruf::BehaviourRegistry registry;
     huruf::registerAllBehaviours(registry);
+    // Both hosts keep only the pictures they draw (the renderer decodes them again).
+    const auto loadDefault = [] { return huruf::loadDefaultPack(huruf::kPicturesDecodedWhenDrawn); };
     if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
         std::string problem;
         huruf::HostOptions options;
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
         huruf::limitWindowHeap();
         // The pack loads on a thread of its own while the window's module and its
         // libraries load and the window starts.
-        huruf::PackLoad pack(options.content, [] { return huruf::loadDefaultPack(); });
+        huruf::PackLoad pack(options.content, loadDefault, huruf::kPicturesDecodedWhenDrawn);
         const auto* player = huruf::loadModuleAs<huruf::PlayerModule>(problem);
         if (!player) {
             std::cerr << "huruf: the window cannot open: " << problem << '\n';
@@ -43,7 +45,6 @@ int main(int argc, char** argv) {
         }
         return player->run(options, pack, registry, std::cerr);
     }
-    const auto loadDefault = [] { return huruf::loadDefaultPack(huruf::kDriverKeeping); };
     return huruf::runHeadless(args, registry, loadDefault, std::cin, std::cout, std::cerr,
                               /*ownsTheProcess=*/true);
 }

@@ -3,6 +3,7 @@
 // Instances (clips, buttons, text fields) live in the runtime and point back here.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -167,6 +168,11 @@ struct StageConfig {
 
 struct ContentPack {
     std::string source;  // where it came from, for messages
+    // Lets the memory that holds the pack's files go, for a pack whose files are mapped
+    // from the program (the system maps a file's pages in, with many around them, when a
+    // picture or sound is decoded from it); they stay readable. Null for other packs. A
+    // host calls it once it has decoded what it needs for now.
+    std::function<void()> letGoOfFiles;
     StageConfig stage;
     std::string root = "RootClip";
     std::map<std::string, SoundAsset> sounds;

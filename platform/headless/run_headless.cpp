@@ -111,7 +111,7 @@ int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& r
         }
 
         if (ownsTheProcess) growTheHeapInLargerSteps();
-        std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err, kDriverKeeping);
+        std::unique_ptr<ContentPack> pack = loadChosenPack(options->content, loadDefault, err, kPicturesDecodedWhenDrawn);
         if (!pack) return 2;
         // Declared after the pack, so that it hands the pack on once the run below has let go.
         struct Keeper {

@@ -10,10 +10,6 @@
 
 namespace huruf {
 
-// What the driver keeps of its pack: the pictures' pixels go once checked, and are decoded
-// again for a shot. The process's own default pack is to be loaded with it too.
-inline constexpr PackKeeping kDriverKeeping{.picturePixels = false};
-
 // Returns the exit status: 0 done or quit, 1 a script line failed, 2 bad flags or pack.
 // With `ownsTheProcess` (the process's own driver, which ends on return), the heap grows in
 // larger steps, so that the threads loading the pack wait less on each other's growth, and

@@ -50,6 +50,7 @@ private:
 Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
                std::ostream& err)
     : m_err(err),
+      m_pack(pack),
       m_log(std::make_unique<Log>(err)),
       m_sound(std::make_unique<SdlSoundOutput>(err, content::playbackChannels(pack))),
       m_http(makeModuleHttpClient()),
@@ -160,6 +161,7 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
         m_host.advanceTo(m_clock.nowUs());
         if (finished()) break;
         show();
+        letGoOfReadFiles();
         int wait = waitMs();
         if (untilUs) {
             // SDL's timeouts count whole milliseconds and may end up to one early.
@@ -172,6 +174,13 @@ void Player::loop(std::optional<std::int64_t> untilUs) {
         ++m_wakes;
         if (got) handle(event);
     }
+}
+
+void Player::letGoOfReadFiles() {
+    const std::size_t read = m_renderer.picturesMade() + m_sound->samplesMade();
+    if (read == m_filesRead) return;
+    m_filesRead = read;
+    if (m_pack.letGoOfFiles) m_pack.letGoOfFiles();
 }
 
 int Player::waitMs() {

@@ -74,11 +74,15 @@ private:
     bool createTextureRenderer();
     void lockTexture();
     void show();
+    // Lets the pack's files' memory go after pictures or sounds were decoded from them.
+    void letGoOfReadFiles();
     void updateCursor(bool hand);
     // Milliseconds until the next tick, timer or transfer poll is due; -1 when nothing is.
     int waitMs();
 
     std::ostream& m_err;
+    const ContentPack& m_pack;
+    std::size_t m_filesRead = 0;  // pictures and sounds decoded when the pack's files were last let go
     WallClock m_clock;
     std::unique_ptr<Log> m_log;
     std::unique_ptr<SdlSoundOutput> m_sound;

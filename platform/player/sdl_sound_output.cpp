@@ -157,6 +157,7 @@ void SdlSoundOutput::poll() {
     bool made = false;
     for (const PlaybackSamples* samples : m_store.collect()) {
         made = true;
+        ++m_samplesMade;
         if (!samples->problem.empty()) m_err << "huruf: " << samples->problem << '\n';
     }
     if (!m_waiting.empty()) {

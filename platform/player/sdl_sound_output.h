@@ -58,6 +58,8 @@ public:
     std::size_t chunksMade() const { return m_chunks.size(); }
     std::size_t waiting() const { return m_waiting.size(); }
     std::size_t decoding() const { return m_store.outstanding(); }
+    // Sounds decoded so far (each read from the pack), made again ones included.
+    std::size_t samplesMade() const { return m_samplesMade; }
     std::size_t samplesKeptBytes() const { return m_store.keptBytes(); }
 
 private:
@@ -103,6 +105,7 @@ private:
     };
     std::vector<OnChannel> m_channels;
     std::vector<Waiting> m_waiting;
+    std::size_t m_samplesMade = 0;
 };
 
 }  // namespace huruf

@@ -14,9 +14,9 @@ bool readWindowFlags(const std::vector<std::string>& args, HostOptions& options,
     return readHostFlags(args, options, driverFlag, problem);
 }
 
-PackLoad::PackLoad(std::optional<std::string> path, DefaultPackLoader loadDefault)
-    : m_pack(std::async(std::launch::async, [this, path = std::move(path), loadDefault = std::move(loadDefault)] {
-          return loadChosenPack(path, loadDefault, m_err);
+PackLoad::PackLoad(std::optional<std::string> path, DefaultPackLoader loadDefault, PackKeeping keeping)
+    : m_pack(std::async(std::launch::async, [this, path = std::move(path), loadDefault = std::move(loadDefault), keeping] {
+          return loadChosenPack(path, loadDefault, m_err, keeping);
       })) {}
 
 PackLoad::~PackLoad() {

@@ -22,8 +22,9 @@ bool readWindowFlags(const std::vector<std::string>& args, HostOptions& options,
 
 class PackLoad {
 public:
-    // Starts loading the pack at `path`, or the default pack without one.
-    PackLoad(std::optional<std::string> path, DefaultPackLoader loadDefault);
+    // Starts loading the pack at `path` keeping what `keeping` says, or the default pack
+    // without one.
+    PackLoad(std::optional<std::string> path, DefaultPackLoader loadDefault, PackKeeping keeping = {});
     // Waits for the load.
     ~PackLoad();
     PackLoad(const PackLoad&) = delete;

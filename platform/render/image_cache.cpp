@@ -12,6 +12,7 @@ cairo_surface_t* ImageCache::image(const ImageAsset& image) {
     auto it = m_images.find(image.id);
     if (it == m_images.end()) {
         const std::shared_ptr<const Picture> pixels = picturePixels(image);
+        ++m_imagesMade;
         it = m_images
                  .emplace(image.id,
                           Cached{pixels ? surfaceFromRgba(pixels->rgba.data(), pixels->width, pixels->height) : nullptr})

@@ -30,6 +30,8 @@ public:
     void sweep();
     // Bytes of the surfaces kept now.
     std::size_t keptBytes() const;
+    // How many pack images have been made into surfaces so far, made again ones included.
+    std::size_t imagesMade() const { return m_imagesMade; }
 
 private:
     struct Cached {
@@ -37,6 +39,7 @@ private:
         bool used = true;
     };
     std::unordered_map<std::string, Cached> m_images;  // null: no pixels
+    std::size_t m_imagesMade = 0;
     std::unordered_map<std::uint64_t, Cached> m_bitmaps;
     std::map<std::pair<cairo_surface_t*, std::array<double, 8>>, Cached> m_tinted;
 };

@@ -58,6 +58,8 @@ public:
     std::size_t itemsPaintedLastDraw() const { return m_painted; }
     // Bytes held by the pictures of items kept at the output's scale.
     std::size_t cachedPictureBytes() const { return m_rasterBytes; }
+    // How many pack pictures were made ready for drawing so far (each read from the pack).
+    std::size_t picturesMade() const { return m_images.imagesMade(); }
 
 private:
     struct Record {

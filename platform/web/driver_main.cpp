@@ -31,7 +31,7 @@ std::unique_ptr<huruf::ContentPack> loadPackBesideDriver(const std::string& fold
     return huruf::loadContentPackFromMemory(huruf::findInPackBlob(g_files, "content.json").value_or(""),
                                             folder + "/pack.bin/content.json",
                                             [](const std::string& path) { return huruf::findInPackBlob(g_files, path); },
-                                            {}, huruf::kDriverKeeping);
+                                            {}, huruf::kPicturesDecodedWhenDrawn);
 }
 
 }  // namespace

@@ -220,6 +220,26 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
     EXPECT_EQ(player.sound().channelsPlaying(), 0);
 }
 
+// A pack whose files are mapped from the program is told to let their memory go after a
+// frame that decoded from them, once, and not again while nothing new is decoded.
+TEST_F(PlayerTest, ThePacksFilesAreLetGoAfterASoundIsDecoded) {
+    auto pack = packFromJson(R"({"format": 1,
+        "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
+        "sounds": {"s": {"tone": {"hz": 440, "seconds": 5}}},
+        "symbols": {"RootClip": {"sounds": [{"frame": 1, "sound": "s"}]}}})");
+    int letGo = 0;
+    pack->letGoOfFiles = [&letGo] { ++letGo; };
+    BehaviourRegistry registry;
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    for (int i = 0; i < 500 && player.sound().samplesMade() == 0; ++i) player.runFor(10);
+    ASSERT_EQ(player.sound().samplesMade(), 1u) << err.str();
+    player.runFor(300);
+    EXPECT_EQ(letGo, 1);
+}
+
 // Once the app's last sound has ended, the loop is woken to close the audio device and
 // then sleeps: nothing wakes the process on an idle menu.
 TEST_F(PlayerTest, AfterTheLastSoundTheDeviceClosesAndTheLoopSleeps) {

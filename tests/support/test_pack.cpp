@@ -122,7 +122,7 @@ RunResult runHeadless(const std::string& packJson, const std::string& script, co
     args.insert(args.end(), flags.begin(), flags.end());
     // The default pack is loaded as the driver's own process loads it.
     const DefaultPackLoader load = [&packJson] {
-        return packJson.empty() ? loadDefaultPack(kDriverKeeping) : loadInlinePack(packJson);
+        return packJson.empty() ? loadDefaultPack(kPicturesDecodedWhenDrawn) : loadInlinePack(packJson);
     };
     std::istringstream in(script);
     std::ostringstream out, err;
