@@ -22,6 +22,17 @@ namespace {
 using Json = nlohmann::json;
 
 // Compares a document node with nlohmann's value, numbers bit for bit (so -0 counts).
+// A copy of a text in a buffer of its own size, so that a read past its end is one past the
+// buffer (which the sanitizer build catches).
+struct ExactBuffer {
+    explicit ExactBuffer(const std::string& written) : bytes(std::make_unique<char[]>(written.size())) {
+        std::memcpy(bytes.get(), written.data(), written.size());
+        text = std::string_view(bytes.get(), written.size());
+    }
+    std::unique_ptr<char[]> bytes;
+    std::string_view text;
+};
+
 void expectSame(const JsonDocument& doc, std::uint32_t index, const Json& expected, const std::string& where) {
     SCOPED_TRACE(where);
     const JsonDocument::Node& n = doc.node(index);
@@ -170,10 +181,8 @@ TEST(JsonDocument, AStringAtTheEndOfTheTextIsReadInsideIt) {
         for (const char* before : {"{\"", "[\"", "{\"k\": \""}) {
             const std::string written = before + std::string(length, 'k') + "\"";
             SCOPED_TRACE(written);
-            // In a buffer of its own size, so that a read past its end is one past the buffer.
-            const auto bytes = std::make_unique<char[]>(written.size());
-            std::memcpy(bytes.get(), written.data(), written.size());
-            const std::string_view text(bytes.get(), written.size());
+            const ExactBuffer buffer(written);
+            const std::string_view text = buffer.text;
             JsonDocument doc;
             JsonDocumentBuilder builder(doc, text);
             EXPECT_FALSE(readJsonFast(text, builder));
@@ -194,9 +203,8 @@ TEST(JsonDocument, AnExpectedKeyIsTakenOnlyWhenTheTextHoldsExactlyIt) {
     for (const std::string& second : seconds) {
         const std::string written = first + second;
         SCOPED_TRACE(written);
-        const auto bytes = std::make_unique<char[]>(written.size());
-        std::memcpy(bytes.get(), written.data(), written.size());
-        const std::string_view text(bytes.get(), written.size());
+        const ExactBuffer buffer(written);
+        const std::string_view text = buffer.text;
         JsonDocument doc;
         JsonDocumentBuilder builder(doc, text);
         const bool fast = readJsonFast(text, builder);
