@@ -33,6 +33,8 @@ inline bool boxContains(double x, double y, double width, double height, double 
     return px >= x && px < x + width && py >= y && py < y + height;
 }
 
+struct ImageAsset;
+
 struct Point {
     double x = 0, y = 0;
 };
@@ -56,7 +58,7 @@ struct Shape {
     double size = 16;            // text
     std::vector<Point> points;   // polygon
     std::string text;            // text
-    std::string image;           // image id
+    const ImageAsset* image = nullptr;  // image: the pack's, found when the pack is read
     // Whether a point in the owner's pixels falls inside; rounded corners count as the box.
     bool contains(double px, double py) const;
 };

@@ -87,8 +87,10 @@ void readTextShape(const JsonObject& o, const ContentPack&, Shape& s) {
 
 void readImage(const JsonObject& o, const ContentPack& pack, Shape& s) {
     JsonView id = o.get("image");
-    s.image = id.string();
-    if (!pack.images.count(s.image)) id.fail("image \"" + s.image + "\" does not exist");
+    const std::string name = id.string();
+    auto image = pack.images.find(name);
+    if (image == pack.images.end()) id.fail("image \"" + name + "\" does not exist");
+    s.image = &image->second;
     readBox(o, s);
 }
 

@@ -121,7 +121,7 @@ TEST_F(ValidPack, DisplayListIsInZOrderWithDefaults) {
 
     ASSERT_TRUE(root.items[3].shape());
     EXPECT_EQ(root.items[3].shape()->kind, ShapeKind::Image);
-    EXPECT_EQ(root.items[3].shape()->image, "logo");
+    EXPECT_EQ(root.items[3].shape()->image, &m_pack->images.at("logo"));
 }
 
 TEST_F(ValidPack, ScenesLabelsAndFrameSounds) {
