@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/image/picture.h"
@@ -33,28 +34,32 @@ inline bool boxContains(double x, double y, double width, double height, double 
     return px >= x && px < x + width && py >= y && py < y + height;
 }
 
+struct ImageAsset;
+
 struct Point {
     double x = 0, y = 0;
 };
 
-enum class Align { Left, Center, Right };
+enum class Align : std::uint8_t { Left, Center, Right };
 
-enum class ShapeKind { Rect, Ellipse, Polygon, Text, Image };
+enum class ShapeKind : std::uint8_t { Rect, Ellipse, Polygon, Text, Image };
 
+// The members are ordered so that the small ones share words: the default pack holds
+// thousands of shapes for the whole run.
 struct Shape {
     ShapeKind kind = ShapeKind::Rect;
+    Align align = Align::Left;   // text
+    Colour fill;
+    Colour color;                // text
+    std::optional<Colour> stroke;
     Span frames;                 // span in the owning clip's frames (buttons: unused)
     double x = 0, y = 0, width = 0, height = 0;
-    Colour fill;
-    std::optional<Colour> stroke;
     double strokeWidth = 1;
     double radius = 0;
+    double size = 16;            // text
     std::vector<Point> points;   // polygon
     std::string text;            // text
-    double size = 16;            // text
-    Colour color;                // text
-    Align align = Align::Left;   // text
-    std::string image;           // image id
+    const ImageAsset* image = nullptr;  // image: the pack's, found when the pack is read
     // Whether a point in the owner's pixels falls inside; rounded corners count as the box.
     bool contains(double px, double py) const;
 };
@@ -76,14 +81,20 @@ struct Placement {
     Span frames;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
     bool visible = true;
-    Tween tween;
+    // Few placements tween, so the tween is held apart and shared by copies; null for none.
+    std::shared_ptr<const Tween> tween;
 };
 
 // One entry of a clip's display list, in z-order (layers bottom first, items in order).
+// An item is a placement or a shape, and takes the room of the larger one only.
 struct Item {
-    std::optional<Placement> placement;  // set for placements
-    std::optional<Shape> shape;          // set for shapes
-    const Span& frames() const { return placement ? placement->frames : shape->frames; }
+    std::variant<Placement, Shape> what;
+    const Placement* placement() const { return std::get_if<Placement>(&what); }  // null for shapes
+    const Shape* shape() const { return std::get_if<Shape>(&what); }              // null for placements
+    const Span& frames() const {
+        const Placement* p = placement();
+        return p ? p->frames : std::get_if<Shape>(&what)->frames;
+    }
 };
 
 struct Scene {

@@ -7,9 +7,10 @@ namespace huruf {
 void Symbol::notePlacementChanges() {
     placementChanges.clear();
     for (const Item& item : items) {
-        if (!item.placement) continue;
-        placementChanges.push_back(item.placement->frames.from);
-        placementChanges.push_back(item.placement->frames.to + 1);
+        const Placement* placement = item.placement();
+        if (!placement) continue;
+        placementChanges.push_back(placement->frames.from);
+        placementChanges.push_back(placement->frames.to + 1);
     }
     std::sort(placementChanges.begin(), placementChanges.end());
     placementChanges.erase(std::unique(placementChanges.begin(), placementChanges.end()), placementChanges.end());

@@ -22,7 +22,7 @@ public:
         m_stack.push_back(symbol);
         int height = 0;
         for (std::size_t i = 0; i < symbol->items.size(); ++i) {
-            const auto& placement = symbol->items[i].placement;
+            const Placement* placement = symbol->items[i].placement();
             if (!placement) continue;
             const Symbol* child = placement->symbol;
             State& childState = m_state[child];
@@ -64,7 +64,7 @@ private:
         };
         std::vector<Change> changes;
         for (std::size_t i = 0; i < symbol->items.size(); ++i) {
-            const auto& placement = symbol->items[i].placement;
+            const Placement* placement = symbol->items[i].placement();
             if (!placement) continue;
             const auto weight = static_cast<std::int64_t>(1 + m_state.at(placement->symbol).instances);
             changes.push_back({placement->frames.from, weight, i});

@@ -87,8 +87,10 @@ void readTextShape(const JsonObject& o, const ContentPack&, Shape& s) {
 
 void readImage(const JsonObject& o, const ContentPack& pack, Shape& s) {
     JsonView id = o.get("image");
-    s.image = id.string();
-    if (!pack.images.count(s.image)) id.fail("image \"" + s.image + "\" does not exist");
+    const std::string name = id.string();
+    auto image = pack.images.find(name);
+    if (image == pack.images.end()) id.fail("image \"" + name + "\" does not exist");
+    s.image = &image->second;
     readBox(o, s);
 }
 
@@ -158,11 +160,13 @@ Placement readPlacement(const JsonObject& o, const ContentPack& pack, int frames
     if (auto v = o.find("visible")) p.visible = v->boolean();
     if (auto v = o.find("tween")) {
         JsonObject t(*v, {"x", "y", "scaleX", "scaleY", "alpha"});
-        p.tween.x = readTweenRange(t, "x", false);
-        p.tween.y = readTweenRange(t, "y", false);
-        p.tween.scaleX = readTweenRange(t, "scaleX", false);
-        p.tween.scaleY = readTweenRange(t, "scaleY", false);
-        p.tween.alpha = readTweenRange(t, "alpha", true);
+        auto tween = std::make_shared<Tween>();
+        tween->x = readTweenRange(t, "x", false);
+        tween->y = readTweenRange(t, "y", false);
+        tween->scaleX = readTweenRange(t, "scaleX", false);
+        tween->scaleY = readTweenRange(t, "scaleY", false);
+        tween->alpha = readTweenRange(t, "alpha", true);
+        p.tween = std::move(tween);
     }
     return p;
 }
@@ -175,14 +179,12 @@ void readItem(const JsonView& view, Symbol& symbol, const ContentPack& pack) {
     });
     if (isPlacement && isShape) view.fail("an item has \"symbol\" or \"shape\", not both");
     if (!isPlacement && !isShape) view.fail("missing key \"symbol\" or \"shape\"");
-    Item item;
     if (isShape) {
-        item.shape = readShape(view, pack, symbol.frames);
+        symbol.items.push_back(Item{readShape(view, pack, symbol.frames)});
     } else {
         JsonObject o(view, {"symbol", "name", "frames", "x", "y", "scaleX", "scaleY", "alpha", "visible", "tween"});
-        item.placement = readPlacement(o, pack, symbol.frames);
+        symbol.items.push_back(Item{readPlacement(o, pack, symbol.frames)});
     }
-    symbol.items.push_back(std::move(item));
 }
 
 void readScenes(const JsonView& view, Symbol& symbol) {
@@ -207,9 +209,9 @@ void readScenes(const JsonView& view, Symbol& symbol) {
 void checkInstanceNames(const JsonView& symbolView, const Symbol& symbol, const std::vector<ItemOrigin>& origins) {
     std::vector<std::size_t> named;
     for (std::size_t i = 0; i < symbol.items.size(); ++i)
-        if (symbol.items[i].placement && symbol.items[i].placement->name) named.push_back(i);
+        if (const Placement* p = symbol.items[i].placement(); p && p->name) named.push_back(i);
     if (named.size() < 2) return;
-    auto placement = [&](std::size_t i) -> const Placement& { return *symbol.items[i].placement; };
+    auto placement = [&](std::size_t i) -> const Placement& { return *symbol.items[i].placement(); };
     std::sort(named.begin(), named.end(), [&](std::size_t a, std::size_t b) {
         const Placement &pa = placement(a), &pb = placement(b);
         if (*pa.name != *pb.name) return *pa.name < *pb.name;

@@ -530,8 +530,7 @@ void Renderer::paintShape(cairo_t* cr, const Shape& s, const ColourTransform& co
             return;
         }
         case ShapeKind::Image: {
-            auto it = m_pack.images.find(s.image);
-            if (it != m_pack.images.end()) paintSurface(cr, m_images.image(it->second), s.x, s.y, s.width, s.height, colour);
+            if (s.image) paintSurface(cr, m_images.image(*s.image), s.x, s.y, s.width, s.height, colour);
             return;
         }
     }

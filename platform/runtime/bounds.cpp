@@ -50,7 +50,7 @@ std::optional<Box> ownBounds(const DisplayObject& object) {
         case ObjectKind::Clip: {
             const Clip& clip = *object.asClip();
             for (const Item& item : clip.symbol()->items)
-                if (item.shape && item.frames().covers(clip.currentFrame())) e.add(*item.shape);
+                if (const Shape* shape = item.shape(); shape && shape->frames.covers(clip.currentFrame())) e.add(*shape);
             for (const Clip::Child& child : clip.children())
                 if (child.object->visible())
                     if (auto b = boundsInParent(*child.object)) e.add(*b);

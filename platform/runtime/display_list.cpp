@@ -9,13 +9,13 @@ namespace {
 // The placement item that made a child, or null for children added by code.
 const Placement* placementOf(const Clip& parent, int item) {
     const auto& items = parent.symbol()->items;
-    return item < int(items.size()) ? &*items[std::size_t(item)].placement : nullptr;
+    return item < int(items.size()) ? items[std::size_t(item)].placement() : nullptr;
 }
 
 DrawnPlacement drawn(const DisplayObject& object, const Placement* placement, int frame) {
     DrawnPlacement out{object.x(), object.y(), object.scaleX(), object.scaleY(), object.colourTransform()};
-    if (!placement) return out;
-    const Tween& tween = placement->tween;
+    if (!placement || !placement->tween) return out;
+    const Tween& tween = *placement->tween;
     const Span& span = placement->frames;
     const double t = span.to > span.from ? double(frame - span.from) / (span.to - span.from) : 0.0;
     auto at = [t](const TweenRange& r) { return r.from + (r.to - r.from) * t; };
@@ -109,8 +109,8 @@ void DisplayList::walk(Clip& clip, const StagePlacement& placement, const Colour
         const Item& item = items[i];
         while (next < children.size() && children[next].item < int(i)) ++next;
         if (!item.frames().covers(frame)) continue;
-        if (item.shape)
-            m_items.push_back({&clip, &*item.shape, placement, colour});
+        if (const Shape* shape = item.shape())
+            m_items.push_back({&clip, shape, placement, colour});
         else if (next < children.size() && children[next].item == int(i))
             visitChild(children[next]);
     }

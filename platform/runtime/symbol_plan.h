@@ -23,8 +23,8 @@ struct SymbolPlan {
 
     explicit SymbolPlan(const Symbol& s, const BehaviourFactory* f) : symbol(&s), factory(f) {
         for (int i = 0; i < int(s.items.size()); ++i)
-            if (const auto& placement = s.items[std::size_t(i)].placement)
-                placements.push_back(PlacedItem{i, placement->frames, &*placement});
+            if (const Placement* placement = s.items[std::size_t(i)].placement())
+                placements.push_back(PlacedItem{i, placement->frames, placement});
     }
 
     const Symbol* symbol;

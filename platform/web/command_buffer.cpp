@@ -125,7 +125,8 @@ void CommandBuffer::shape(const Shape& s, const ColourTransform& colour) {
                                    packed(colour, s.color), textIndex(s.text), 0});
             break;
         case ShapeKind::Image:
-            out.insert(out.end(), {double(DrawOp::Image), imageIndex(s.image), s.x, s.y, s.width, s.height});
+            if (!s.image) break;
+            out.insert(out.end(), {double(DrawOp::Image), imageIndex(s.image->id), s.x, s.y, s.width, s.height});
             colourTransform(colour);
             break;
     }

@@ -43,21 +43,21 @@ std::set<std::string> symbolsReachedFromTheMenu(const ContentPack& pack) {
     std::vector<const Symbol*> todo;
     for (int n : screensReachedFromTheMenu())
         for (const Item& item : root.items)
-            if (item.placement && item.frames().covers(first + n - 1) && reached.insert(item.placement->symbol->name).second)
-                todo.push_back(item.placement->symbol);
+            if (item.placement() && item.frames().covers(first + n - 1) && reached.insert(item.placement()->symbol->name).second)
+                todo.push_back(item.placement()->symbol);
     // Clips nested in those (a board's entry frames host drills and smaller boards).
     while (!todo.empty()) {
         const Symbol* symbol = todo.back();
         todo.pop_back();
         for (const Item& item : symbol->items)
-            if (item.placement && reached.insert(item.placement->symbol->name).second) todo.push_back(item.placement->symbol);
+            if (item.placement() && reached.insert(item.placement()->symbol->name).second) todo.push_back(item.placement()->symbol);
     }
     return reached;
 }
 
 bool placedOn(const Symbol& symbol, const std::string& name, int frame) {
     for (const Item& item : symbol.items)
-        if (item.placement && item.placement->name == name && item.frames().covers(frame)) return true;
+        if (item.placement() && item.placement()->name == name && item.frames().covers(frame)) return true;
     return false;
 }
 
@@ -115,7 +115,7 @@ TEST(DrillsAndBoardsInDefaultPack, EveryButtonStandsWhereItIsBound) {
 
 const Item* placementOn(const Symbol& symbol, const std::string& name, int frame) {
     for (const Item& item : symbol.items)
-        if (item.placement && item.placement->name == name && item.frames().covers(frame)) return &item;
+        if (item.placement() && item.placement()->name == name && item.frames().covers(frame)) return &item;
     return nullptr;
 }
 
@@ -152,23 +152,23 @@ TEST(ActivitiesInDefaultPack, EveryTapTargetStandsOnEveryFrameAsTheKindItIs) {
         for (int frame = 1; frame <= clip->frames; ++frame) {
             const Item* target = placementOn(*clip, e.target, frame);
             ASSERT_NE(target, nullptr) << "frame " << frame;
-            EXPECT_EQ(target->placement->symbol->kind, e.kind);
+            EXPECT_EQ(target->placement()->symbol->kind, e.kind);
         }
     }
     const Symbol* piece = pack->symbol(std::string(DragPiece::kSymbol));
     ASSERT_NE(piece, nullptr);
     ASSERT_NE(placementOn(*piece, "a", 1), nullptr);
-    EXPECT_EQ(placementOn(*piece, "a", 1)->placement->symbol->kind, SymbolKind::Clip);
+    EXPECT_EQ(placementOn(*piece, "a", 1)->placement()->symbol->kind, SymbolKind::Clip);
 
     const Symbol* page = pack->symbol(std::string(ColouringPage::kSymbol));
     ASSERT_NE(page, nullptr);
     for (const char* name : {"pallet_mc", "currentColor_mc", "color_mc"}) EXPECT_NE(placementOn(*page, name, 1), nullptr) << name;
-    const Symbol& palette = *placementOn(*page, "pallet_mc", 1)->placement->symbol;
+    const Symbol& palette = *placementOn(*page, "pallet_mc", 1)->placement()->symbol;
     EXPECT_EQ(palette.name, "ColorPaint");
     for (const PaletteRow& row : paletteRows()) {
         const Item* button = placementOn(palette, std::string(row.button), 1);
         ASSERT_NE(button, nullptr) << row.button;
-        EXPECT_EQ(button->placement->symbol->kind, SymbolKind::Button) << row.button;
+        EXPECT_EQ(button->placement()->symbol->kind, SymbolKind::Button) << row.button;
     }
 }
 

@@ -78,8 +78,9 @@ TEST_F(ValidPack, DisplayListIsInZOrderWithDefaults) {
     const Symbol& root = m_pack->rootSymbol();
     ASSERT_EQ(root.items.size(), 4u);
 
-    ASSERT_TRUE(root.items[0].shape);
-    const Shape& rect = *root.items[0].shape;
+    EXPECT_FALSE(root.items[0].placement());
+    ASSERT_TRUE(root.items[0].shape());
+    const Shape& rect = *root.items[0].shape();
     EXPECT_EQ(rect.kind, ShapeKind::Rect);
     EXPECT_EQ(rect.frames.from, 1);
     EXPECT_EQ(rect.frames.to, 10);
@@ -87,8 +88,9 @@ TEST_F(ValidPack, DisplayListIsInZOrderWithDefaults) {
     EXPECT_EQ(rect.radius, 5);
     EXPECT_FALSE(rect.stroke);
 
-    ASSERT_TRUE(root.items[1].placement);
-    const Placement& star = *root.items[1].placement;
+    EXPECT_FALSE(root.items[1].shape());
+    ASSERT_TRUE(root.items[1].placement());
+    const Placement& star = *root.items[1].placement();
     EXPECT_EQ(star.symbol, m_pack->symbol("Star"));
     EXPECT_EQ(star.name, "star");
     EXPECT_EQ(star.frames.from, 2);
@@ -99,14 +101,15 @@ TEST_F(ValidPack, DisplayListIsInZOrderWithDefaults) {
     EXPECT_EQ(star.scaleY, 1);
     EXPECT_EQ(star.alpha, 0.5);
     EXPECT_FALSE(star.visible);
-    ASSERT_TRUE(star.tween.x);
-    EXPECT_EQ(star.tween.x->from, 10);
-    EXPECT_EQ(star.tween.x->to, 50);
-    EXPECT_TRUE(star.tween.alpha);
-    EXPECT_FALSE(star.tween.y);
+    ASSERT_TRUE(star.tween);
+    ASSERT_TRUE(star.tween->x);
+    EXPECT_EQ(star.tween->x->from, 10);
+    EXPECT_EQ(star.tween->x->to, 50);
+    EXPECT_TRUE(star.tween->alpha);
+    EXPECT_FALSE(star.tween->y);
 
-    ASSERT_TRUE(root.items[2].placement);
-    const Placement& go = *root.items[2].placement;
+    ASSERT_TRUE(root.items[2].placement());
+    const Placement& go = *root.items[2].placement();
     EXPECT_EQ(go.symbol, m_pack->symbol("Go"));
     EXPECT_FALSE(go.name);
     EXPECT_EQ(go.frames.from, 1);
@@ -114,10 +117,11 @@ TEST_F(ValidPack, DisplayListIsInZOrderWithDefaults) {
     EXPECT_EQ(go.x, 0);
     EXPECT_EQ(go.alpha, 1);
     EXPECT_TRUE(go.visible);
+    EXPECT_FALSE(go.tween);
 
-    ASSERT_TRUE(root.items[3].shape);
-    EXPECT_EQ(root.items[3].shape->kind, ShapeKind::Image);
-    EXPECT_EQ(root.items[3].shape->image, "logo");
+    ASSERT_TRUE(root.items[3].shape());
+    EXPECT_EQ(root.items[3].shape()->kind, ShapeKind::Image);
+    EXPECT_EQ(root.items[3].shape()->image, &m_pack->images.at("logo"));
 }
 
 TEST_F(ValidPack, ScenesLabelsAndFrameSounds) {
@@ -140,7 +144,7 @@ TEST_F(ValidPack, ScenesLabelsAndFrameSounds) {
     EXPECT_EQ(star.frames, 1);
     EXPECT_TRUE(star.scenes.empty());
     ASSERT_EQ(star.items.size(), 1u);
-    const Shape& polygon = *star.items[0].shape;
+    const Shape& polygon = *star.items[0].shape();
     EXPECT_EQ(polygon.points.size(), 3u);
     EXPECT_EQ(polygon.stroke, (Colour{0, 0, 0, 255}));
     EXPECT_EQ(polygon.strokeWidth, 2);

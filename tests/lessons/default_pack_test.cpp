@@ -25,8 +25,8 @@ constexpr bool kPackHasVoices = HURUF_PACK_HAS_VOICES;
 std::map<std::string, std::string> instancesOn(const Symbol& symbol, int frame) {
     std::map<std::string, std::string> found;
     for (const Item& item : symbol.items)
-        if (item.placement && item.placement->name && item.frames().covers(frame))
-            found[*item.placement->name] = item.placement->symbol->name;
+        if (item.placement() && item.placement()->name && item.frames().covers(frame))
+            found[*item.placement()->name] = item.placement()->symbol->name;
     return found;
 }
 
@@ -82,7 +82,7 @@ TEST(DefaultPack, EveryLessonHoldsItsNarrationToggleAndItemsUnderTheirOwnNames) 
     // Every jump button stands on an index page or a lesson page.
     std::set<std::string> placed;
     for (const Item& item : root.items)
-        if (item.placement && item.frames().to >= 93) placed.insert(item.placement->symbol->name);
+        if (item.placement() && item.frames().to >= 93) placed.insert(item.placement()->symbol->name);
     for (const SceneJumpRow& row : sceneJumpRows()) EXPECT_TRUE(placed.count(std::string(row.symbol))) << row.symbol;
 }
 

@@ -35,9 +35,9 @@ std::vector<Label> labelsOf(const ContentPack& pack) {
             continue;
         }
         for (const Item& item : symbol.items)
-            if (item.shape && item.shape->kind == ShapeKind::Text)
-                labels.push_back({name, TextBlock{&item.shape->text, item.shape->width, item.shape->height,
-                                                 item.shape->size, item.shape->align}});
+            if (item.shape() && item.shape()->kind == ShapeKind::Text)
+                labels.push_back({name, TextBlock{&item.shape()->text, item.shape()->width, item.shape()->height,
+                                                 item.shape()->size, item.shape()->align}});
         addShapes(labels, name + " (up)", symbol.up);
         addShapes(labels, name + " (over)", symbol.over);
         addShapes(labels, name + " (down)", symbol.down);
@@ -70,7 +70,7 @@ TEST(PackTextFit, TheExitPanelsMessagesFitItsInfoBox) {
     ASSERT_NE(panel, nullptr);
     const Symbol* box = nullptr;
     for (const Item& item : panel->items)
-        if (item.placement && item.placement->name == "infoBox") box = item.placement->symbol;
+        if (item.placement() && item.placement()->name == "infoBox") box = item.placement()->symbol;
     ASSERT_NE(box, nullptr);
     const std::string messages[] = {
         "There has been an error loading the image. The server may be busy. Refresh the page and try again.",
@@ -129,7 +129,7 @@ TEST(PackTextFit, EveryLabelStandsOutFromTheFillUnderIt) {
         const Symbol& symbol = *owned;
         std::vector<const Shape*> items;
         for (const Item& item : symbol.items)
-            if (item.shape) items.push_back(&*item.shape);
+            if (item.shape()) items.push_back(item.shape());
         checkContrast(name, items, checked);
         checkContrast(name + " (up)", pointers(symbol.up), checked);
         checkContrast(name + " (over)", pointers(symbol.over), checked);
