@@ -208,6 +208,36 @@ try {
     await page.close();
   });
 
+  await check("on a phone, a finger held two seconds on the grown-up check opens the tile's link in a new tab", async () => {
+    expect(tileServer, 'the tile server could not start on port 8750');
+    const page = await browser.newPage();
+    await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+    await page.goto(site.url + '/', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.huruf && window.huruf.readyMs > 0, { timeout: 20000 });
+    await page.touchscreen.tap(422, 195);
+    await page.waitForFunction((f) => window.huruf.rootFrame() === f, { timeout: 20000 }, menuFrame);
+    const tap = async (path) => {
+      const at = await page.evaluate((p) => window.huruf.middle(p), path);
+      expect(at, `${path} is not on screen`);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    await tap('button_x');
+    await page.waitForFunction(() => window.huruf.bitmapsDrawn() === 3, { timeout: 10000 });
+    await tap('ExitClipe/demo1Ax');
+    await page.waitForFunction(() => window.huruf.linkCheckHold() !== null, { timeout: 5000 });
+    const hold = await page.evaluate(() => window.huruf.linkCheckHold());
+    const opened = browser.waitForTarget((t) => t.url() === 'http://127.0.0.1:8750/landing-1.html', { timeout: 6000 });
+    await page.touchscreen.touchStart(hold.x, hold.y);
+    await sleep(2300);
+    // The protocol acknowledges a lifted finger only once the tab it opened has settled, so
+    // the lift is not waited for: the new tab is.
+    page.touchscreen.touchEnd().catch(() => {});
+    const tab = await (await opened).page();
+    expect((await tab.evaluate(() => window.opener)) === null, 'the new tab can reach the app');
+    await tab.close();
+    await page.close();
+  });
+
   await check('after one visit, offline, a reload reaches the menu', async () => {
     const page = await openApp(browser, site.url + '/');
     await page.evaluate(() => navigator.serviceWorker.ready);
