@@ -195,11 +195,16 @@ TEST_F(PlayerTest, TheBackKeysDefaultAndTheCloseButtonEndTheLoop) {
     }
 }
 
-TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
-    auto pack = packFromJson(R"({"format": 1,
+// A pack whose root plays a 440 Hz tone of `seconds` from its first frame.
+std::unique_ptr<ContentPack> tonePack(double seconds) {
+    return packFromJson(R"({"format": 1,
         "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
-        "sounds": {"s": {"tone": {"hz": 440, "seconds": 5}}},
+        "sounds": {"s": {"tone": {"hz": 440, "seconds": )" + std::to_string(seconds) + R"(}}},
         "symbols": {"RootClip": {"sounds": [{"frame": 1, "sound": "s"}]}}})");
+}
+
+TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
+    auto pack = tonePack(5);
     BehaviourRegistry registry;
     std::ostringstream err;
     Player player(*pack, registry, {}, err);
@@ -223,10 +228,7 @@ TEST_F(PlayerTest, ASoundStartsOnTheSoundCardAndStopAllHaltsIt) {
 // A pack whose files are mapped from the program is told to let their memory go after a
 // frame that decoded from them, once, and not again while nothing new is decoded.
 TEST_F(PlayerTest, ThePacksFilesAreLetGoAfterASoundIsDecoded) {
-    auto pack = packFromJson(R"({"format": 1,
-        "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
-        "sounds": {"s": {"tone": {"hz": 440, "seconds": 5}}},
-        "symbols": {"RootClip": {"sounds": [{"frame": 1, "sound": "s"}]}}})");
+    auto pack = tonePack(5);
     int letGo = 0;
     pack->letGoOfFiles = [&letGo] { ++letGo; };
     BehaviourRegistry registry;
@@ -243,10 +245,7 @@ TEST_F(PlayerTest, ThePacksFilesAreLetGoAfterASoundIsDecoded) {
 // Once the app's last sound has ended, the loop is woken to close the audio device and
 // then sleeps: nothing wakes the process on an idle menu.
 TEST_F(PlayerTest, AfterTheLastSoundTheDeviceClosesAndTheLoopSleeps) {
-    auto pack = packFromJson(R"({"format": 1,
-        "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
-        "sounds": {"s": {"tone": {"hz": 440, "seconds": 0.05}}},
-        "symbols": {"RootClip": {"sounds": [{"frame": 1, "sound": "s"}]}}})");
+    auto pack = tonePack(0.05);
     BehaviourRegistry registry;
     std::ostringstream err;
     Player player(*pack, registry, {}, err);
