@@ -27,8 +27,13 @@ std::map<std::string, Loaded>& modules() {
 }
 
 Loaded load(const std::string& name) {
-    const std::string folder = moduleFolder();
     const std::string file = "huruf-" + name + ".so";
+#if defined(__EMSCRIPTEN__)
+    // The web build links no dynamic loader (its dlopen aborts the whole program): a module
+    // it does not carry is missing, as one missing beside a native executable is.
+    return {nullptr, "cannot load module " + file + ": the web build has no modules"};
+#else
+    const std::string folder = moduleFolder();
     if (folder.empty()) return {nullptr, "cannot load module " + file + ": the executable's folder is unknown"};
     const std::string path = folder + "/" + file;
     // The module's own symbols stay its own; every symbol it uses must resolve now, so a
@@ -45,6 +50,7 @@ Loaded load(const std::string& name) {
     const ModuleInfo* info = entry();
     if (!info) return {nullptr, "cannot load module " + path + ": it gives no table"};
     return {info, {}};
+#endif
 }
 
 }  // namespace
