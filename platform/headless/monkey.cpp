@@ -135,7 +135,13 @@ private:
     std::uint64_t below(std::uint64_t n) { return n == 0 ? 0 : m_random() % n; }
     bool chance(int percent) { return below(100) < static_cast<std::uint64_t>(percent); }
     std::string coordinate(int side) { return std::to_string(static_cast<int>(below(static_cast<std::uint64_t>(side)))); }
-    std::string point() { return coordinate(m_pack.stage.width) + " " + coordinate(m_pack.stage.height); }
+    // Each draw is its own statement: the operands of one expression may be evaluated in
+    // either order, and a seed must give the same events on every compiler.
+    std::string point() {
+        const std::string x = coordinate(m_pack.stage.width);
+        const std::string y = coordinate(m_pack.stage.height);
+        return x + " " + y;
+    }
 
     // Paths (`#N` steps) of the visible objects below the root, those that take presses
     // (buttons and clips that show the hand pointer) apart from the rest.
