@@ -10,6 +10,7 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/browser/link_check.h"
 #include "platform/content/printable.h"
@@ -226,20 +227,22 @@ bool HeadlessSession::settleCommand(std::string_view, std::string_view rest) {
             error("settle: " + m_ownHttp->problem());
             failed = true;
         }
-        const std::int64_t nextTickUs = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
-        if (m_runtime.hasPendingCallbacks()) {
-            // Delivered events wait for the next tick: run it now, ahead of the wall if need be.
-            if (nextTickUs > limitUs) break;
-            m_runtime.advanceTo(nextTickUs);
-            continue;
-        }
-        if (!m_http->transfersUnderWay() || wallUs() >= limitUs) break;
-        // While transfers are under way the loop runs in real time: the clock follows the
-        // wall, and the time between frames is spent waiting for the network.
-        const std::int64_t waitUs = std::clamp<std::int64_t>(std::min(nextTickUs, limitUs) - wallUs(), 1000, 1'000'000);
-        m_http->waitForActivity(int(waitUs / 1000));
+        const bool pending = m_runtime.hasPendingCallbacks();
+        if (!pending && !m_http->transfersUnderWay()) break;
+        // The loop runs in real time: the clock follows the wall and never passes it, so a
+        // delivered event waits for the tick due at its time, as in the window, and the
+        // network's own deadlines fall where they would there.
         const std::int64_t nowUs = std::min(wallUs(), limitUs);
         if (nowUs > m_clock.nowUs()) m_runtime.advanceTo(nowUs);
+        if (nowUs >= limitUs || m_runtime.hasQuit()) break;
+        const std::int64_t nextTickUs = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
+        const std::int64_t waitUs = std::clamp<std::int64_t>(std::min(nextTickUs, limitUs) - wallUs(), 0, 1'000'000);
+        if (m_http->transfersUnderWay()) {
+            // The time between frames is spent waiting for the network.
+            m_http->waitForActivity(int(std::max<std::int64_t>(waitUs / 1000, 1)));
+        } else if (m_runtime.hasPendingCallbacks() && waitUs > 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+        }
     }
     return !failed;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 
 #include "exit_panel_session.h"
 
@@ -199,6 +201,27 @@ TEST_F(ExitPanelServer, ASilentServerLeavesThePanelUsableUntilItGivesUp) {
     s->run("settle 10");
     EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
     EXPECT_EQ(s->get("ExitClipe/textA1")["text"], "https://example.org/apps/1");
+}
+
+// With the real limits, a picture that trickles above the low-speed limit ends at its
+// deadline, inside the settle: the settle's clock keeps to the wall, so the deadline falls
+// at the same virtual time as it does on the wall, and never after the clock passed it.
+TEST_F(ExitPanelServer, ASettleKeepsToTheWallSoATricklingPictureMeetsItsDeadline) {
+    const HttpLimits limits;
+    ExitPanelSession s(allTiles(url("/text/1"), url("/trickle-200")), limits);
+    s->run("tick 63");
+    const auto before = std::chrono::steady_clock::now();
+    const std::int64_t startMs = s->state()["ms"];
+    s->run("settle 90");
+    const std::int64_t wallMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count();
+    const std::int64_t settledMs = s->state()["ms"].get<std::int64_t>() - startMs;
+    EXPECT_EQ(s->get("ExitClipe/infoBox")["text"], kLoadingError);
+    EXPECT_TRUE(bitmapsOf(*s).empty());
+    // The clock moved no further than the wall did, and the settle ended on the deadline, not on its own limit.
+    EXPECT_LE(settledMs, wallMs + 1);  // both clocks read in whole milliseconds
+    EXPECT_GE(settledMs, limits.pictureDeadlineMs - 1000);
+    EXPECT_LT(settledMs, 90'000);
 }
 
 TEST_F(ExitPanelServer, TileTextsAreHtmlAndTheirPlainTextIsTheLinkOpened) {

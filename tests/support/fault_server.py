@@ -16,6 +16,7 @@ listens on 127.0.0.1 at a free port, prints that port as its first line, and ser
   /silent            accepts and never answers
   /drip              answers one byte at a time, slowly
   /trickle           a 50 KiB picture at 10,000 bytes a second, above the low-speed limit
+  /trickle-200       a 50 KiB picture a byte at a time, 200 bytes a second: only a deadline ends it
   /huge-header       a JPEG whose header claims 20000 x 20000 pixels
   /redirect?to=URL   a redirect to URL
 """
@@ -134,6 +135,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     if STOP.wait(0.1):
                         break
                     self.wfile.write(PICTURE_50K[at:at + 1000])
+                    self.wfile.flush()
+            elif route == "trickle-200":
+                self.head_only({"Content-Length": str(len(PICTURE_50K)), "Content-Type": "image/jpeg"})
+                for at in range(len(PICTURE_50K)):
+                    if STOP.wait(0.005):
+                        break
+                    self.wfile.write(PICTURE_50K[at:at + 1])
                     self.wfile.flush()
             elif route == "huge-header":
                 self.answer(huge_header(PICTURE), kind="image/jpeg")
