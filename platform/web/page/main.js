@@ -288,6 +288,15 @@ window.huruf = {
     wake();
   },
   framesRun: () => framesRun,
+  // The pack's sounds by index: how many, how long one is, one started as a placement of
+  // `key` starts it; and the bytes of decoded sound the page keeps, of those playing, and
+  // its bound besides what plays.
+  soundCount: () => module._huruf_sound_count(),
+  soundSeconds: (index) => module._huruf_sound_seconds(index),
+  playSound: (index, key) => audio.start(index, key),
+  keptSoundBytes: () => audio.keptBytes(),
+  playingSoundBytes: () => audio.playingBytes(),
+  keptSoundBound: () => module._huruf_sound_kept_bytes(),
   // Draws the whole picture again now (with `forget`, laying out its texts and scaling its
   // pictures again too); returns the milliseconds it took and the commands drawn.
   redraw: (forget = false) => {
