@@ -6,9 +6,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/register_all.h"
+#include "built_pack_digest.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/sound_decoding.h"
 #include "platform/sound/kept_sound_bytes.h"
@@ -37,6 +39,13 @@ extern "C" {
 // A buffer the page fills (the pack's bytes, a fetched body) before handing it over.
 EMSCRIPTEN_KEEPALIVE char* huruf_alloc(int bytes) { return new char[std::size_t(bytes > 0 ? bytes : 1)]; }
 EMSCRIPTEN_KEEPALIVE void huruf_free(char* buffer) { delete[] buffer; }
+
+// Whether a pack of SHA-256 `digest` (lowercase hex) is the one this module was built with:
+// the page runs no other, since a module and a pack of two versions need not agree.
+EMSCRIPTEN_KEEPALIVE int huruf_pack_is_built(const char* digest) {
+    return std::string_view(digest) == kBuiltPackDigest ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* huruf_built_pack_digest() { return kBuiltPackDigest; }
 
 // Loads the pack from `bytes` (a buffer from huruf_alloc, taken and kept: the pack's assets
 // are views of it); 0 on success, else huruf_error() says why.
