@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/content/playback_format.h"
+#include "platform/sound/kept_sound_bytes.h"
 #include "platform/sound/playback_sample_store.h"
 #include "platform/sound/sound_mixer.h"
 
@@ -31,7 +32,7 @@ namespace huruf {
 class SdlSoundOutput : public SoundOutput {
 public:
     // About a minute and a half of mono sound, three quarters of a minute of stereo.
-    static constexpr std::size_t kKeptSampleBytes = 4u << 20;
+    static constexpr std::size_t kKeptSampleBytes = kKeptSoundBytes;
 
     // Nothing is opened yet; without a device the app runs silent, with a one-line notice.
     // The device plays `channels` (1 or 2: a pack's playbackChannels) and closes once

@@ -1,7 +1,7 @@
 # Lays out the site folder (cmake -P): the page's files, the module, the pack, the fonts and
 # the icons copied into SITE, the page written with its stage and its code to preload, and
-# the service worker written with the list of files and a version made from their contents,
-# so any change to them is a new version.
+# the service worker written with the list of files, each with its SHA-256, and a version
+# made from their contents, so any change to them is a new version.
 #   -DSITE=... -DPAGE=... -DMODULE_DIR=... -DPACK=... -DPACK_JSON=... -DFONTS=... -DICONS=...
 
 file(REMOVE_RECURSE "${SITE}")
@@ -40,12 +40,14 @@ file(COPY ${icons} DESTINATION "${SITE}")
 file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 set(hashes "")
-set(listed "'./'")
+set(listed "")
 foreach(f ${files})
   file(SHA256 "${SITE}/${f}" h)
   string(APPEND hashes "${f} ${h}\n")
-  if(NOT f STREQUAL "index.html")
-    string(APPEND listed ", '${f}'")
+  if(f STREQUAL "index.html")
+    string(PREPEND listed "['./', '${h}']")  # the page is asked for by its folder
+  else()
+    string(APPEND listed ", ['${f}', '${h}']")
   endif()
 endforeach()
 string(SHA256 version "${hashes}")

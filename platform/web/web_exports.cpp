@@ -6,11 +6,14 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/register_all.h"
+#include "built_pack_digest.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/sound_decoding.h"
+#include "platform/sound/kept_sound_bytes.h"
 #include "platform/web/web_host.h"
 
 namespace {
@@ -27,7 +30,7 @@ huruf::BehaviourRegistry& registry() {
 std::unique_ptr<huruf::WebHost> g_host;
 std::string g_error;
 std::string g_scratch;  // the bytes of the last text the page asked for
-std::vector<std::int16_t> g_samples;  // the last sound decoded for the page
+std::vector<std::int16_t> g_samples;  // the last sound decoded for the page, until it took them
 
 }  // namespace
 
@@ -36,6 +39,13 @@ extern "C" {
 // A buffer the page fills (the pack's bytes, a fetched body) before handing it over.
 EMSCRIPTEN_KEEPALIVE char* huruf_alloc(int bytes) { return new char[std::size_t(bytes > 0 ? bytes : 1)]; }
 EMSCRIPTEN_KEEPALIVE void huruf_free(char* buffer) { delete[] buffer; }
+
+// Whether a pack of SHA-256 `digest` (lowercase hex) is the one this module was built with:
+// the page runs no other, since a module and a pack of two versions need not agree.
+EMSCRIPTEN_KEEPALIVE int huruf_pack_is_built(const char* digest) {
+    return std::string_view(digest) == kBuiltPackDigest ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* huruf_built_pack_digest() { return kBuiltPackDigest; }
 
 // Loads the pack from `bytes` (a buffer from huruf_alloc, taken and kept: the pack's assets
 // are views of it); 0 on success, else huruf_error() says why.
@@ -119,9 +129,14 @@ EMSCRIPTEN_KEEPALIVE int huruf_bitmap_height(double id) {
     return b ? b->pixelHeight() : 0;
 }
 
+// The pack's sounds, and what the page keeps of their decoded audio besides what plays.
+EMSCRIPTEN_KEEPALIVE int huruf_sound_count() { return g_host ? g_host->sound().count() : 0; }
+EMSCRIPTEN_KEEPALIVE double huruf_sound_kept_bytes() { return double(huruf::kKeptSoundBytes); }
+
 // Sound `index`: its file (WAV or Ogg Vorbis) for the browser's decoder, or for a tone (or a
 // file the browser cannot decode) its samples, decoded here, at once (there are no threads
-// here to decode on): 16-bit, interleaved, kept until the next call.
+// here to decode on): 16-bit, interleaved, kept until huruf_sound_samples_taken or the next
+// call.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->file.data() : nullptr;
@@ -145,6 +160,11 @@ EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
     return g_samples.data();
 }
 EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count() { return int(g_samples.size()); }
+EMSCRIPTEN_KEEPALIVE void huruf_sound_samples_taken() { std::vector<std::int16_t>().swap(g_samples); }
+EMSCRIPTEN_KEEPALIVE double huruf_sound_seconds(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? s->seconds : 0;
+}
 EMSCRIPTEN_KEEPALIVE int huruf_sound_rate(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->sampleRate : 22050;

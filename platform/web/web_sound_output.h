@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's sounds in the page's Web Audio: a start names the sound by its index in the
 // pack and the placement that started it (a restart of the same placement rewinds it); the
-// page decodes each file once, off the page's thread, with the browser's own decoder.
+// page decodes a file with the browser's own decoder, off the page's thread, when one of its
+// sounds is heard, and keeps what it decoded within a bound (kKeptSoundBytes).
 
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     void stoppedAll(int playingCount) override;
     // The pack's sounds by the index the page is given.
     const SoundAsset* sound(int index) const;
+    int count() const { return int(m_sounds.size()); }
 
 private:
     std::vector<const SoundAsset*> m_sounds;

@@ -1,8 +1,10 @@
 // The app's sounds through Web Audio. A phone starts audio only after a gesture, so the
 // context is made and resumed by the first tap; a sound started while audio is suspended
-// (before that tap, or while the page is hidden) is dropped, not queued. Files are decoded
-// once by the browser (off the page's thread); tones and files it cannot read are taken as
-// samples from the module.
+// (before that tap, or while the page is hidden) is dropped, not queued. A file is decoded by
+// the browser (off the page's thread) when one of its sounds is first heard; tones and files
+// it cannot read are taken as samples from the module. What was decoded is kept for every
+// sound of the file, within the module's bound besides what plays (as the window keeps its
+// samples): past it, what was heard longest ago goes, and is decoded again when heard again.
 
 export class Audio {
   // `module` may come later (the page makes this before the module is in, so that the first
@@ -10,7 +12,10 @@ export class Audio {
   constructor(module = null) {
     this.module = module;
     this.context = null;
-    this.buffers = new Map();  // sound index -> AudioBuffer or a Promise of one
+    // The decoded sounds, heard longest ago first: source (the file's place in the module, or
+    // a tone's index below 0) -> { buffer: an AudioBuffer or a Promise of one, bytes }.
+    this.decoded = new Map();
+    this.decodedBytes = 0;     // of the AudioBuffers in `decoded`: frames x channels x 4
     this.playing = new Map();  // key -> source
     this.generation = 0;       // counts stop-alls: a decode finishing after one starts nothing
     this.started = [];         // ids of the sounds started, for the page's tests
@@ -41,27 +46,51 @@ export class Audio {
       const out = buffer.getChannelData(ch);
       for (let f = 0; f < frames; ++f) out[f] = samples[f * channels + ch] / 32768;
     }
+    m._huruf_sound_samples_taken();
     return buffer;
   }
 
+  // The sound's AudioBuffer, or a Promise of it while the browser decodes it; counted as
+  // heard now.
   buffer(index) {
-    let known = this.buffers.get(index);
-    if (known) return known;
     const m = this.module;
     const ptr = m._huruf_sound_file(index), size = m._huruf_sound_file_size(index);
-    if (!ptr || !size) {
-      known = this.samplesBuffer(index);
+    const source = ptr && size ? ptr : -1 - index;
+    let kept = this.decoded.get(source);
+    if (kept) {
+      this.decoded.delete(source);  // to the end: heard most recently
     } else {
-      known = this.context
-        .decodeAudioData(m.HEAPU8.slice(ptr, ptr + size).buffer)
-        .catch(() => this.samplesBuffer(index))
-        .then((buffer) => {
-          this.buffers.set(index, buffer);
-          return buffer;
-        });
+      kept = { buffer: null, bytes: 0 };
+      const keep = (buffer) => {
+        kept.buffer = buffer;
+        kept.bytes = buffer.length * buffer.numberOfChannels * 4;
+        if (this.decoded.get(source) === kept) this.decodedBytes += kept.bytes;
+        return buffer;
+      };
+      if (!ptr || !size) keep(this.samplesBuffer(index));
+      else
+        kept.buffer = this.context
+          .decodeAudioData(m.HEAPU8.slice(ptr, ptr + size).buffer)
+          .catch(() => this.samplesBuffer(index))
+          .then(keep);
     }
-    this.buffers.set(index, known);
-    return known;
+    this.decoded.set(source, kept);
+    return kept.buffer;
+  }
+
+  // Drops what was heard longest ago until the decoded sounds are within the module's bound,
+  // passing over those playing (and those still decoding, which hold nothing yet).
+  keepWithin() {
+    const budget = this.module._huruf_sound_kept_bytes();
+    if (this.decodedBytes <= budget) return;
+    const playing = new Set();
+    for (const source of this.playing.values()) if (source.buffer) playing.add(source.buffer);
+    for (const [key, kept] of this.decoded) {
+      if (this.decodedBytes <= budget) break;
+      if (!kept.bytes || playing.has(kept.buffer)) continue;
+      this.decoded.delete(key);
+      this.decodedBytes -= kept.bytes;
+    }
   }
 
   start(index, key) {
@@ -74,12 +103,12 @@ export class Audio {
     const play = (buffer) => {
       // A sound whose decoding outlasted a stop-all or its restart never starts; one that
       // was decoding starts where it would be now.
-      if (generation !== this.generation || !this.running()) return;
-      if (this.playing.get(key) !== pending) return;
+      if (generation !== this.generation || !this.running()) return this.keepWithin();
+      if (this.playing.get(key) !== pending) return this.keepWithin();
       const offset = this.context.currentTime - when;
       if (offset >= buffer.duration) {
         this.playing.delete(key);
-        return;
+        return this.keepWithin();
       }
       const source = this.context.createBufferSource();
       source.buffer = buffer;
@@ -89,6 +118,7 @@ export class Audio {
       };
       source.start(0, offset);
       this.playing.set(key, source);
+      this.keepWithin();
     };
     pending = {};  // holds the key's place until the buffer is ready
     this.playing.set(key, pending);
@@ -107,6 +137,19 @@ export class Audio {
     ++this.generation;
     for (const source of this.playing.values()) if (source.stop) source.stop();
     this.playing.clear();
+  }
+
+  // The bytes of the decoded sounds kept, and of those playing now, for the page's tests.
+  keptBytes() {
+    return this.decodedBytes;
+  }
+
+  playingBytes() {
+    const buffers = new Set();
+    for (const source of this.playing.values()) if (source.buffer) buffers.add(source.buffer);
+    let bytes = 0;
+    for (const b of buffers) bytes += b.length * b.numberOfChannels * 4;
+    return bytes;
   }
 
   // Sources playing now (decoded and started), for the page's tests.

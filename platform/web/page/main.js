@@ -6,6 +6,7 @@
 
 import createHuruf from './huruf.js';
 import { Audio } from './audio.js';
+import { digestOf } from './digest.js';
 import { Drawer } from './draw.js';
 import { Fetcher } from './fetcher.js';
 import { Input } from './input.js';
@@ -16,6 +17,7 @@ const canvas = document.getElementById('stage');
 const notice = document.getElementById('notice');
 const openedLinks = [];  // for the page's tests
 let module, fetcher, drawer, input;
+let packDigest = null;  // of the pack running, for the page's tests
 const audio = new Audio();
 let loaded = false, startAsked = false, started = false, left = false, dirty = true;
 let fit = { scale: 1, x: 0, y: 0 };
@@ -215,6 +217,71 @@ const app = {
   },
 };
 
+// The module made from the compiled `wasm` by the glue's `create`. The glue is told where
+// its files are, so it looks for nothing beside its own address (a fresh glue has a blob's).
+function instantiate(create, wasm) {
+  return create({
+    hurufPage: page,
+    locateFile: (path) => path,
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
+      return {};
+    },
+  });
+}
+
+// Whether the pack of SHA-256 `digest` is the one module `m` was built with.
+function ownPack(m, digest) {
+  const bytes = m.lengthBytesUTF8(digest) + 1, p = m._huruf_alloc(bytes);
+  m.stringToUTF8(digest, p, bytes);
+  const own = m._huruf_pack_is_built(p) === 1;
+  m._huruf_free(p);
+  return own;
+}
+
+// What the page says when the module and the pack it has are of two versions and the site
+// cannot give it a pair that belongs together.
+const MIXED_VERSIONS = 'ملفات التطبيق على هذا الجهاز من نسختين مختلفتين: اتصل بالإنترنت وافتح الصفحة من جديد · ' +
+  "The app's files on this device are of two versions: go online and open the page again";
+
+// A module and a pack of two versions (a cache filled while the site changed) are not run:
+// the glue, the module and the pack of the site as it is now are fetched past every cache,
+// and when they belong together they take the place of what the service worker's cache held,
+// so the next start, offline too, runs them. Offline the page says so; a pair that does not
+// belong together either (the site changing still, or its pack damaged) is left to the
+// loader, and refused after it.
+async function matchingPair() {
+  const fresh = '?fresh=' + Date.now();
+  const take = async (name, type) => {
+    const response = await fetch(name + fresh, { cache: 'reload' });
+    if (!response.ok) throw new Error(name + ': status ' + response.status);
+    return { name, type, bytes: await response.arrayBuffer() };
+  };
+  let files;
+  try {
+    files = await Promise.all([take('huruf.js', 'text/javascript'), take('huruf.wasm', 'application/wasm'),
+                               take('pack.bin', 'application/octet-stream')]);
+  } catch {
+    throw new Error(MIXED_VERSIONS);
+  }
+  const [glue, wasm, pack] = files;
+  const url = URL.createObjectURL(new Blob([glue.bytes], { type: glue.type }));
+  const create = (await import(url).finally(() => URL.revokeObjectURL(url))).default;
+  const made = await instantiate(create, await WebAssembly.compile(wasm.bytes));
+  const digest = await digestOf(pack.bytes);
+  if (!ownPack(made, digest)) return { module: made, bytes: pack.bytes, digest };
+  try {
+    for (const key of await caches.keys()) {
+      if (!key.startsWith('huruf-')) continue;
+      const cache = await caches.open(key);
+      for (const f of files) await cache.put(f.name, new Response(f.bytes, { headers: { 'Content-Type': f.type } }));
+    }
+  } catch {
+    // A cache that cannot be written is mended at a later start.
+  }
+  return { module: made, bytes: pack.bytes, digest };
+}
+
 async function load() {
   // The prompt's fonts only: the others load when a screen uses them.
   const fonts = Promise.all([
@@ -233,18 +300,17 @@ async function load() {
   const wasm = await compiled;
   // The module's start-up work waits for the first frame, unless the pack is in first.
   await Promise.race([prompted, pack]);
-  module = await createHuruf({
-    hurufPage: page,
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
-      return {};
-    },
-  });
+  module = await instantiate(createHuruf, wasm);
   performance.mark('huruf-module');
-  const bytes = new Uint8Array(await pack);
+  let packBytes;
+  ({ bytes: packBytes, digest: packDigest } = await pack);
+  // Unknown where the browser has no digests (no service worker there either): run as it is.
+  if (packDigest && !ownPack(module, packDigest)) ({ module, bytes: packBytes, digest: packDigest } = await matchingPair());
+  const bytes = new Uint8Array(packBytes);
   const ptr = module._huruf_alloc(bytes.length);
   module.HEAPU8.set(bytes, ptr);
   if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
+  if (packDigest && !ownPack(module, packDigest)) throw new Error(MIXED_VERSIONS);
   performance.mark('huruf-loaded');
   audio.module = module;
   fetcher = new Fetcher(module, wake);
@@ -288,6 +354,17 @@ window.huruf = {
     wake();
   },
   framesRun: () => framesRun,
+  // The SHA-256 of the pack the module was built with, and of the pack it runs.
+  pair: () => ({ module: module.UTF8ToString(module._huruf_built_pack_digest()), pack: packDigest }),
+  // The pack's sounds by index: how many, how long one is, one started as a placement of
+  // `key` starts it; and the bytes of decoded sound the page keeps, of those playing, and
+  // its bound besides what plays.
+  soundCount: () => module._huruf_sound_count(),
+  soundSeconds: (index) => module._huruf_sound_seconds(index),
+  playSound: (index, key) => audio.start(index, key),
+  keptSoundBytes: () => audio.keptBytes(),
+  playingSoundBytes: () => audio.playingBytes(),
+  keptSoundBound: () => module._huruf_sound_kept_bytes(),
   // Draws the whole picture again now (with `forget`, laying out its texts and scaling its
   // pictures again too); returns the milliseconds it took and the commands drawn.
   redraw: (forget = false) => {
