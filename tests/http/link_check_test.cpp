@@ -68,5 +68,44 @@ TEST(LinkCheck, OpensOnlyHttpAndHttpsAddressesWithAHost) {
     EXPECT_FALSE(isOpenableLink("https://example.org/" + std::string(3000, 'a')));
 }
 
+// The host a person is shown is the one the browser reaches: escapes decoded, lower case.
+// A host a browser would first turn into another is refused.
+TEST(LinkCheck, TheHostIsTheOneTheBrowserReaches) {
+    struct Row {
+        const char* url;
+        const char* host;  // null: refused
+    } rows[] = {
+        {"https://%65vil.example/", "evil.example"},
+        {"https://EVIL.Example:8443/a", "evil.example"},
+        {"https://evil%2Eexample/", "evil.example"},
+        {"https://evil.example./", "evil.example."},
+        {"http://127.0.0.1:8750/x", "127.0.0.1"},
+        {"http://[::1]:8080/x", "[::1]"},
+        {"http://[FE80::1]/", "[fe80::1]"},
+        {"https://my_host.example/", "my_host.example"},
+        {"https://xn--exmple-cua.org/", "xn--exmple-cua.org"},
+        {"https://ex%C3%A4mple.org/", nullptr},     // a browser would reach its punycode
+        {"https://evil.example%2F.good.org/", nullptr},
+        {"https://good.org%40evil.example/", nullptr},
+        {"https://a%00b.example/", nullptr},
+        {"https://ex%zzample.org/", nullptr},
+        {"https://ex!ample.org/", nullptr},
+        {"https://%2E/", nullptr},
+        {"http://2130706433/", nullptr},             // read as 127.0.0.1
+        {"http://0x7f.1/", nullptr},
+        {"http://127.0.0.01/", nullptr},
+        {"http://127.0.0.256/", nullptr},
+        {"http://1.example/", "1.example"},
+        {"javascript:alert(1)", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        const auto host = reachedHost(row.url);
+        EXPECT_EQ(host.has_value(), row.host != nullptr);
+        if (host && row.host) EXPECT_EQ(*host, row.host);
+        EXPECT_EQ(isOpenableLink(row.url), row.host != nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace huruf::test
