@@ -104,7 +104,7 @@ bool OutsideLinkGate::takesPointer(PointerPhase phase, double x, double y, std::
             if (onHold) m_pressUs = m_countedUs = atUs;
             break;
         case PointerPhase::Move:
-            if (!onHold) endHold();  // a slip off the button starts the hold again
+            if (!onHold) m_pressUs = m_countedUs = std::nullopt;  // a slip off the button starts the hold again
             break;
         case PointerPhase::Up: {
             // A hold that lasted long enough by the stamps opens at its release too.

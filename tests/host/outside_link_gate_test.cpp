@@ -116,6 +116,7 @@ TEST(OutsideLinkGate, OnlyATwoSecondHoldOpensTheLink) {
         {"the cancel button closes the card",
          [](Gated& g) {
              g.at(PointerPhase::Down, g.gate().cancelBox());
+             g.at(PointerPhase::Move, g.gate().cancelBox());
              g.at(PointerPhase::Up, g.gate().cancelBox());
              g.waitMs(3000);
          },
