@@ -61,6 +61,7 @@ bool AdCards::takesPointer(PointerPhase phase, double x, double y) {
     if (interstitialShown()) {
         const bool onClose = closeBox().contains(x, y);
         if (phase == PointerPhase::Down) m_pressOnClose = onClose;
+        if (phase == PointerPhase::Cancel) m_pressOnClose = false;
         if (phase == PointerPhase::Up) {
             const bool dismiss = m_pressOnClose && onClose;
             m_pressOnClose = false;

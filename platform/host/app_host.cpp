@@ -15,6 +15,7 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                  ? std::make_unique<OutsideLinkGate>(*outside.browser, *outside.clock, pack.stage.width,
                                                      pack.stage.height)
                  : nullptr),
+      m_clock(*outside.clock),
       m_runtime(pack, registry,
                 Services{.clock = outside.clock,
                          .log = outside.log,
@@ -31,10 +32,18 @@ void AppHost::advanceTo(std::int64_t nowUs) {
     if (m_gate) m_gate->advance();
 }
 
-void AppHost::pointer(PointerPhase phase, double x, double y) {
-    if ((m_gate && m_gate->takesPointer(phase, x, y)) || m_cards.takesPointer(phase, x, y)) {
-        m_pointer.moveTo(x, y);
+void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs) {
+    if ((m_gate && m_gate->takesPointer(phase, x, y, atUs.value_or(m_clock.nowUs()))) ||
+        m_cards.takesPointer(phase, x, y)) {
+        if (phase == PointerPhase::Cancel)
+            m_pointer.leave();
+        else
+            m_pointer.moveTo(x, y);
         m_pointer.release();  // a card holds nothing of the app's
+        return;
+    }
+    if (phase == PointerPhase::Cancel) {
+        m_pointer.leave();
         return;
     }
     // A release without its press (the press went to a card) is not the app's.
@@ -59,6 +68,7 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
             m_pointer.release();
             m_runtime.pointerUp(x, y);
             break;
+        case PointerPhase::Cancel: m_pointer.leave(); break;
     }
 }
 

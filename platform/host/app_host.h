@@ -65,9 +65,11 @@ public:
     const OutsideLinkGate* linkGate() const { return m_gate.get(); }
     const PointerState& pointerState() const { return m_pointer; }
 
-    // A pointer event from the host's input at a stage point: the check and the cards on
-    // screen take it first, and what they leave goes to the app.
-    void pointer(PointerPhase phase, double x, double y);
+    // A pointer event from the host's input at a stage point, which happened at `atUs` on
+    // the host's clock (the event's own time stamp; now when the host has none): the check
+    // and the cards on screen take it first, and what they leave goes to the app. A cancel
+    // is, to the app, the pointer leaving the stage.
+    void pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs = std::nullopt);
     // A pointer event straight to the app, as a script writes it; drawing still follows it.
     void appPointer(PointerPhase phase, double x, double y);
     // The pointer left the stage: nothing is hovered until it comes back.
@@ -85,6 +87,7 @@ public:
 private:
     SimulatedAdSdk m_ads;
     std::unique_ptr<OutsideLinkGate> m_gate;
+    Clock& m_clock;
     Runtime m_runtime;
     AdCards m_cards;
     PointerState m_pointer;

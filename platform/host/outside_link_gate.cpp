@@ -10,6 +10,9 @@ namespace {
 
 // The hold's progress is redrawn this often while the button is held.
 constexpr std::int64_t kProgressStepUs = 50'000;
+// A longer gap between the frames (and events) a host shows the gate means it was kept from
+// looking: time in it does not count as held.
+constexpr std::int64_t kUnwatchedGapUs = 250'000;
 
 const char* const kWhy = "هذا الرابط يفتح خارج التطبيق";
 const char* const kWhyEnglish = "This link opens outside the app";
@@ -43,10 +46,12 @@ OutsideLinkGate::OutsideLinkGate(BrowserOpener& browser, const Clock& clock, int
     : m_browser(browser), m_clock(clock), m_width(stageWidth), m_height(stageHeight) {}
 
 bool OutsideLinkGate::open(const std::string& url) {
-    if (!isOpenableLink(url)) return false;
+    auto host = reachedHost(url);
+    if (!host) return false;
     m_url = url;
-    m_holdStartUs.reset();
-    m_pressOnCancel = false;
+    m_host = std::move(*host);
+    endHold();
+    m_seenUs = m_clock.nowUs();
     return true;
 }
 
@@ -57,8 +62,20 @@ const std::string& OutsideLinkGate::waitingUrl() const {
 
 void OutsideLinkGate::close() {
     m_url.reset();
-    m_holdStartUs.reset();
+    m_host.clear();
+    endHold();
+}
+
+void OutsideLinkGate::endHold() {
+    m_pressUs.reset();
+    m_countedUs.reset();
     m_pressOnCancel = false;
+}
+
+void OutsideLinkGate::openWaiting() {
+    const std::string url = *m_url;
+    close();
+    m_browser.open(url);
 }
 
 StageBox OutsideLinkGate::holdBox() const {
@@ -75,26 +92,32 @@ StageBox OutsideLinkGate::cancelBox() const {
     return {m_width / 2.0 - m_width * 0.01 - width, hold.y, width, hold.height};
 }
 
-bool OutsideLinkGate::takesPointer(PointerPhase phase, double x, double y) {
+bool OutsideLinkGate::takesPointer(PointerPhase phase, double x, double y, std::int64_t atUs) {
     if (!showing()) return false;
+    m_seenUs = std::max(m_seenUs, atUs);
     const bool onHold = holdBox().contains(x, y);
     const bool onCancel = cancelBox().contains(x, y);
     switch (phase) {
         case PointerPhase::Down:
+            endHold();
             m_pressOnCancel = onCancel;
-            if (onHold) m_holdStartUs = m_clock.nowUs();
+            if (onHold) m_pressUs = m_countedUs = atUs;
             break;
         case PointerPhase::Move:
-            if (!onHold) m_holdStartUs.reset();  // a slip off the button starts the hold again
+            if (!onHold) m_pressUs = m_countedUs = std::nullopt;  // a slip off the button starts the hold again
             break;
         case PointerPhase::Up: {
-            advance();  // a hold that has lasted long enough opens at its release too
+            // A hold that lasted long enough by the stamps opens at its release too.
+            if (m_pressUs && onHold && atUs - *m_pressUs >= kHoldUs) {
+                openWaiting();
+                break;
+            }
             const bool cancel = m_pressOnCancel && onCancel;
-            m_holdStartUs.reset();
-            m_pressOnCancel = false;
+            endHold();
             if (cancel) close();
             break;
         }
+        case PointerPhase::Cancel: endHold(); break;
     }
     return true;
 }
@@ -106,20 +129,21 @@ bool OutsideLinkGate::takesKey(Key key) {
 }
 
 double OutsideLinkGate::progress() const {
-    if (!m_holdStartUs) return 0;
-    return std::clamp(double(m_clock.nowUs() - *m_holdStartUs) / kHoldUs, 0.0, 1.0);
+    if (!m_countedUs) return 0;
+    return std::clamp(double(m_clock.nowUs() - *m_countedUs) / kHoldUs, 0.0, 1.0);
 }
 
 void OutsideLinkGate::advance() {
-    if (!showing() || !m_holdStartUs || m_clock.nowUs() - *m_holdStartUs < kHoldUs) return;
-    const std::string url = *m_url;
-    close();
-    m_browser.open(url);
+    if (!showing()) return;
+    const std::int64_t now = m_clock.nowUs();
+    if (m_countedUs && now - m_seenUs > kUnwatchedGapUs) m_countedUs = now;
+    m_seenUs = std::max(m_seenUs, now);
+    if (m_countedUs && now - *m_countedUs >= kHoldUs) openWaiting();
 }
 
 std::optional<std::int64_t> OutsideLinkGate::nextDueUs() const {
-    if (!showing() || !m_holdStartUs) return std::nullopt;
-    return std::min(*m_holdStartUs + kHoldUs, m_clock.nowUs() + kProgressStepUs);
+    if (!showing() || !m_countedUs) return std::nullopt;
+    return std::min(*m_countedUs + kHoldUs, m_clock.nowUs() + kProgressStepUs);
 }
 
 Overlay OutsideLinkGate::overlay() const {
@@ -137,7 +161,7 @@ Overlay OutsideLinkGate::overlay() const {
         OverlayPart::label({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, kWhyEnglish, line * 0.8, kInk),
         OverlayPart::label({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, kInk),
         OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.6, kInk),
-        OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, *m_url, line * 0.5, kQuiet),
+        OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, m_host, line * 0.7, kQuiet),
         OverlayPart::filled(OverlayPart::Kind::Box, cancel, kCancelColour),
     };
     addLabels(out, cancel, kCancel, kCancelEnglish, kInk);

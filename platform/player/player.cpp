@@ -275,18 +275,34 @@ void Player::updateCursor(bool hand) {
     if (SDL_Cursor* cursor = hand ? m_handCursor : m_arrow) SDL_SetCursor(cursor);
 }
 
+// An event's time stamp (SDL's milliseconds since it started, which wrap after 49 days) on
+// the window's clock: its age now, taken from the clock's now.
+std::int64_t Player::stampUs(Uint32 timestamp) const {
+    Uint32 ageMs = SDL_GetTicks() - timestamp;
+    if (ageMs > (1u << 31)) ageMs = 0;  // a stamp ahead of the ticks: now
+    return m_clock.nowUs() - std::int64_t(ageMs) * 1000;
+}
+
 void Player::handle(const SDL_Event& event) {
     int windowW = 1, windowH = 1;
     if (m_window) SDL_GetWindowSize(m_window, &windowW, &windowH);
     // Window points to output pixels (they differ on high-density screens).
     const double toPixelsX = double(m_renderer.width()) / std::max(windowW, 1);
     const double toPixelsY = double(m_renderer.height()) / std::max(windowH, 1);
+    const std::int64_t atUs = stampUs(event.common.timestamp);
     switch (event.type) {
         case SDL_QUIT: m_closed = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
-            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_needPresent = true;
-            else if (event.window.event == SDL_WINDOWEVENT_LEAVE) m_host.pointerLeft();
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+                case SDL_WINDOWEVENT_EXPOSED: m_needPresent = true; break;
+                // The pointer is no longer the one staying on the stage: a hold is broken.
+                case SDL_WINDOWEVENT_LEAVE:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: m_host.pointer(PointerPhase::Cancel, -1, -1, atUs); break;
+                default: break;
+            }
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -295,24 +311,38 @@ void Player::handle(const SDL_Event& event) {
         case SDL_KEYDOWN: onKey(event.key); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            pointer(PointerPhase::Move, event.motion.x * toPixelsX, event.motion.y * toPixelsY);
+            pointer(PointerPhase::Move, event.motion.x * toPixelsX, event.motion.y * toPixelsY, atUs);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                    event.button.x * toPixelsX, event.button.y * toPixelsY);
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            // The left button is the pointer; another button, or the mouse while a finger is
+            // down, is a second pointer.
+            if (event.button.button != SDL_BUTTON_LEFT || m_finger) {
+                if (down) m_host.pointer(PointerPhase::Cancel, -1, -1, atUs);
+                break;
+            }
+            m_mouseHeld = down;
+            pointer(down ? PointerPhase::Down : PointerPhase::Up, event.button.x * toPixelsX,
+                    event.button.y * toPixelsY, atUs);
             break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // One finger is the pointer; others are ignored until it lifts.
+            // One finger is the pointer; another going down breaks its hold, and is ignored
+            // until it lifts.
+            if (event.type == SDL_FINGERDOWN && (m_mouseHeld || (m_finger && *m_finger != event.tfinger.fingerId))) {
+                m_host.pointer(PointerPhase::Cancel, -1, -1, atUs);
+                break;
+            }
             if (event.type == SDL_FINGERDOWN && !m_finger) m_finger = event.tfinger.fingerId;
             if (!m_finger || *m_finger != event.tfinger.fingerId) break;
             const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
-            pointer(phase, event.tfinger.x * m_renderer.width(), event.tfinger.y * m_renderer.height());
+            pointer(phase, event.tfinger.x * m_renderer.width(), event.tfinger.y * m_renderer.height(), atUs);
             if (event.type == SDL_FINGERUP) {
                 m_finger.reset();
                 m_host.pointerLeft();  // a lifted finger hovers nowhere
@@ -323,10 +353,10 @@ void Player::handle(const SDL_Event& event) {
     }
 }
 
-void Player::pointer(PointerPhase phase, double outputX, double outputY) {
+void Player::pointer(PointerPhase phase, double outputX, double outputY, std::int64_t atUs) {
     double x = 0, y = 0;
     m_renderer.fit().toStage(outputX, outputY, x, y);
-    m_host.pointer(phase, x, y);
+    m_host.pointer(phase, x, y, atUs);
 }
 
 void Player::onKey(const SDL_KeyboardEvent& key) {

@@ -2,9 +2,10 @@
 // The window: the app's host on the wall clock in a resizable window, with the sound card,
 // mouse, touch and keys; the host layer's overlay (the test adverts, the grown-up check
 // before a link opens in the desktop's browser) drawn over the stage.
-// One thread: the loop handles input, moves HTTP transfers on, runs the ticks and timers
-// that are due, draws what changed, and then sleeps in SDL until the next thing is due or
-// input arrives. The HTTP module (libcurl) is loaded when the first transfer must move.
+// One thread: the loop handles all the input SDL has, moves HTTP transfers on, runs the
+// ticks and timers that are due (and the grown-up check, which counts on no input being
+// left unhandled when it is advanced), draws what changed, and then sleeps in SDL until the
+// next thing is due or input arrives. Input is passed on with its own time stamp. The HTTP module (libcurl) is loaded when the first transfer must move.
 
 #include <SDL.h>
 
@@ -68,7 +69,8 @@ private:
     void loop(std::optional<std::int64_t> untilUs);
     void handle(const SDL_Event& event);
     void onKey(const SDL_KeyboardEvent& key);
-    void pointer(PointerPhase phase, double outputX, double outputY);
+    void pointer(PointerPhase phase, double outputX, double outputY, std::int64_t atUs);
+    std::int64_t stampUs(Uint32 timestamp) const;
     void resized();
     bool attachWindowSurface();
     bool createTextureRenderer();
@@ -105,6 +107,7 @@ private:
     bool m_needPresent = true;
 
     std::optional<SDL_FingerID> m_finger;  // the one finger that is the pointer
+    bool m_mouseHeld = false;              // the left button, while it is the pointer
 
     long m_wakes = 0;
     long m_presents = 0;

@@ -190,9 +190,10 @@ EMSCRIPTEN_KEEPALIVE double huruf_fit_y() { return g_host ? g_host->fit().offset
 // The root's frame over all its scenes, for the page's tests.
 EMSCRIPTEN_KEEPALIVE int huruf_root_frame() { return g_host ? g_host->rootFrame() : 0; }
 
-// Input at a point of the canvas in device pixels; phases as huruf::PagePointer.
-EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y) {
-    if (g_host && phase >= 0 && phase <= 3) g_host->pointer(huruf::PagePointer(phase), x, y);
+// Input at a point of the canvas in device pixels; phases as huruf::PagePointer; `ageMs`
+// how long before now it happened, by the event's timeStamp.
+EMSCRIPTEN_KEEPALIVE void huruf_pointer(int phase, double x, double y, double ageMs) {
+    if (g_host && phase >= 0 && phase <= 4) g_host->pointer(huruf::PagePointer(phase), x, y, ageMs);
 }
 // A key by the page's KeyboardEvent.key; 1 when it is the app's back key, 2 its menu key, so
 // the page keeps the browser from acting on them too.

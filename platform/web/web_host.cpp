@@ -8,6 +8,7 @@
 #include "platform/web/page_imports.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace huruf {
 
@@ -110,7 +111,7 @@ void WebHost::setOutputSize(int width, int height) {
     m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
 }
 
-void WebHost::pointer(PagePointer phase, double outputX, double outputY) {
+void WebHost::pointer(PagePointer phase, double outputX, double outputY, double ageMs) {
     m_dirty = true;  // the hovered button may have changed
     double x = 0, y = 0;
     m_fit.toStage(outputX, outputY, x, y);
@@ -119,10 +120,14 @@ void WebHost::pointer(PagePointer phase, double outputX, double outputY) {
         return;
     }
     if (!m_started) return;
-    m_host->pointer(phase == PagePointer::Down ? PointerPhase::Down
-                    : phase == PagePointer::Up ? PointerPhase::Up
-                                               : PointerPhase::Move,
-                    x, y);
+    // The event's own time on this clock: its age taken from the clock's now, so the two
+    // clocks need not share an origin.
+    const std::int64_t atUs = m_clock.nowUs() - std::int64_t(std::isfinite(ageMs) ? std::clamp(ageMs, 0.0, 1e9) * 1000 : 0);
+    m_host->pointer(phase == PagePointer::Down     ? PointerPhase::Down
+                    : phase == PagePointer::Up     ? PointerPhase::Up
+                    : phase == PagePointer::Cancel ? PointerPhase::Cancel
+                                                   : PointerPhase::Move,
+                    x, y, atUs);
 }
 
 void WebHost::runTicks(int count) {

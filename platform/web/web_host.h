@@ -22,8 +22,9 @@
 
 namespace huruf {
 
-// The page's pointer events as it numbers them.
-enum class PagePointer { Down = 0, Move = 1, Up = 2, Leave = 3 };
+// The page's pointer events as it numbers them. Cancel: the press no longer stands (the
+// pointer cancelled, a second pointer down, the page hidden or left).
+enum class PagePointer { Down = 0, Move = 1, Up = 2, Leave = 3, Cancel = 4 };
 
 // The page's wall clock, standing at 0 until the app starts (after the first tap). The
 // page's tests may hold it, after which it moves only as the runtime moves it, as the
@@ -72,8 +73,9 @@ public:
     // The canvas's size in device pixels, which the stage is fitted into with bands.
     void setOutputSize(int width, int height);
     const StageFit& fit() const { return m_fit; }
-    // A pointer event at a point of the canvas, in device pixels.
-    void pointer(PagePointer phase, double outputX, double outputY);
+    // A pointer event at a point of the canvas, in device pixels, that happened `ageMs`
+    // before now (the page's now less the event's timeStamp, both performance.now()'s).
+    void pointer(PagePointer phase, double outputX, double outputY, double ageMs);
     // A key by the page's KeyboardEvent.key ("Escape", "GoBack", "Enter", "a", ...); what it
     // means to the app.
     Key key(const std::string& pageName);

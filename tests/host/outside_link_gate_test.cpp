@@ -1,10 +1,11 @@
-// The grown-up check before a link leaves the app: only a two-second hold on its button
-// opens the link; everything else leaves the app where it was.
+// The grown-up check before a link leaves the app: only a two-second hold on its button, by
+// the events' own time stamps, opens the link; everything else leaves the app where it was.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,17 @@ const std::string kPack = packDocument(nlohmann::ordered_json::parse(R"({
 struct Gated : TestHost {
     Gated() : TestHost(kPack, true) {}
     const OutsideLinkGate& gate() const { return *host->linkGate(); }
-    void at(PointerPhase phase, const StageBox& box) {
-        host->pointer(phase, box.x + box.width / 2, box.y + box.height / 2);
+    // An event in the middle of `box`, stamped `stampUs` (now when not given).
+    void at(PointerPhase phase, const StageBox& box, std::optional<std::int64_t> stampUs = std::nullopt) {
+        host->pointer(phase, box.x + box.width / 2, box.y + box.height / 2, stampUs);
     }
-    void waitMs(int ms) { host->advanceTo(clock.nowUs() + ms * 1000); }
+    // Time passing in frames, as a host that draws the hold's progress runs them.
+    void waitMs(int ms) {
+        const std::int64_t end = clock.nowUs() + ms * 1000;
+        while (clock.nowUs() < end) host->advanceTo(std::min(clock.nowUs() + 50'000, end));
+    }
+    // Time passing while the host is kept from running (busy or stopped): no frame, no event.
+    void busyMs(int ms) { clock.moveTo(clock.nowUs() + ms * 1000); }
 };
 
 TEST(OutsideLinkGate, OnlyATwoSecondHoldOpensTheLink) {
@@ -66,9 +74,49 @@ TEST(OutsideLinkGate, OnlyATwoSecondHoldOpensTheLink) {
              g.waitMs(1500);
          },
          {}, true},
+        {"a cancel (a touch the system cancels, the page hidden, a second finger) ends the hold",
+         [](Gated& g) {
+             g.at(PointerPhase::Down, g.gate().holdBox());
+             g.waitMs(100);
+             g.host->pointer(PointerPhase::Cancel, 0, 0);
+             EXPECT_EQ(g.gate().progress(), 0);
+             g.waitMs(2500);
+         },
+         {}, true},
+        {"a release stamped 0.1 s after its press and handled 2.6 s after it does not open",
+         [](Gated& g) {
+             const std::int64_t press = g.clock.nowUs();
+             g.at(PointerPhase::Down, g.gate().holdBox(), press);
+             g.busyMs(2600);
+             g.at(PointerPhase::Up, g.gate().holdBox(), press + 100'000);
+             g.waitMs(500);
+         },
+         {}, true},
+        {"a frame 2.6 s after the press, before the release queued at 0.1 s is handled, does not open",
+         [](Gated& g) {
+             const std::int64_t press = g.clock.nowUs();
+             g.at(PointerPhase::Down, g.gate().holdBox(), press);
+             g.waitMs(50);
+             g.busyMs(2550);
+             g.host->advanceTo(g.clock.nowUs());
+             EXPECT_EQ(g.gate().progress(), 0) << "the time the host did not watch is not held";
+             g.at(PointerPhase::Up, g.gate().holdBox(), press + 100'000);
+             g.waitMs(2500);
+         },
+         {}, true},
+        {"the press's stamp starts the hold: a press handled 1 s late and held 1 s more opens",
+         [](Gated& g) {
+             const std::int64_t press = g.clock.nowUs();
+             g.busyMs(1000);
+             g.at(PointerPhase::Down, g.gate().holdBox(), press);
+             g.waitMs(990);
+             g.at(PointerPhase::Up, g.gate().holdBox(), press + 2'000'000);
+         },
+         {"open https://example.org/apps/1"}, false},
         {"the cancel button closes the card",
          [](Gated& g) {
              g.at(PointerPhase::Down, g.gate().cancelBox());
+             g.at(PointerPhase::Move, g.gate().cancelBox());
              g.at(PointerPhase::Up, g.gate().cancelBox());
              g.waitMs(3000);
          },
@@ -109,6 +157,19 @@ TEST(OutsideLinkGate, OnlyATwoSecondHoldOpensTheLink) {
             EXPECT_EQ(g.lines.back(), "click") << "the app has the pointer again";
         }
     }
+}
+
+// The card shows the host the browser will reach, not the link as written.
+TEST(OutsideLinkGate, TheCardShowsTheHostTheBrowserReaches) {
+    Gated g;
+    ASSERT_TRUE(g.host->runtime().openInBrowser("https://%65vil.EXAMPLE/apps?x=1"));
+    EXPECT_EQ(g.gate().shownHost(), "evil.example");
+    bool shown = false;
+    for (const OverlayPart& part : g.gate().overlay().parts) {
+        EXPECT_EQ(part.text.find('%'), std::string::npos) << part.text;
+        shown = shown || part.text == "evil.example";
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST(OutsideLinkGate, RefusedLinksNeverShowTheCardAndALaterLinkTakesThePlace) {

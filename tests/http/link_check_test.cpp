@@ -68,5 +68,48 @@ TEST(LinkCheck, OpensOnlyHttpAndHttpsAddressesWithAHost) {
     EXPECT_FALSE(isOpenableLink("https://example.org/" + std::string(3000, 'a')));
 }
 
+// The host a person is shown is the one the browser reaches: escapes decoded, lower case.
+// A host a browser would first turn into another has none to show, though the link is as
+// openable as before (the driver prints it as the app asks).
+TEST(LinkCheck, TheHostIsTheOneTheBrowserReaches) {
+    struct Row {
+        const char* url;
+        bool openable;
+        const char* host;  // null: none to show
+    } rows[] = {
+        {"https://%65vil.example/", true, "evil.example"},
+        {"https://EVIL.Example:8443/a", true, "evil.example"},
+        {"https://evil%2Eexample/", true, "evil.example"},
+        {"https://evil.example./", true, "evil.example."},
+        {"http://127.0.0.1:8750/x", true, "127.0.0.1"},
+        {"http://[::1]:8080/x", true, "[::1]"},
+        {"http://[FE80::1]/", true, "[fe80::1]"},
+        {"https://my_host.example/", true, "my_host.example"},
+        {"https://xn--exmple-cua.org/", true, "xn--exmple-cua.org"},
+        {"http://1.example/", true, "1.example"},
+        {"https://ex%C3%A4mple.org/", true, nullptr},  // a browser would reach its punycode
+        {"https://evil.example%2F.good.org/", true, nullptr},
+        {"https://good.org%40evil.example/", true, nullptr},
+        {"https://a%00b.example/", true, nullptr},
+        {"https://ex!ample.org/", true, nullptr},
+        {"https://%2E/", true, nullptr},
+        {"http://2130706433/", true, nullptr},  // read as 127.0.0.1
+        {"http://0x7f.1/", true, nullptr},
+        {"http://127.0.0.01/", true, nullptr},
+        {"http://127.0.0.256/", true, nullptr},
+        {"https://ex%zzample.org/", false, nullptr},
+        {"javascript:alert(1)", false, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        const auto host = reachedHost(row.url);
+        EXPECT_EQ(host.has_value(), row.host != nullptr);
+        if (host && row.host) {
+            EXPECT_EQ(*host, row.host);
+        }
+        EXPECT_EQ(isOpenableLink(row.url), row.openable);
+    }
+}
+
 }  // namespace
 }  // namespace huruf::test

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <thread>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -397,6 +403,151 @@ TEST_F(PlayerTest, APackLoadedMeanwhileIsRunOrItsRefusalReported) {
         PackLoad load(std::nullopt, []() -> std::unique_ptr<ContentPack> { throw std::runtime_error("disk gone"); });
         std::ostringstream err;
         EXPECT_THROW(load.take(err), std::runtime_error);
+    }
+}
+
+}  // namespace
+}  // namespace huruf::test
+
+namespace huruf::test {
+namespace {
+
+// The grown-up check in the window: only the one pointer held two seconds on the hold
+// button, by the events' own time stamps, opens the link. The desktop's browser is a
+// stand-in xdg-open that writes down what it is given.
+class WindowLinkCheckTest : public PlayerTest {
+protected:
+    static void SetUpTestSuite() {
+        PlayerTest::SetUpTestSuite();
+        char folder[] = "/tmp/huruf-xdg-XXXXXX";
+        ASSERT_TRUE(mkdtemp(folder));
+        s_folder = folder;
+        const std::string script = s_folder + "/xdg-open";
+        {
+            std::ofstream out(script);
+            out << "#!/bin/sh\necho \"$1\" >> \"" << s_folder << "/opened\"\n";
+        }
+        chmod(script.c_str(), 0755);
+        setenv("PATH", (s_folder + ":" + std::getenv("PATH")).c_str(), 1);
+    }
+    static std::string opened() {
+        std::ifstream in(s_folder + "/opened");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static inline std::string s_folder;
+};
+
+// An event queued as it is, its time stamp kept (SDL_PushEvent would stamp it now).
+void queue(SDL_Event event) { ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0), 1) << SDL_GetError(); }
+
+SDL_Event windowEvent(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST_F(WindowLinkCheckTest, OnlyTheOnePointerHeldTwoSecondsOpensTheLink) {
+    auto pack = packFromJson(kTwoButtons);
+    BehaviourRegistry registry;
+    const std::string kLink = "http://127.0.0.1:9/landing.html";
+    // Each row starts with the press on the hold button, at (hx, hy) of the 200 x 100 window.
+    using Steps = std::function<void(Player&, int hx, int hy)>;
+    const auto pressThen = [](Steps after) {
+        return [after](Player& player, int hx, int hy) {
+            push(mouseButton(SDL_MOUSEBUTTONDOWN, hx, hy));
+            player.runFor(100);
+            after(player, hx, hy);
+        };
+    };
+    const auto thenHeld = [](Player& player, int hx, int hy) {
+        player.runFor(2400);
+        push(mouseButton(SDL_MOUSEBUTTONUP, hx, hy));
+        player.runFor(30);
+    };
+    const struct {
+        const char* name;
+        Steps steps;
+        bool opens;
+    } rows[] = {
+        {"the mouse held two seconds", pressThen(thenHeld), true},
+        {"a finger held two seconds",
+         [](Player& player, int hx, int hy) {
+             push(finger(SDL_FINGERDOWN, hx / 200.f, hy / 100.f));
+             player.runFor(2400);
+             push(finger(SDL_FINGERUP, hx / 200.f, hy / 100.f));
+             player.runFor(30);
+         },
+         true},
+        {"a second finger goes down",
+         [](Player& player, int hx, int hy) {
+             push(finger(SDL_FINGERDOWN, hx / 200.f, hy / 100.f));
+             player.runFor(100);
+             SDL_Event second = finger(SDL_FINGERDOWN, 0.1f, 0.1f);
+             second.tfinger.fingerId = 8;
+             push(second);
+             player.runFor(2400);
+         },
+         false},
+        {"another button goes down", pressThen([](Player& player, int hx, int hy) {
+             SDL_Event right = mouseButton(SDL_MOUSEBUTTONDOWN, hx, hy);
+             right.button.button = SDL_BUTTON_RIGHT;
+             push(right);
+             player.runFor(2400);
+         }),
+         false},
+        {"the window loses the focus", pressThen([](Player& player, int, int) {
+             push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+             player.runFor(2400);
+         }),
+         false},
+        {"the window is unmapped", pressThen([](Player& player, int, int) {
+             push(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+             player.runFor(2400);
+         }),
+         false},
+        {"the window is minimised", pressThen([](Player& player, int, int) {
+             push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+             player.runFor(2400);
+         }),
+         false},
+        {"the pointer leaves the window", pressThen([](Player& player, int, int) {
+             push(windowEvent(SDL_WINDOWEVENT_LEAVE));
+             player.runFor(2400);
+         }),
+         false},
+        {"a release 0.1 s after the press, handled after the process was stopped 2.5 s",
+         [](Player& player, int hx, int hy) {
+             SDL_Event press = mouseButton(SDL_MOUSEBUTTONDOWN, hx, hy);
+             push(press);
+             player.runFor(30);
+             const Uint32 pressed = SDL_GetTicks() - 30;
+             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+             SDL_Event release = mouseButton(SDL_MOUSEBUTTONUP, hx, hy);
+             release.common.timestamp = pressed + 100;
+             queue(release);
+             player.runFor(500);
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::remove((s_folder + "/opened").c_str());
+        std::ostringstream err;
+        Player player(*pack, registry, {}, err);
+        ASSERT_TRUE(player.open()) << err.str();
+        player.start();
+        SDL_SetWindowSize(player.window(), 200, 100);  // one output pixel a stage pixel
+        player.runFor(30);
+        ASSERT_TRUE(player.runtime().openInBrowser(kLink));
+        player.runFor(30);
+        const StageBox hold = player.host().linkGate()->holdBox();
+        row.steps(player, int(hold.x + hold.width / 2), int(hold.y + hold.height / 2));
+        EXPECT_EQ(player.host().linkGate()->showing(), !row.opens) << "a hold that ended leaves the card";
+        for (int i = 0; i < 50 && row.opens && opened().empty(); ++i) player.runFor(20);
+        EXPECT_EQ(opened(), row.opens ? kLink + "\n" : "");
     }
 }
 

@@ -2,11 +2,16 @@
 // the back key (Escape, Backspace, and the browser's or Android's back gesture through the
 // History API, one entry kept ahead of the page), the menu key, and other keys by name. The
 // module reads the names (KeyboardEvent.key) through the host layer's table.
+//
+// Each pointer event goes with its age (now less its timeStamp, both on performance.now()'s
+// clock), so the module times a hold by when the events happened, not by when a busy page
+// got round to them. A press that no longer stands is cancelled: the system's cancel, the
+// pointer's capture lost, a second pointer going down, the page hidden, left or blurred.
 
-const Phase = { Down: 0, Move: 1, Up: 2, Leave: 3 };
+const Phase = { Down: 0, Move: 1, Up: 2, Leave: 3, Cancel: 4 };
 
 export class Input {
-  // `app.pointer(phase, x, y)` takes device pixels of the canvas; `app.key(name)` a key.
+  // `app.pointer(phase, x, y, ageMs)` takes device pixels of the canvas; `app.key(name)` a key.
   constructor(canvas, app) {
     this.canvas = canvas;
     this.app = app;
@@ -15,32 +20,47 @@ export class Input {
       const box = canvas.getBoundingClientRect(), dpr = window.devicePixelRatio || 1;
       return [(e.clientX - box.left) * dpr, (e.clientY - box.top) * dpr];
     };
+    const age = (e) => Math.max(0, performance.now() - e.timeStamp);
+    const send = (phase, e) => app.pointer(phase, ...at(e), age(e));
+    // The press ends without its release: the app hears a cancel, and the pointer is free.
+    const cancel = (e) => {
+      this.pointerId = null;
+      app.pointer(Phase.Cancel, -1, -1, age(e));
+    };
     canvas.addEventListener('pointerdown', (e) => {
-      if (!e.isPrimary || e.button !== 0 || this.pointerId !== null) return;
+      if (!e.isPrimary || e.button !== 0 || this.pointerId !== null) {
+        // A second pointer: the one held is no longer alone. It stays the pointer.
+        app.pointer(Phase.Cancel, -1, -1, age(e));
+        return;
+      }
       this.pointerId = e.pointerId;
       canvas.setPointerCapture(e.pointerId);
-      app.pointer(Phase.Down, ...at(e));
+      send(Phase.Down, e);
       e.preventDefault();
     });
     canvas.addEventListener('pointermove', (e) => {
       if (!e.isPrimary) return;
-      app.pointer(Phase.Move, ...at(e));
+      send(Phase.Move, e);
     });
     canvas.addEventListener('pointerup', (e) => {
       if (e.pointerId !== this.pointerId) return;
       this.pointerId = null;
-      app.pointer(Phase.Up, ...at(e));
+      send(Phase.Up, e);
       // A lifted finger hovers nowhere.
-      if (e.pointerType === 'touch') app.pointer(Phase.Leave, ...at(e));
+      if (e.pointerType === 'touch') send(Phase.Leave, e);
     });
-    canvas.addEventListener('pointercancel', (e) => {
-      if (e.pointerId !== this.pointerId) return;
-      this.pointerId = null;
-      app.pointer(Phase.Leave, ...at(e));
-    });
+    for (const type of ['pointercancel', 'lostpointercapture'])
+      canvas.addEventListener(type, (e) => {
+        if (e.pointerId === this.pointerId) cancel(e);
+      });
     canvas.addEventListener('pointerleave', (e) => {
-      if (e.isPrimary && this.pointerId === null) app.pointer(Phase.Leave, ...at(e));
+      if (e.isPrimary && this.pointerId === null) send(Phase.Leave, e);
     });
+    document.addEventListener('visibilitychange', (e) => {
+      if (document.visibilityState === 'hidden') cancel(e);
+    });
+    window.addEventListener('pagehide', cancel);
+    window.addEventListener('blur', cancel);
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     window.addEventListener('keydown', (e) => {
       if (e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;  // a held key is one press

@@ -190,12 +190,12 @@ function compileModule() {
 // Input reaches the app once it is loaded; before, the first tap (or Enter or Space) asks it
 // to start, and reaches nothing in it.
 const app = {
-  pointer(phase, x, y) {
+  pointer(phase, x, y, ageMs) {
     if (!started) {
       if (phase === 2) askStart();
       return;
     }
-    module._huruf_pointer(phase, x, y);
+    module._huruf_pointer(phase, x, y, ageMs);
     wake();
     if (phase === 2 && pendingLink) {
       openTab(pendingLink);
