@@ -109,8 +109,15 @@ MARKS = SHORT_VOWELS + TANWEEN + SUKUN + SHADDA + "\u0670"
 TATWEEL = "\u0640"
 PAUSES = "،.:!؟"  # punctuation after which a phrase starts again
 SUN_LETTERS = "تثدذرزسشصضطظلن"
+THICK_LETTERS = "صضطظ"  # whose vowels espeak-ng says thick (a.), by the letter before the mark
 
 _LETTER_AND_MARKS = re.compile(f"([^{MARKS}\\s])([{MARKS}]*)")
+# The article: an alif with at most a fatha, then ل, at the start of a word or after وَ. Before
+# a sun letter (which then bears a shadda) the ل is not said; before a moon letter it is.
+_SUN_ARTICLE = re.compile(f"^(و{FATHA}?)?ا{FATHA}?ل(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})")
+_MOON_ARTICLE = re.compile(f"^ا{FATHA}?ل{SUKUN}?(?=[^{MARKS}\\s{SUN_LETTERS}])")
+# A word's last long vowel: the vowel mark and the letter that lengthens it.
+_LONG_END = re.compile(f"({FATHA}[اى]|{DAMMA}و|{KASRA}ي)(?=[{PAUSES}]*$)")
 
 
 def for_synthesiser(marked: str) -> str:
@@ -118,25 +125,50 @@ def for_synthesiser(marked: str) -> str:
     say. The screen keeps the marked text; only the synthesiser reads this one.
 
     espeak-ng's Arabic voice drops the vowel after a shadda (الدَّرْسُ comes out as
-    "ʔaddrsu"), voices a pausal ة as /t/, says nothing for a fathatan without its alif and
-    reads a lone تَ as the letter and the name of its mark. So: a shadda letter is spelled
-    out as the letter twice, the first with a sukun; the article before a sun letter is
-    written as it sounds; a ة that ends a word without a vowel is the ه it is said as; a
-    fathatan gets its alif; a word of one marked letter gets a tatweel.
+    "ʔaddrsu"), voices a pausal ة as /t/, says nothing for a fathatan without its alif, reads
+    a lone تَ as the letter and the name of its mark, reads a و or ي after a short vowel as
+    a vowel even when it bears its own mark (بَيْتْ "ba-it", ثَانِيَةْ "thānīah") and says
+    the article's alif wherever it stands. So: a shadda letter is spelled out as the letter
+    twice, the first with a sukun; a و or ي that bears a mark is kept apart from the vowel
+    before it by a tatweel; the article is written as it sounds, its alif silent after
+    another word, where a long vowel before it is shortened (فِي الْكَلِمَةِ is "fi
+    l-kalimati"); a ة that ends a word without a vowel is the ه it is said as; a fathatan gets
+    its alif; a word of one marked letter gets a tatweel, after its vowel or before its
+    tanween.
     """
     words = marked.split(" ")
     starts = [index == 0 or words[index - 1].endswith(tuple(PAUSES)) for index in range(len(words))]
-    return " ".join(_word_for_synthesiser(word, first) for word, first in zip(words, starts))
+    # Where an article loses its alif to the word before it (وَ keeps its own "wa").
+    joined = [not first and not word.startswith("و") and bool(_SUN_ARTICLE.match(word) or _MOON_ARTICLE.match(word))
+              for word, first in zip(words, starts)]
+    said = []
+    for index, (word, first) in enumerate(zip(words, starts)):
+        if index + 1 < len(words) and joined[index + 1]:
+            # The article's two consonants close the syllable: the long vowel before them is
+            # said short.
+            word = _LONG_END.sub(lambda match: match.group(1)[0], word)
+        said.append(_word_for_synthesiser(word, first))
+    return " ".join(said)
+
+
+def _article(word: str, first: bool) -> str:
+    # الشَّمْسُ is "ash-shamsu": the ل before a sun letter is not said. At the start of a
+    # phrase the alif keeps a fatha; after another word, or after وَ, it is silent.
+    sun = _SUN_ARTICLE.match(word)
+    if sun:
+        joined = sun.group(1) or ""
+        lead = "ا" + FATHA if first and not joined else ""
+        return joined + lead + word[sun.end():]
+    # الْقَمَرُ is "al-qamaru" at the start of a phrase, "l-qamari" after a word (وَالْ is
+    # read as "wal-" as it stands).
+    moon = _MOON_ARTICLE.match(word)
+    if moon:
+        return ("ا" + FATHA if first else "") + "ل" + SUKUN + word[moon.end():]
+    return word
 
 
 def _word_for_synthesiser(word: str, first: bool) -> str:
-    # The article before a sun letter is not said: الشَّمْسُ is "ash-shamsu". At the start
-    # of a phrase its alif keeps a fatha; after another word, or after وَ, it is silent.
-    article = re.match(f"^(و{FATHA}?)?ا{FATHA}?ل(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})", word)
-    if article:
-        joined = article.group(1) or ""
-        lead = "ا" + FATHA if first and not joined else ""
-        word = joined + lead + word[article.end():]
+    word = _article(word, first)
 
     def spell(match: re.Match) -> str:
         letter, marks = match.group(1), match.group(2)
@@ -146,12 +178,24 @@ def _word_for_synthesiser(word: str, first: bool) -> str:
         return letter + SUKUN + letter + (rest or SUKUN)
 
     word = _LETTER_AND_MARKS.sub(spell, word)
+    # A و or ي with a mark of its own is a consonant: a tatweel keeps it from the short vowel
+    # before it, which espeak-ng would otherwise join it to as a vowel ("ai", "i:", "u:"), and
+    # from a kasra on ي, which espeak-ng lengthens.
+    word = re.sub(f"(?<=[{SHORT_VOWELS}])(?=[وي][{MARKS}])", TATWEEL, word)
+    word = word.replace("ي" + KASRA, "ي" + TATWEEL + KASRA)
     # A pausal ة: at the end of the word (before punctuation), with a sukun or no mark.
     word = re.sub(f"ة{SUKUN}?(?=[^{MARKS}\\w]*$)", "ه" + SUKUN, word)
     # A fathatan is said as "an" only with the alif it stands on (ة, ء and ى take none).
     word = re.sub(f"(?<![ةءى]){TANWEEN[0]}(?![اى])", TANWEEN[0] + "ا", word)
-    letters = [c for c in word if c not in MARKS and c.isalpha()]
-    if len(letters) == 1 and any(c in SHORT_VOWELS for c in word):
+    # The letters of the word, without the alif a fathatan stands on.
+    letters = [c for c in word.replace(TANWEEN[0] + "ا", TANWEEN[0]) if c not in MARKS and c != TATWEEL and c.isalpha()]
+    if len(letters) == 1 and TATWEEL not in word and any(c in SHORT_VOWELS for c in word):
         bare = word.rstrip(PAUSES)
         word = bare + TATWEEL + word[len(bare):]
+    elif len(letters) == 1 and word[:1] not in THICK_LETTERS and any(c in TANWEEN for c in word):
+        # A lone letter with a tanween: espeak-ng reads a lone كٌ as the pronoun suffix "ka"
+        # and then the tanween ("ka-un"), and دٍ before a stop as an abbreviation ("ad-
+        # duktūrin"). The tatweel before the marks keeps them on the letter; it would thin
+        # the vowel of a thick letter, which espeak-ng reads right as it stands.
+        word = word[:1] + TATWEEL + word[1:]
     return word

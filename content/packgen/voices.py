@@ -43,7 +43,8 @@ RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, fast
 QUALITY = "0"                  # oggenc quality: about 25 kbit/s for this mono speech
 EDGE_SILENCE = 0.05            # seconds of silence kept before and after the speech
 SILENT = 200                   # samples below this amplitude count as silence
-CACHE_FORMAT = 3               # bump when the way a voice is made changes
+CACHE_FORMAT = 4               # bump when the way a voice is made changes (the synthesiser's
+                               # text is part of every key: a change to it needs no bump)
 SPEECH_DB = -20.0              # speech RMS of every voice, in dB of full scale
 PEAK = 0.97                    # the loudest sample a voice may reach after its gain
 PHRASE_GAP = 0.3               # seconds between two phrases said one after the other
@@ -210,7 +211,8 @@ def _make(request: _Request, tools: Optional[dict]):
                 if request.lead:
                     samples = _chord_samples(request.lead, LEAD_SECONDS) + samples
                 return _encode(samples, tools), len(samples) / RATE
-            data, seconds = _cached(("speech", VOICE, rate, phrases, request.lead, SPEECH_DB), tools, make)
+            data, seconds = _cached(("speech", VOICE, rate, phrases, [for_synthesiser(p) for p in phrases],
+                                     request.lead, SPEECH_DB), tools, make)
             if request.fit is None or seconds <= request.fit:
                 return data, "ogg", {"phrasesSaid": len(phrases), "seconds": round(seconds, 3)}
         phrases.pop()
@@ -251,7 +253,8 @@ def _make_lesson(request: _Request, tools: dict):
                 else:
                     out += _silence(step * stretch)
             return _encode(_loudness(out, tools), tools), len(out) / RATE
-        made = _cached(("lesson", VOICE, rate, request.steps, request.encores, round(room, 3), PAUSE_STRETCH,
+        made = _cached(("lesson", VOICE, rate, request.steps, request.encores,
+                        [for_synthesiser(p) for p in request.phrases], round(room, 3), PAUSE_STRETCH,
                         PHRASE_GAP, SPEECH_DB), tools, make)
         if made is not None:
             data, seconds = made
@@ -324,7 +327,9 @@ def _loudness(samples: array.array, tools: dict) -> array.array:
     if rms <= 0 or peak <= 0:
         return samples
     gain = min(10 ** (SPEECH_DB / 20) / rms, PEAK / peak)
-    done = subprocess.run([tools["sox"], "-t", "wav", "-", "-t", "raw", "-e", "signed", "-b", "16", "-",
+    # -R: sox dithers after the gain, with the same noise on every run, so the same speech
+    # gives the same bytes from build to build.
+    done = subprocess.run([tools["sox"], "-R", "-t", "wav", "-", "-t", "raw", "-e", "signed", "-b", "16", "-",
                            "vol", f"{gain:.6f}"], input=_wav_bytes(samples), capture_output=True, check=True)
     louder = array.array("h")
     louder.frombytes(done.stdout[:len(done.stdout) // 2 * 2])
