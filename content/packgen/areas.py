@@ -2,8 +2,8 @@
 
 Each area module has `contribute(pack)`, which adds symbols and sounds and draws onto the
 root's frames (and may rename sub-screens with `pack.name_screen`); it may also have
-`finish(pack)`, run after every area has contributed, and `verify(doc)`, run on the finished
-content.json document. Adding an area is one line here.
+`finish(pack)`, run after every area has contributed, and `verify(doc)` and
+`verify_files(doc, files)`, run on the finished content.json document (and its files). Adding an area is one line here.
 """
 
 from . import root, shell

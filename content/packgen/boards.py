@@ -19,7 +19,7 @@ from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMIL
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
 from .effects import pluck
-from .layout import CREAM, INK
+from .layout import CREAM, INK, WORD_CELL
 from .pictures import has_picture, icon, image_shape, picture
 from .shell import MENU_SCENE
 
@@ -259,7 +259,7 @@ def letter_words_board(pack: Pack) -> ClipSymbol:
         card = word_button(pack, f"LetterCardFace{number:02d}", card_w, height, letter, "", colour, ar_size=28)
         # The letter first, at the right of its word.
         clip.place("buttons", card, name=f"aa{number:02d}", x=x + word_w + gap, y=y)
-        word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", "#F4A259",
+        word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", WORD_CELL,
                                 ar_size=16, ink=INK, picture=picture(pack, word))
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
@@ -439,7 +439,7 @@ def _sub_menu_of_boards(pack: Pack) -> ClipSymbol:
     colour = "#E76F51"
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     prompt(clip, (1, 2), 300, 200, 900, "اختر موضوعاً من اليمين", "Choose a topic on the right")
-    topics = (("الحركات", "Vowels", "Symbol600000_2071", "letters"), ("الأسرة", "Family", "Symbol1200000_1984", "family"),
+    topics = (("الحركات", "Vowels", "Symbol600000_2071", "vowels"), ("الأسرة", "Family", "Symbol1200000_1984", "family"),
               ("الألوان", "Colours", "Symbol400000_2054", "colouring"))
     for index, ((name, frame), (arabic, english, hosted, icon_name)) in enumerate(zip(board.buttons, topics)):
         face = word_button(pack, f"menue15Face_{name}", 230, 110, arabic, english, colour, ar_size=32, en_size=18,

@@ -19,7 +19,7 @@ from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
 from .effects import pluck
-from .layout import CREAM, INK
+from .layout import CREAM, INK, WORD_CELL
 from .pictures import image_shape, picture
 from .shell import MENU_SCENE, ad_break
 
@@ -27,7 +27,8 @@ DRILL_W, DRILL_H = 1240, 450
 SLOT_W, SLOT_H, SLOT_Y = 300, 120, 140
 SLOT_XS = (830, 470, 110)  # the first answer at the right
 BOTTOM_Y, BOTTOM_W, BOTTOM_H = 365, 240, 80
-FINISH_X, SKIP_X, NEXT_X = 40, 500, 960
+# Next at the left, where a line of Arabic ends, as on the lesson pages; finish at the right.
+NEXT_X, SKIP_X, FINISH_X = 40, 500, 960
 
 # The first nine items of four drills: the answer buttons' prefix and which answer frame
 # (1..3 after the question) each of `a1`, `a2`, `a3` shows.
@@ -137,10 +138,11 @@ def next_letter_items() -> list[Item]:
 
 def meaning_items() -> list[Item]:
     items = []
-    for i, (word, english) in enumerate(MEANINGS):
+    for i, (word, _) in enumerate(MEANINGS):
         wrong = [(MEANINGS[(i + 2) % 9][0], ""), (MEANINGS[(i + 5) % 9][0], "")]
-        # The picture shows what the word means, for a child who does not read the English.
-        items.append(Item((f"أي كلمة تعني «{english}»؟", f"Which word means {english}?"),
+        # The picture asks the question: the child reads the Arabic words and picks the one
+        # it shows, with no English word to read.
+        items.append(Item(("أي كلمة تعني هذه الصورة؟", "Which word means this picture?"),
                           _arrange((word, ""), wrong, _position(i)), _position(i), picture=word))
     return items
 
@@ -213,7 +215,9 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
     n = len(member.items)
     closing, stop = member.closing, member.stop
     clip = pack.clip(member.symbol, stop)
-    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish", "adbreak"):
+    # The bottom row reads from the right: finish, then to the end, then next, each placed
+    # in that order, so finish lies above the closing run and next above finish's layer.
+    for layer in ("card", "question", "response", "sparks", "buttons", "closing", "finish", "onward", "adbreak"):
         clip.layer(layer)
     clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#4D7CC4", 4, radius=26), (1, closing - 1))
 
@@ -243,16 +247,16 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
                 for inert in member.inert:
                     clip.place("buttons", face, name=inert, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
             clip.place("buttons", face, name=name, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
-        clip.place("buttons", faces.control("DrillNextFace", "التالي", "Next", "#2A9D8F"), name=f"aaa{k}",
-                   frames=on, x=NEXT_X, y=BOTTOM_Y)
-    for extra in range(n + 1, member.next_buttons + 1):
-        # A next button past the last item: it leads into the closing run, to its end card.
-        clip.place("buttons", faces.control("DrillSkipFace", "إلى النهاية", "To the end", "#9B5DE5"),
-                   name=f"aaa{extra}", frames=(1, closing - 1), x=SKIP_X, y=BOTTOM_Y)
-
     closing_run(pack, clip, closing, stop, 0, 0, DRILL_W, DRILL_H)
     clip.place("finish", faces.control("DrillFinishFace", "إنهاء", "Finish", "#E76F51"), name="buu",
                frames=(1, stop), x=FINISH_X, y=BOTTOM_Y)
+    for extra in range(n + 1, member.next_buttons + 1):
+        # A next button past the last item: it leads into the closing run, to its end card.
+        clip.place("onward", faces.control("DrillSkipFace", "إلى النهاية", "To the end", "#9B5DE5"),
+                   name=f"aaa{extra}", frames=(1, closing - 1), x=SKIP_X, y=BOTTOM_Y)
+    for k in range(n, 0, -1):
+        clip.place("onward", faces.control("DrillNextFace", "التالي", "Next", "#2A9D8F"), name=f"aaa{k}",
+                   frames=(1, 4 * k + 1), x=NEXT_X, y=BOTTOM_Y)
     if member.symbol in OWN_SCREENS:
         # The pause after a finished drill is where an advert may come; placed so that its
         # cover lies over the whole stage.
@@ -350,7 +354,7 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
         column, row = YES_NO_COLUMNS - 1 - (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
         x, y = CELL_LEFT + column * (CELL_W + CELL_X_GAP), CELL_TOP + row * (ENTRY_H + CELL_Y_GAP)
         # The word's picture and the letter on the card; the verdict says the word.
-        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, letter, "", "#F4A259",
+        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, letter, "", WORD_CELL,
                            ar_size=22, ink=INK, picture=picture(pack, word))
         # From the right: the card, yes, no.
         clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 2 * (ANSWER_W + PART_GAP), y=y)
@@ -396,6 +400,11 @@ def verify(doc: dict) -> None:
             missing = [name for name in bound_buttons(member) if name not in on]
             require(not missing, f"{member.symbol} frame {frame}: no {missing[:3]}")
         require(doc["symbols"][member.symbol]["frames"] == member.stop, f"{member.symbol}: wrong frame count")
+        # A question and its answers are read in Arabic alone; the English line is for grown-ups.
+        for k, item in enumerate(member.items, start=1):
+            latin = [line for line in (item.question[0], *(arabic for arabic, _ in item.options))
+                     if any("a" <= c.lower() <= "z" for c in line)]
+            require(not latin, f"{member.symbol} question {k}: {latin[:1]} needs English to answer")
     for frame in (1, BOARD_FRAME):
         on = instances_on(doc, YES_NO, frame)
         missing = [name for name in yes_no_bound_buttons() if name not in on]

@@ -21,6 +21,9 @@ ROOT_LAYERS = ("background", "decor", "titles", "content", "controls", "overlay"
 INK = "#3B2A1A"
 WHITE = "#FFFFFF"
 CREAM = "#FFFDF6"
+# The cells of the letters' example words: pale green, which every one of their pictures
+# stands out from (picture_contrast.py), orange, brown and yellow animals and the sun alike.
+WORD_CELL = "#CAFFBF"
 
 # One colour per part of the app, so a child can tell where they are.
 INTRO_COLOUR = "#F4A259"

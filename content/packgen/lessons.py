@@ -186,15 +186,16 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
             root.add_shape("content", text(x, SHOWN_Y + 2, ITEM_SIZE, SHOWN_H - 4, unit.shown, 30, INK, "center"),
                            span)
 
-    previous = (lesson - 2) % LESSON_COUNT + 1
-    following = lesson % LESSON_COUNT + 1
     # Left to right on the stage; the way through the lessons runs right to left, as Arabic
-    # reads: the previous lesson at the right edge, the next one at the left.
+    # reads: the previous lesson at the right edge, the next one at the left. The course
+    # does not wrap round: the first lesson has no previous one and the last no next one.
     root.place("overlay", buttons["home"], frames=span, x=HOME_X, y=HOME_Y)
-    row = ((buttons[f"lesson{following}"], "التالي ←", "Next"),
+    row = ((buttons[f"lesson{lesson + 1}"] if lesson < LESSON_COUNT else None, "التالي ←", "Next"),
            (buttons[f"page{index_page_of(lesson)}:{'play' if lesson % 2 else 'show'}"], "الفهرس", "Index"),
-           (buttons[f"lesson{previous}"], "→ السابق", "Previous"))
+           (buttons[f"lesson{lesson - 1}"] if lesson > 1 else None, "→ السابق", "Previous"))
     for x, (symbol, arabic, english) in reversed(list(zip(NAV_XS, row))):
+        if symbol is None:
+            continue
         root.add_shape("titles", text(x, NAV_Y - 26, NAV_W, 24, f"{english}  {arabic}", 18, INK), span)
         root.place("controls", symbol, frames=span, x=x, y=NAV_Y)
 

@@ -20,4 +20,6 @@ def build_document() -> tuple[dict, dict[str, bytes], dict]:
     for area in AREAS:
         if hasattr(area, "verify"):
             area.verify(doc)
+        if hasattr(area, "verify_files"):
+            area.verify_files(doc, pack.files)
     return doc, dict(pack.files), report(pack)

@@ -1,5 +1,6 @@
 """Pictures of the default pack: colour emoji from the Noto Color Emoji font (SIL Open Font
-License), rendered at build time into small PNG files by tools/emoji_pictures.cpp.
+License), rendered at build time into small PNG files by tools/emoji_pictures.cpp, and a few
+icons of our own, Arabic letters or digits on a tile, drawn by tools/text_icons.cpp.
 
 Use from any area:
 
@@ -15,7 +16,7 @@ Use from any area:
 Words are looked up as they are written, vowel marks or not ("أَسَدْ" finds "أسد"). Every
 picture is one file shared by all the words and places that show it, rendered once at
 PICTURE_SIZE pixels (LARGE_SIZE where asked) and scaled by the shape that draws it. The build passes the tool's path
-in HURUF_PICTURE_TOOL; `finish` renders what the areas asked for.
+in HURUF_PICTURE_TOOL and HURUF_ICON_TOOL; `finish` renders what the areas asked for.
 """
 
 from __future__ import annotations
@@ -25,6 +26,7 @@ import subprocess
 import tempfile
 
 from .builder import ClipSymbol, Pack, PackError, Span, _num
+from .picture_contrast import add_mats, verify_files  # noqa: F401 (verify_files: the area's check)
 
 # Pixels a side of a picture: what most places draw them at or a little more, a few
 # kilobytes a file. The loader decodes every picture once to check it, so the pixels of all
@@ -37,7 +39,7 @@ PICTURES = {
     # the letters' example words
     "أسد": "1F981", "بطة": "1F986", "تفاحة": "1F34E", "ثعلب": "1F98A", "جمل": "1F42A", "حصان": "1F434",
     "خروف": "1F411", "دب": "1F43B", "ذرة": "1F33D", "ريشة": "1FAB6", "زرافة": "1F992", "سمكة": "1F41F",
-    "شمس": "2600", "صقر": "1F985", "ضفدع": "1F438", "طائرة": "2708", "ظرف": "2709", "عين": "1F441",
+    "شمس": "2600", "صاروخ": "1F680", "ضفدع": "1F438", "طائرة": "2708", "ظرف": "2709", "عين": "1F441",
     "غيمة": "2601", "فيل": "1F418", "قمر": "1F319", "كتاب": "1F4D6", "ليمون": "1F34B", "موز": "1F34C",
     "نحلة": "1F41D", "هدية": "1F381", "وردة": "1F339", "يد": "270B",
     # family
@@ -52,7 +54,7 @@ PICTURES = {
     "دجاجة": "1F414", "ديك": "1F413", "حمار": "1FACF", "نمر": "1F42F", "قرد": "1F412", "ذئب": "1F43A",
     "ثور": "1F402", "عصفور": "1F426", "فراشة": "1F98B", "حلزون": "1F40C", "نملة": "1F41C", "ثعبان": "1F40D",
     "سلحفاة": "1F422", "بومة": "1F989", "حوت": "1F433", "دلفين": "1F42C", "خنفساء": "1FAB2", "نسر": "1F985",
-    "غراب": "1F426", "يرقة": "1F41B", "طاووس": "1F99A", "ببغاء": "1F99C", "كنغر": "1F998",
+    "يرقة": "1F41B", "طاووس": "1F99A", "ببغاء": "1F99C", "كنغر": "1F998",
     # my body
     "رأس": "1F642", "أذن": "1F442", "أنف": "1F443", "فم": "1F444", "رجل": "1F9B5", "شعر": "1F487",
     "سن": "1F9B7", "قدم": "1F9B6", "لسان": "1F445",
@@ -65,25 +67,31 @@ PICTURES = {
     "كعكة": "1F370", "حلوى": "1F36C", "ملح": "1F9C2", "بصل": "1F9C5", "ثوم": "1F9C4",
     # things and places
     "بيت": "1F3E0", "شجرة": "1F333", "سيارة": "1F697", "كرة": "26BD", "بالون": "1F388", "نجمة": "2B50",
-    "طبل": "1F941", "قارب": "26F5", "سفينة": "1F6A2", "صاروخ": "1F680", "قطار": "1F686", "زهرة": "1F33C",
+    "طبل": "1F941", "قارب": "26F5", "سفينة": "1F6A2", "قطار": "1F686", "زهرة": "1F33C",
     "مفتاح": "1F511", "مظلة": "2602", "جبل": "26F0", "بحر": "1F30A", "نار": "1F525", "ثلج": "2744",
     "مطر": "1F327", "قلب": "2764", "هاتف": "1F4F1", "تاج": "1F451", "خاتم": "1F48D", "حذاء": "1F45F",
     "قميص": "1F455", "قبعة": "1F452", "نظارة": "1F453", "دراجة": "1F6B2", "حافلة": "1F68C", "مصباح": "1F4A1",
     "سرير": "1F6CF", "مسجد": "1F54C", "خيمة": "26FA", "ولد": "1F466", "بنت": "1F467", "طفل": "1F476",
-    "رجل إطفاء": "1F692", "طائرة ورقية": "1FA81", "وردة حمراء": "1F339", "ورقة": "1F343", "نخلة": "1F334",
-    "دمية": "1F9F8", "فرشاة": "1FAA5", "ملعقة": "1F944", "كوب": "1F964", "إبريق": "1FAD6", "صحن": "1F37D",
-    "مستشفى": "1F3E5", "هلال": "1F319", "وجه": "1F642", "ظبي": "1F98C", "غزال": "1F98C",
+    "طائرة ورقية": "1FA81", "وردة حمراء": "1F339", "ورقة": "1F343", "نخلة": "1F334",
+    "دمية": "1FA86", "فرشاة": "1F58C", "ملعقة": "1F944", "كوب": "1F964", "إبريق": "1FAD6", "صحن": "1F37D",
+    "مستشفى": "1F3E5", "هلال": "1F319", "وجه": "1F642",
 }
 
 # Named icons of menu tiles and buttons -> codepoint.
 ICONS = {
-    "home": "1F3E0", "menu": "1F3E0", "lessons": "1F4DA", "colouring": "1F3A8", "letters": "1F524",
+    "home": "1F3E0", "menu": "1F3E0", "lessons": "1F4DA", "colouring": "1F3A8",
     "letter_words": "1F4D6", "letter_tree": "1F333", "drag": "1F9FA", "pictures": "1F3AC", "surprises": "1F381",
-    "numbers": "1F522", "digits": "1F522", "drills": "270F", "quiz": "2753", "family": "1F46A", "fruit": "1F34E",
+    "drills": "270F", "quiz": "2753", "family": "1F46A", "fruit": "1F34E",
     "animals": "1F981", "body": "270B", "classroom": "1F392", "food": "1F35E", "music": "1F3B5", "clock": "23F0",
     "star": "2B50", "speaker": "1F50A", "tap": "1F446", "yes": "2705", "no": "274C", "sound": "1F50A",
     "apple": "1F34E", "basket": "1F9FA", "trophy": "1F3C6", "letter_names": "1F5E3", "writing": "1F58D",
     "abacus": "1F9EE", "train": "1F682", "magnifier": "1F50D", "balloon": "1F388",
+}
+
+# Named icons of our own -> the Arabic they show on a tile, drawn by tools/text_icons.cpp
+# (the emoji font's icons of letters and digits are Latin).
+DRAWN_ICONS = {
+    "letters": "أ ب ت", "vowels": "بَ بُ بِ", "digits": "١ ٢ ٣", "numbers": "١ ٢ ٣",
 }
 
 _MARKS = {chr(c) for c in range(0x064B, 0x0653)} | {"\u0670", "\u0640"}
@@ -106,6 +114,8 @@ def picture(pack: Pack, word: str) -> str | None:
 
 def icon(pack: Pack, name: str, size: int = PICTURE_SIZE) -> str:
     """The image id of a named icon, rendered `size` pixels a side, added to the pack."""
+    if name in DRAWN_ICONS:
+        return _drawn_icon(pack, name, size)
     if name not in ICONS:
         raise PackError(f"no icon {name!r}; add it to packgen/pictures.py")
     return _image(pack, ICONS[name], size)
@@ -135,6 +145,14 @@ def _image(pack: Pack, codepoint: str, size: int = PICTURE_SIZE) -> str:
     return image_id
 
 
+def _drawn_icon(pack: Pack, name: str, size: int) -> str:
+    image_id = f"icon_{name}" + ("" if size == PICTURE_SIZE else f"_{size}")
+    if image_id not in pack.images:
+        pack.images[image_id] = {"file": f"images/{image_id}.png"}
+        pack.requests("drawn icons")[image_id] = (DRAWN_ICONS[name], size)
+    return image_id
+
+
 # ---------------------------------------------------------------------------------------
 # Rendering
 
@@ -143,17 +161,24 @@ def contribute(pack: Pack) -> None:
 
 
 def finish(pack: Pack) -> None:
-    wanted = dict(sorted(pack.requests("pictures").items()))
+    _render(pack, "pictures", "HURUF_PICTURE_TOOL", "the picture renderer (huruf_emoji_pictures)")
+    _render(pack, "drawn icons", "HURUF_ICON_TOOL", "the icon painter (huruf_text_icons)")
+    add_mats(pack, pack.files)
+
+
+def _render(pack: Pack, requests: str, variable: str, what: str) -> None:
+    """Runs a drawing tool on the requested images, one `ID SIZE WHAT` line each."""
+    wanted = dict(sorted(pack.requests(requests).items()))
     if not wanted:
         return
-    tool = os.environ.get("HURUF_PICTURE_TOOL")
+    tool = os.environ.get(variable)
     if not tool:
-        raise PackError("HURUF_PICTURE_TOOL does not name the picture renderer (huruf_emoji_pictures)")
-    lines = "".join(f"{image_id} {size} {codepoint}\n" for image_id, (codepoint, size) in wanted.items())
+        raise PackError(f"{variable} does not name {what}")
+    lines = "".join(f"{image_id} {size} {drawn}\n" for image_id, (drawn, size) in wanted.items())
     with tempfile.TemporaryDirectory() as folder:
         done = subprocess.run([tool, folder], input=lines, capture_output=True, text=True)
         if done.returncode != 0:
-            raise PackError(f"the picture renderer failed: {done.stderr.strip()}")
+            raise PackError(f"{what} failed: {done.stderr.strip()}")
         for image_id in wanted:
             with open(os.path.join(folder, f"{image_id}.png"), "rb") as file:
                 pack.files[pack.images[image_id]["file"]] = file.read()

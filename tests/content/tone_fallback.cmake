@@ -1,6 +1,6 @@
 # Builds the default pack with no espeak-ng, oggenc or sox on the PATH: the build warns once,
 # the voices become tones, and the app loads the pack.
-#   cmake -DPYTHON=... -DBUILD_PACK=... -DTABLES=... -DHURUF=... -DPICTURES=... -DOUT=... -P tone_fallback.cmake
+#   cmake -DPYTHON=... -DBUILD_PACK=... -DTABLES=... -DHURUF=... -DPICTURES=... -DICONS=... -DOUT=... -P tone_fallback.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/empty-path)
 # The interpreter itself, not a launcher that needs the PATH to find it.
@@ -8,6 +8,7 @@ execute_process(COMMAND ${PYTHON} -c "import sys; print(sys.executable)"
                 OUTPUT_VARIABLE interpreter OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env PATH=${OUT}/empty-path HURUF_FAMILY_TABLES=${TABLES} HURUF_PICTURE_TOOL=${PICTURES}
+          HURUF_ICON_TOOL=${ICONS}
           ${interpreter} -B ${BUILD_PACK} --out-folder ${OUT}/pack --out-blob ${OUT}/pack.blob
   RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
