@@ -14,7 +14,7 @@
 #include "platform/content/content_loader.h"
 #include "platform/content/json_document.h"
 #include "platform/content/json_document_builder.h"
-#include "platform/content/json_fast_reader.h"
+#include "platform/content/json_reader.h"
 
 namespace huruf::content {
 namespace {
@@ -166,7 +166,7 @@ TEST(JsonDocument, FastReaderFindsEveryByteThatNeedsALook) {
                 SCOPED_TRACE(testing::PrintToString(text));
                 JsonDocument doc;
                 JsonDocumentBuilder builder(doc, text);
-                const bool fast = readJsonFast(text, builder);
+                const bool fast = readJson(text, builder).ok;
                 EXPECT_EQ(fast, Json::accept(text));
                 if (fast) expectSame(doc, 0, Json::parse(text), "");
             }
@@ -185,7 +185,7 @@ TEST(JsonDocument, AStringAtTheEndOfTheTextIsReadInsideIt) {
             const std::string_view text = buffer.text;
             JsonDocument doc;
             JsonDocumentBuilder builder(doc, text);
-            EXPECT_FALSE(readJsonFast(text, builder));
+            EXPECT_FALSE(readJson(text, builder).ok);
         }
     }
 }
@@ -207,7 +207,7 @@ TEST(JsonDocument, AnExpectedKeyIsTakenOnlyWhenTheTextHoldsExactlyIt) {
         const std::string_view text = buffer.text;
         JsonDocument doc;
         JsonDocumentBuilder builder(doc, text);
-        const bool fast = readJsonFast(text, builder);
+        const bool fast = readJson(text, builder).ok;
         EXPECT_EQ(fast, Json::accept(written));
         if (fast) expectSame(doc, 0, Json::parse(written), "");
     }
