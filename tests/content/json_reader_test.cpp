@@ -32,6 +32,13 @@ const std::string kSmallPack = "{\"format\": 1,\r\n\t\"stage\": {\"width\": 640,
                                "   \"x\": -0, \"y\": -12.25, \"width\": 1E2, \"height\": 0.5e+1, \"points\": [[], {}, [[true, false, null]]],\n"
                                "   \"size\": 18446744073709551616, \"big\": -9223372036854775809, \"tiny\": 1e-400}]]}}}\n";
 
+// An array of `count` values, the root counting as one.
+std::string tooManyValues(std::uint32_t count) {
+    std::string text = "[";
+    for (std::uint32_t i = 1; i + 1 < count; ++i) text += "0,";
+    return text + "0]";
+}
+
 // Every kind of refusal, and its neighbours that are JSON after all, at each place in the
 // grammar where it can happen.
 TEST(JsonReader, NamesEveryErrorAsTheOracleDoes) {
@@ -82,6 +89,7 @@ TEST(JsonReader, NamesEveryErrorAsTheOracleDoes) {
         "[\"" + std::string(kMaxJsonStringBytes, 'a') + "\"]", "[\"" + std::string(kMaxJsonStringBytes + 1, 'a') + "\"]",
         "{\"" + std::string(kMaxJsonStringBytes + 1, 'k') + "\": 1}",
         "[\"" + std::string(kMaxJsonStringBytes + 1, 'a') + "\\n\"]",
+        tooManyValues(kMaxJsonValues), tooManyValues(kMaxJsonValues + 1),
         // Space of every kind, and what is not space.
         "\t[\r1\n,\t2 ]\n", "[1,\v2]", "[1,\f2]", "[1,\xC2\xA0" "2]", "\n\n[1,\n  2,\n  x]", "[1,\r\n  x]",
         "{\n  \"a\": \"b\n\"}", "{\"a\": 1}\n\n\n  x",
