@@ -77,7 +77,6 @@ private:
         return m_builder.fail(m_builder.pointer(true), "not JSON: " + m_builder.describe(position, detail));
     }
 
-private:
     void skipSpace() {
         // Compact text has no space at all, and a printed one mostly a single space.
         if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ') return;
@@ -109,7 +108,6 @@ private:
             m_p += 8;
         }
     }
-
 
     // An object member's key and its colon. The key the builder expects is compared in
     // place: it holds no quote, backslash or control character, and is well-formed UTF-8,

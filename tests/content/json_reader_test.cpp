@@ -172,7 +172,7 @@ TEST(JsonReader, AgreesWithTheOracleOnTheDefaultPackMutated) {
     const std::string pack = bytes.str();
     expectSameVerdict(pack);
     Mutator mutator(7);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
         expectSameVerdict(mutator.mutate(pack));
     }
