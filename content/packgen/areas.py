@@ -10,6 +10,7 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
+from . import practice
 from . import effects, pictures, voices
 
 AREAS = (
@@ -19,6 +20,7 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    practice,
     pictures,  # its finish renders the pictures every other area asked for
     effects,   # and this one the sound effects
     voices,  # last: its finish makes the sounds every other area asked for
