@@ -10,6 +10,7 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
+from . import practice
 from . import instructions
 from . import effects, pictures, voices
 
@@ -20,6 +21,7 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    practice,
     instructions,  # its finish makes the speaker button with every instruction asked for
     pictures,  # its finish renders the pictures every other area asked for
     effects,   # and this one the sound effects
