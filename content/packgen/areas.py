@@ -10,7 +10,7 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
-from . import effects, pictures, voices
+from . import effects, host_voices, pictures, voices
 
 AREAS = (
     root,
@@ -19,6 +19,7 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    host_voices,
     pictures,  # its finish renders the pictures every other area asked for
     effects,   # and this one the sound effects
     voices,  # last: its finish makes the sounds every other area asked for

@@ -359,9 +359,12 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
         }
         cairo_clip(cr);
         if (full) {
-            // The letterbox bands. The whole pixels an opaque stage covers are left out:
-            // the stage's background replaces them anyway.
-            cairo_set_source_rgb(cr, 0, 0, 0);
+            // The letterbox bands, in the colour the stage's empty background shows (a
+            // translucent one over black). The whole pixels an opaque stage covers are left
+            // out: the stage's background replaces them anyway.
+            const Colour& bg = m_pack.stage.background;
+            const double shown = bg.a / 255.0 / 255.0;
+            cairo_set_source_rgb(cr, bg.r * shown, bg.g * shown, bg.b * shown);
             cairo_rectangle(cr, 0, 0, m_width, m_height);
             const double left = std::ceil(m_fit.offsetX), top = std::ceil(m_fit.offsetY);
             const double right = std::floor(m_fit.offsetX + m_pack.stage.width * m_fit.scale);
