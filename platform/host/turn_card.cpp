@@ -20,7 +20,7 @@ constexpr OverlayColour kPath{0.16, 0.45, 0.75};
 // bottom (below when upright, at the right once turned a quarter to the left).
 void addPhone(Overlay& out, const StageBox& body, bool upright, OverlayColour frame, OverlayColour screen) {
     const double thin = upright ? body.width : body.height;
-    const double edge = thin * 0.1, end = thin * 0.28, button = thin * 0.14;
+    const double edge = thin * 0.1, end = thin * 0.28, button = thin * 0.16;
     out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box, body, frame));
     const StageBox glass = upright ? StageBox{body.x + edge, body.y + edge, body.width - 2 * edge, body.height - edge - end}
                                    : StageBox{body.x + edge, body.y + edge, body.width - edge - end, body.height - 2 * edge};
@@ -28,7 +28,7 @@ void addPhone(Overlay& out, const StageBox& body, bool upright, OverlayColour fr
     const double cx = upright ? body.x + body.width / 2 : body.x + body.width - end / 2;
     const double cy = upright ? body.y + body.height - end / 2 : body.y + body.height / 2;
     out.parts.push_back(
-        OverlayPart::filled(OverlayPart::Kind::Disc, {cx - button / 2, cy - button / 2, button, button}, frame));
+        OverlayPart::filled(OverlayPart::Kind::Disc, {cx - button / 2, cy - button / 2, button, button}, screen));
 }
 
 }  // namespace
