@@ -152,10 +152,21 @@ export class Drawer {
       ctx.rect(area[0], area[1], area[2] - area[0], area[3] - area[1]);
       ctx.clip();
     }
-    // The bands around the stage, in the colour its empty background shows (a translucent
-    // one over black, as the canvas is); the stage itself is filled with it below.
-    ctx.fillStyle = bandColour(background);
-    if (stage[0] > 0 || stage[1] > 0 || stage[2] < whole[2] || stage[3] < whole[3]) ctx.fillRect(0, 0, whole[2], whole[3]);
+    // The bands around the stage, in the colour its empty background shows: a translucent
+    // one shows over black, which is left under the stage. The stage itself is filled with
+    // its background below.
+    if ((background & 255) !== 255) {
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, whole[2], whole[3]);
+    }
+    if (stage[0] > 0 || stage[1] > 0 || stage[2] < whole[2] || stage[3] < whole[3]) {
+      ctx.fillStyle = bandColour(background);
+      ctx.beginPath();
+      ctx.rect(0, 0, whole[2], whole[3]);
+      ctx.rect(Math.ceil(stage[0]), Math.ceil(stage[1]), Math.floor(stage[2]) - Math.ceil(stage[0]),
+               Math.floor(stage[3]) - Math.ceil(stage[1]));
+      ctx.fill('evenodd');
+    }
     ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
     ctx.beginPath();
     ctx.rect(0, 0, stageWidth, stageHeight);
