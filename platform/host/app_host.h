@@ -11,7 +11,8 @@
 //     overlay of test cards and checks) or printed.
 // The host layer does the rest: the pack and the flags (pack_choice.h, host_options.h),
 // the simulated advertising SDK and its test cards, the grown-up check before a link leaves
-// the app, the pointer state that drawing reads, and when the loop must run next.
+// the app, the grown-ups' corner, the pointer state that drawing reads, and when the loop
+// must run next.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/host/ad_cards.h"
 #include "platform/host/frame_view.h"
+#include "platform/host/grown_up_corner.h"
 #include "platform/host/key_names.h"
 #include "platform/host/outside_link_gate.h"
 #include "platform/host/overlay.h"
@@ -46,6 +48,8 @@ public:
         SimulatedAdSdk::Print adLines;  // the SDK's report of what the app asks; empty: nowhere
         // Links pass the grown-up check before `browser` opens them (hosts with a screen).
         bool gateOutsideLinks = false;
+        // The main menu shows the way into the grown-ups' corner (hosts with a screen).
+        bool grownUpEntry = false;
     };
 
     AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
@@ -67,6 +71,11 @@ public:
     const PointerState& pointerState() const { return m_pointer; }
     // What the app learns of the children, for this run.
     learning::LearnerRecord& learner() { return m_learner; }
+    // The grown-ups' corner, reached from the main menu through the grown-up hold.
+    GrownUpCorner& corner() { return m_corner; }
+    const GrownUpCorner& corner() const { return m_corner; }
+    // Whether the main menu is on stage, where the way into the corner stands.
+    bool menuShows();
 
     // A pointer event from the host's input at a stage point, which happened at `atUs` on
     // the host's clock (the event's own time stamp; now when the host has none): the check
@@ -92,6 +101,8 @@ private:
     std::unique_ptr<OutsideLinkGate> m_gate;
     Clock& m_clock;
     learning::LearnerRecord m_learner;
+    GrownUpCorner m_corner;
+    bool m_grownUpEntry;
     Runtime m_runtime;
     AdCards m_cards;
     PointerState m_pointer;

@@ -85,6 +85,25 @@ TEST(PracticeRound, AWrongAnswerComesBackInTheRoundAndNamesTheConfusion) {
     EXPECT_EQ(pairs[0].times, 1);
 }
 
+TEST(PracticeRound, TheDriverReadsTheRoundInTheGrownUpsCorner) {
+    ScriptSession app(defaultPack(), appRegistry());
+    app.toMenu();
+    app.run("click a002\nclick practice/start\n");
+    ASSERT_TRUE(tap(app, false));
+    app.takeLines();
+    app.run("corner\n");
+    const auto lines = app.takeLines("corner ");
+    ASSERT_EQ(lines.size(), 1u);
+    const auto facts = nlohmann::json::parse(lines[0].substr(7));
+    EXPECT_EQ(facts["children"], 1);
+    EXPECT_EQ(facts["map"].size(), 28u);
+    EXPECT_EQ(facts["confusions"].size(), 1u);
+    EXPECT_EQ(facts["minutes"].size(), 14u);
+    app.run("corner close\n");
+    EXPECT_EQ(app.session().host().corner().showing(), GrownUpCorner::Showing::Nothing);
+    EXPECT_FALSE(app.tryRun("corner open\n"));
+}
+
 // The visible tap targets under `clip`, each with the centre of its box on the stage.
 struct PlacedTarget {
     const DisplayObject* object;
