@@ -64,6 +64,7 @@ void PracticeRound::frameAction(Clip& self, int frame) {
     self.stop();
     Clip* clip = &self;
     stopTimer();
+    if (frame == kTileFrame || m_hidden.empty()) coverHub(self, frame != kTileFrame);
     if (frame == kTileFrame) {
         self.at("start").bind(EventType::Click, "start", [clip](Event&) {
             clip->runtime().stopAllSounds();
@@ -71,10 +72,6 @@ void PracticeRound::frameAction(Clip& self, int frame) {
         });
         return;
     }
-    self.at("close").bind(EventType::Click, "close", [clip](Event&) {
-        clip->runtime().stopAllSounds();
-        clip->showFrame(kTileFrame);
-    });
     if (frame == kQuestionFrame) {
         startRound(self);
     } else if (frame == kEndFrame) {
@@ -83,6 +80,34 @@ void PracticeRound::frameAction(Clip& self, int frame) {
             clip->runtime().stopAllSounds();
             clip->showFrame(kQuestionFrame);
         });
+    }
+}
+
+void PracticeRound::coverHub(Clip& self, bool cover) {
+    Clip* hub = self.parent();
+    if (!hub) return;
+    if (!cover) {
+        // Only what the round hid, and only while it is still on the hub.
+        for (const Clip::Child& child : hub->children())
+            if (std::find(m_hidden.begin(), m_hidden.end(), child.object.get()) != m_hidden.end())
+                child.object->setVisible(true);
+        m_hidden.clear();
+        return;
+    }
+    bool below = true;
+    for (const Clip::Child& child : hub->children()) {
+        DisplayObject& object = *child.object;
+        if (&object == &self) {
+            below = false;
+            continue;
+        }
+        // Below the round: covered by its screen. Above it: the hub's speaker, which the
+        // round's own replaces; the home button stays.
+        const bool speaker = object.symbol() && object.symbol()->name == kSpeakerSymbol;
+        if (object.visible() && (below || speaker)) {
+            object.setVisible(false);
+            m_hidden.push_back(&object);
+        }
     }
 }
 
@@ -101,9 +126,12 @@ void PracticeRound::startRound(Clip& self) {
         clip->runtime().stopAllSounds();
         playVoice(*clip);
     });
+    m_slotX.clear();
     for (int slot = 0; slot < kOptionSlots; ++slot) {
         const std::string name = "opt" + std::to_string(slot + 1);
-        self.at(name).bind(EventType::Click, name, [this, clip, slot](Event&) { answer(*clip, slot); });
+        const Ref option = self.at(name);
+        option.bind(EventType::Click, name, [this, clip, slot](Event&) { answer(*clip, slot); });
+        m_slotX.push_back(option ? option.get()->x() : 0);
     }
     showQuestion(self);
 }
@@ -117,17 +145,25 @@ void PracticeRound::showQuestion(Clip& self) {
     const learning::Question& q = m_round[m_at];
     setText(self, "prompt", promptOf(q.kind));
     setText(self, "progress", std::to_string(std::min(m_at + 1, m_planned)) + " / " + std::to_string(m_planned));
+    // The cards in use stand centred: the slots, right to left, move left by half of each
+    // slot left empty.
+    const int used = std::min(int(q.options.size()), kOptionSlots);
+    const double step = kOptionSlots > 1 ? m_slotX[0] - m_slotX[1] : 0;
     for (int slot = 0; slot < kOptionSlots; ++slot) {
         const Ref option = self.at("opt" + std::to_string(slot + 1));
-        const bool used = slot < int(q.options.size());
-        option.setVisible(used);
-        if (Clip* card = option.clip(); card && used) setText(*card, "label", q.options[std::size_t(slot)].text());
+        option.setVisible(slot < used);
+        if (Clip* card = option.clip(); card && slot < used) {
+            card->setX(m_slotX[std::size_t(slot)] - (kOptionSlots - used) * step / 2);
+            setText(*card, "label", q.options[std::size_t(slot)].text());
+        }
     }
-    self.at("mark").showFrame(1);
+    // Stopped as well as shown: a clip just placed plays on from frame 1, through its marks
+    // and their sounds, or through every picture.
+    self.at("mark").showFrame(1).stop();
     if (q.kind == QuestionKind::PictureFirstLetter)
         self.at("picture").showFrame("picture" + std::to_string(q.unit.letter));
     else
-        self.at("picture").showFrame(1);
+        self.at("picture").showFrame(1).stop();
     playVoice(self);
     m_shownUs = self.runtime().clock().nowUs();
 }

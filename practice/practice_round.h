@@ -3,7 +3,8 @@
 // the tile on its hub; frame 2 asks the round's questions one by one, frame 3 ends it with
 // a star for each unit that moved up. The questions' texts, voices and pictures are set at
 // run time: texts into the content's fields, voices and pictures by the labels of its two
-// bank clips. With no record it learns within the clip's visit and keeps nothing.
+// bank clips. The way home is the hub's home button, above the round. With no record it
+// learns within the clip's visit and keeps nothing.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 
 namespace huruf {
 
+class DisplayObject;
 class Timer;
 
 class PracticeRound : public ClipBehaviour {
@@ -28,8 +30,13 @@ public:
     static constexpr int kOptionSlots = 4;
     // How long the feedback stands before the next question.
     static constexpr int kFeedbackMs = 1200;
+    // The speaker buttons that say a screen's instruction again.
+    static constexpr const char* kSpeakerSymbol = "SayAgainButton";
 
 private:
+    // The round's screens cover the hub and bring their own speaker: what they cover and the
+    // hub's speaker are hidden while they show, so no button waits unseen beneath them.
+    void coverHub(Clip& self, bool cover);
     void startRound(Clip& self);
     void showQuestion(Clip& self);
     void playVoice(Clip& self) const;
@@ -43,6 +50,8 @@ private:
     std::size_t m_at = 0;
     std::size_t m_planned = 0;
     bool m_waiting = false;
+    std::vector<DisplayObject*> m_hidden;  // the hub's, hidden by coverHub
+    std::vector<double> m_slotX;  // where the content places each option card
     std::vector<int> m_cameBack;  // units asked again in this round after a wrong answer
     std::vector<learning::Unit> m_movedUp;
     std::int64_t m_shownUs = 0;

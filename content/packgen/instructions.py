@@ -57,6 +57,8 @@ SCREEN_TEXTS = {
     "tapToSee": "اِضْغَطْ عَلَى صُورَةٍ لِتَرَاهَا",
     "tapForASurprise": "اِضْغَطْ لِتَرَى الْمُفَاجَأَةَ",
     "chooseALesson": "اِخْتَرْ دَرْسًا",
+    "listenAndTap": "اِسْمَعْ وَاضْغَطْ",
+    "wellDoneAnotherRound": "أَحْسَنْتَ! اِضْغَطْ لِجَوْلَةٍ أُخْرَى",
 }
 
 MENU = "chooseWhatYouLike"

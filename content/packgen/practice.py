@@ -13,9 +13,10 @@ they say the same words, so most are shared.
 from .activity_art import answer_tones
 from .alphabet import LETTERS
 from .builder import Pack, bilingual, circle, polygon, rect, text
-from .layout import BACKGROUND, CREAM, INK, STAGE_HEIGHT, STAGE_WIDTH, title_bar
+from .instructions import instruction, speaker
+from .layout import BACKGROUND, CREAM, INK, SPEAKER_X, SPEAKER_Y, STAGE_HEIGHT, STAGE_WIDTH, title_bar
 from .pictures import LARGE_SIZE, icon, image_shape, picture
-from .shell import HOME_SIZE, HOME_X, HOME_Y, HUB_EXTRA_TILES, MENU_SCENE, hub_slot, hub_tile
+from .shell import HUB_EXTRA_TILES, MENU_SCENE, hub_slot, hub_tile
 from .verify import require
 from .voices import say, say_label
 
@@ -25,6 +26,10 @@ TILE_INDEX = 2     # after the hub's own two tiles, so leftmost
 SHORT_VOWELS = ("\u064E", "\u064F", "\u0650")
 OPTION_W, OPTION_H, OPTION_GAP, OPTION_Y = 230, 170, 30, 430
 PRACTICE_COLOUR = "#2A9D8F"
+# The screens' instructions (packgen/instructions.py): a question screen opens with its
+# question, said by the round, so its instruction is there to be asked for again.
+QUESTION_INSTRUCTION = "listenAndTap"
+END_INSTRUCTION = "wellDoneAnotherRound"
 
 
 def option_x(slot: int) -> float:
@@ -70,18 +75,19 @@ def _lift(shape: dict, lift: float) -> dict:
     return out
 
 
-def _panel(pack: Pack, clip, frames) -> None:
+def _panel(pack: Pack, clip, frames, label: str) -> None:
+    """The screen's background and title bar, and its speaker, which says `label` again where
+    the hub's speaker stands (the round hides the hub's while its screens show). The way home
+    is the hub's own home button, which stays above the round, where every screen has it."""
     clip.add_shape("background", rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, BACKGROUND), frames)
     title_bar(clip, frames, "تدرّب", "Practice", PRACTICE_COLOUR)
-    close = pack.symbols.get("practiceClose") or _button(
-        pack, "practiceClose", HOME_SIZE, HOME_SIZE, "#F4A259",
-        [polygon([(30, 30), (38, 22), (70, 62), (62, 70)], INK), polygon([(62, 22), (70, 30), (38, 70), (30, 62)], INK)])
-    clip.place("controls", close, name="close", frames=frames, x=HOME_X, y=HOME_Y)
+    instruction(pack, label)
+    speaker(pack, clip, "controls", frames, label, SPEAKER_X, SPEAKER_Y)
 
 
 def _question_screen(pack: Pack, clip) -> None:
     on = (2, 2)
-    _panel(pack, clip, on)
+    _panel(pack, clip, on, QUESTION_INSTRUCTION)
     prompt = pack.text_field("practicePrompt", 900, 110, "", 30, INK)
     clip.place("content", prompt, name="prompt", frames=on, x=190, y=128)
     progress = pack.text_field("practiceProgress", 140, 40, "", 26, INK)
@@ -100,7 +106,9 @@ def _question_screen(pack: Pack, clip) -> None:
 
 def _end_screen(pack: Pack, clip) -> None:
     on = (3, 3)
-    _panel(pack, clip, on)
+    _panel(pack, clip, on, END_INSTRUCTION)
+    # The end of the round says what to do next as it opens, as every screen does.
+    clip.sound(3, instruction(pack, END_INSTRUCTION))
     clip.add_shapes("content", bilingual(140, 170, STAGE_WIDTH - 280, "أحسنت! انتهت الجولة", "Well done! The round is over",
                                          INK, 40, 24), on)
     stars = pack.text_field("practiceStars", 1000, 200, "", 48, INK)

@@ -172,6 +172,7 @@ bool HeadlessSession::command(std::string_view name, std::string_view rest) {
         {"key", &HeadlessSession::keyCommand},       {"ads", &HeadlessSession::adsCommand},
         {"state", &HeadlessSession::stateCommand},   {"get", &HeadlessSession::objectCommand},
         {"tree", &HeadlessSession::objectCommand},   {"shot", &HeadlessSession::shotCommand},
+        {"corner", &HeadlessSession::cornerCommand},
     };
     for (const auto& command : kCommands)
         if (command.name == name) return (this->*command.run)(name, rest);

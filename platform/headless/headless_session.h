@@ -55,6 +55,7 @@ private:
     bool stateCommand(std::string_view name, std::string_view rest);
     bool objectCommand(std::string_view name, std::string_view path);
     bool shotCommand(std::string_view name, std::string_view rest);
+    bool cornerCommand(std::string_view name, std::string_view rest);
     double secondsOf(std::string_view rest, double byDefault);
     std::int64_t afterSeconds(double seconds) const;
     void printState();

@@ -6,6 +6,8 @@ namespace huruf {
 
 namespace {
 constexpr std::int64_t kMicrosecondsADay = 86'400'000'000;
+// The root's scene whose first frame is the main menu.
+constexpr std::string_view kMenuScene = "Scene 1";
 }
 
 AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
@@ -22,6 +24,8 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                                                      pack.stage.height)
                  : nullptr),
       m_learner([this] { return int(m_clock.nowUs() / kMicrosecondsADay); }),
+      m_corner(*outside.clock, m_learner, pack.stage.width, pack.stage.height),
+      m_grownUpEntry(outside.grownUpEntry),
       m_runtime(pack, registry,
                 Services{.clock = &m_clock,
                          .log = outside.log,
@@ -45,6 +49,13 @@ void AppHost::advanceTo(std::int64_t nowUs) {
     }
     m_runtime.advanceTo(m_clock.appUs(nowUs));
     if (m_gate) m_gate->advance();
+    m_corner.advance();
+}
+
+bool AppHost::menuShows() {
+    const Clip& root = m_runtime.root();
+    const Scene* scene = root.currentScene();
+    return scene && scene->name == kMenuScene && root.frameInScene() == 1;
 }
 
 void AppHost::screenSized(int width, int height) {
@@ -80,7 +91,8 @@ void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std:
         return;
     }
     const std::int64_t at = atUs ? m_clock.appUs(*atUs) : m_clock.nowUs();
-    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) || m_cards.takesPointer(phase, x, y)) {
+    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) ||
+        m_cards.takesPointer(phase, x, y) || m_corner.takesPointer(phase, x, y, at, m_grownUpEntry && menuShows())) {
         if (phase == PointerPhase::Cancel)
             m_pointer.leave();
         else
@@ -120,7 +132,7 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
 
 void AppHost::keyDown(const AppKey& key) {
     if (m_turn.showing()) return;  // the card takes every key
-    if ((m_gate && m_gate->takesKey(key.key)) || m_cards.takesKey(key.key)) return;
+    if ((m_gate && m_gate->takesKey(key.key)) || m_corner.takesKey(key.key) || m_cards.takesKey(key.key)) return;
     m_runtime.keyDown(key.key, key.name);
 }
 
@@ -140,9 +152,21 @@ FrameView AppHost::frame() {
         view.handCursor = m_pointer.onStage() && onButton;
         return view;  // the card hides the stage from the pointer
     }
+    const bool entry = m_grownUpEntry && menuShows();
+    const bool cornerOpen = m_corner.showing() != GrownUpCorner::Showing::Nothing;
+    if (cornerOpen || entry) {
+        // Under the test cards, which stand over everything the app shows.
+        Overlay corner = m_corner.overlay(entry);
+        corner.add(view.overlay);
+        view.overlay = std::move(corner);
+    }
     if (const auto hand = m_cards.handAt(m_pointer.x(), m_pointer.y())) {
         view.handCursor = m_pointer.onStage() && *hand;
         return view;  // the card hides the stage from the pointer
+    }
+    if (cornerOpen || m_corner.answersAt(m_pointer.x(), m_pointer.y(), entry)) {
+        view.handCursor = m_pointer.onStage() && m_corner.answersAt(m_pointer.x(), m_pointer.y(), entry);
+        return view;  // the corner's page or its way in hides the stage from the pointer
     }
     const DisplayObject* hovered = m_pointer.hovered(*view.list);
     view.buttons = m_pointer.buttons(hovered);
@@ -158,7 +182,8 @@ std::optional<std::int64_t> AppHost::nextDueUs() {
     if (m_runtime.stageList().anyClipPlays() || m_runtime.hasPendingCallbacks() ||
         m_runtime.sounds().playingCount() > 0)
         due = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
-    for (const auto next : {m_runtime.timers().nextDueUs(), m_gate ? m_gate->nextDueUs() : std::nullopt})
+    for (const auto next :
+         {m_runtime.timers().nextDueUs(), m_gate ? m_gate->nextDueUs() : std::nullopt, m_corner.nextDueUs()})
         if (next) due = due ? std::min(*due, *next) : *next;
     if (due) due = m_clock.hostUs(*due);
     return due;

@@ -13,8 +13,9 @@
 //     overlay of test cards and checks) or printed.
 // The host layer does the rest: the pack and the flags (pack_choice.h, host_options.h),
 // the simulated advertising SDK and its test cards, the grown-up check before a link leaves
-// the app, the card that asks for the phone to be turned (with the app paused beneath it),
-// the pointer state that drawing reads, and when the loop must run next.
+// the app, the grown-ups' corner, the card that asks for the phone to be turned (with the
+// app paused beneath it), the pointer state that drawing reads, and when the loop must run
+// next.
 //
 // Times the host gives and takes (advanceTo, the events' stamps, nextDueUs) are on its own
 // clock; the app runs on an AppClock over it, which stands still while the app is paused.
@@ -29,6 +30,7 @@
 #include "platform/host/ad_cards.h"
 #include "platform/host/app_clock.h"
 #include "platform/host/frame_view.h"
+#include "platform/host/grown_up_corner.h"
 #include "platform/host/key_names.h"
 #include "platform/host/outside_link_gate.h"
 #include "platform/host/overlay.h"
@@ -54,6 +56,8 @@ public:
         SimulatedAdSdk::Print adLines;  // the SDK's report of what the app asks; empty: nowhere
         // Links pass the grown-up check before `browser` opens them (hosts with a screen).
         bool gateOutsideLinks = false;
+        // The main menu shows the way into the grown-ups' corner (hosts with a screen).
+        bool grownUpEntry = false;
     };
 
     AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
@@ -87,6 +91,11 @@ public:
     bool paused() const { return m_clock.paused(); }
     // A time on the app's clock as the host's: when the host must look again for it.
     std::int64_t hostUs(std::int64_t appUs) const { return m_clock.hostUs(appUs); }
+    // The grown-ups' corner, reached from the main menu through the grown-up hold.
+    GrownUpCorner& corner() { return m_corner; }
+    const GrownUpCorner& corner() const { return m_corner; }
+    // Whether the main menu is on stage, where the way into the corner stands.
+    bool menuShows();
 
     // A pointer event from the host's input at a stage point, which happened at `atUs` on
     // the host's clock (the event's own time stamp; now when the host has none): the check
@@ -113,6 +122,8 @@ private:
     SimulatedAdSdk m_ads;
     std::unique_ptr<OutsideLinkGate> m_gate;
     learning::LearnerRecord m_learner;
+    GrownUpCorner m_corner;
+    bool m_grownUpEntry;
     Runtime m_runtime;
     AdCards m_cards;
     TurnCard m_turn;

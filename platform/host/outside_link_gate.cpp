@@ -1,57 +1,25 @@
 #include "platform/host/outside_link_gate.h"
 
-#include <algorithm>
-
 #include "platform/browser/link_check.h"
 
 namespace huruf {
 
 namespace {
 
-// The hold's progress is redrawn this often while the button is held.
-constexpr std::int64_t kProgressStepUs = 50'000;
-// A longer gap between the frames (and events) a host shows the gate means it was kept from
-// looking: time in it does not count as held.
-constexpr std::int64_t kUnwatchedGapUs = 250'000;
-
 const char* const kWhy = "هذا الرابط يفتح خارج التطبيق";
 const char* const kWhyEnglish = "This link opens outside the app";
-const char* const kHow = "للكبار: اضغط مطولًا على الزر لمدة ثانيتين";
-const char* const kHowEnglish = "For grown-ups: press and hold the button for two seconds";
-const char* const kHold = "اضغط مطولًا";
-const char* const kHoldEnglish = "Hold";
-const char* const kCancel = "إلغاء";
-const char* const kCancelEnglish = "Cancel";
-
-constexpr OverlayColour kShade{0.10, 0.11, 0.14};
-constexpr OverlayColour kCard{1, 1, 1};
-constexpr OverlayColour kInk{0.13, 0.13, 0.16};
-constexpr OverlayColour kQuiet{0.40, 0.40, 0.45};
-constexpr OverlayColour kHoldColour{0.16, 0.45, 0.75};
-constexpr OverlayColour kHoldDone{0.10, 0.62, 0.35};
-constexpr OverlayColour kCancelColour{0.86, 0.87, 0.89};
-
-// A button's label: Arabic above, English beneath.
-void addLabels(Overlay& out, const StageBox& button, const char* arabic, const char* english, OverlayColour colour) {
-    const double half = button.height / 2;
-    const StageBox top{button.x, button.y + half * 0.1, button.width, half};
-    const StageBox bottom{button.x, button.y + half * 0.9, button.width, half};
-    out.parts.push_back(OverlayPart::label(top, arabic, half * 0.55, colour));
-    out.parts.push_back(OverlayPart::label(bottom, english, half * 0.45, colour));
-}
 
 }  // namespace
 
 OutsideLinkGate::OutsideLinkGate(BrowserOpener& browser, const Clock& clock, int stageWidth, int stageHeight)
-    : m_browser(browser), m_clock(clock), m_width(stageWidth), m_height(stageHeight) {}
+    : m_browser(browser), m_hold(clock, stageWidth, stageHeight) {}
 
 bool OutsideLinkGate::open(const std::string& url) {
     auto host = reachedHost(url);
     if (!host) return false;
     m_url = url;
     m_host = std::move(*host);
-    endHold();
-    m_seenUs = m_clock.nowUs();
+    m_hold.begin();
     return true;
 }
 
@@ -63,13 +31,6 @@ const std::string& OutsideLinkGate::waitingUrl() const {
 void OutsideLinkGate::close() {
     m_url.reset();
     m_host.clear();
-    endHold();
-}
-
-void OutsideLinkGate::endHold() {
-    m_pressUs.reset();
-    m_countedUs.reset();
-    m_pressOnCancel = false;
 }
 
 void OutsideLinkGate::openWaiting() {
@@ -78,102 +39,34 @@ void OutsideLinkGate::openWaiting() {
     m_browser.open(url);
 }
 
-StageBox OutsideLinkGate::holdBox() const {
-    // At least 96 stage pixels high, a fingertip's target, where the stage has room; the first
-    // button a right-to-left reader meets, at the right.
-    const double height = std::min(std::max(96.0, m_height * 0.14), m_height * 0.2);
-    const double width = std::min(std::max(height * 2.5, m_width * 0.26), m_width * 0.36);
-    return {m_width / 2.0 + m_width * 0.01, m_height * 0.80 - height, width, height};
-}
-
-StageBox OutsideLinkGate::cancelBox() const {
-    const StageBox hold = holdBox();
-    const double width = hold.width * 0.7;
-    return {m_width / 2.0 - m_width * 0.01 - width, hold.y, width, hold.height};
-}
-
 bool OutsideLinkGate::takesPointer(PointerPhase phase, double x, double y, std::int64_t atUs) {
     if (!showing()) return false;
-    m_seenUs = std::max(m_seenUs, atUs);
-    const bool onHold = holdBox().contains(x, y);
-    const bool onCancel = cancelBox().contains(x, y);
-    switch (phase) {
-        case PointerPhase::Down:
-            endHold();
-            m_pressOnCancel = onCancel;
-            if (onHold) m_pressUs = m_countedUs = atUs;
-            break;
-        case PointerPhase::Move:
-            if (!onHold) m_pressUs = m_countedUs = std::nullopt;  // a slip off the button starts the hold again
-            break;
-        case PointerPhase::Up: {
-            // A hold that lasted long enough by the stamps opens at its release too.
-            if (m_pressUs && onHold && atUs - *m_pressUs >= kHoldUs) {
-                openWaiting();
-                break;
-            }
-            const bool cancel = m_pressOnCancel && onCancel;
-            endHold();
-            if (cancel) close();
-            break;
-        }
-        case PointerPhase::Cancel: endHold(); break;
+    switch (m_hold.takesPointer(phase, x, y, atUs)) {
+        case GrownUpHold::Outcome::Held: openWaiting(); break;
+        case GrownUpHold::Outcome::Cancelled: close(); break;
+        case GrownUpHold::Outcome::Nothing: break;
     }
     return true;
 }
 
 bool OutsideLinkGate::takesKey(Key key) {
     if (!showing()) return false;
-    if (key == Key::Back) close();
+    if (GrownUpHold::takesKey(key) == GrownUpHold::Outcome::Cancelled) close();
     return true;
 }
 
-double OutsideLinkGate::progress() const {
-    if (!m_countedUs) return 0;
-    return std::clamp(double(m_clock.nowUs() - *m_countedUs) / kHoldUs, 0.0, 1.0);
-}
-
 void OutsideLinkGate::advance() {
-    if (!showing()) return;
-    const std::int64_t now = m_clock.nowUs();
-    if (m_countedUs && now - m_seenUs > kUnwatchedGapUs) m_countedUs = now;
-    m_seenUs = std::max(m_seenUs, now);
-    if (m_countedUs && now - *m_countedUs >= kHoldUs) openWaiting();
+    if (showing() && m_hold.advance() == GrownUpHold::Outcome::Held) openWaiting();
 }
 
 std::optional<std::int64_t> OutsideLinkGate::nextDueUs() const {
-    if (!showing() || !m_countedUs) return std::nullopt;
-    return std::min(*m_countedUs + kHoldUs, m_clock.nowUs() + kProgressStepUs);
+    if (!showing()) return std::nullopt;
+    return m_hold.nextDueUs();
 }
 
 Overlay OutsideLinkGate::overlay() const {
-    Overlay out;
-    if (!showing()) return out;
-    const double w = m_width, h = m_height;
-    const StageBox whole{0, 0, w, h};
-    const StageBox card{w * 0.12, h * 0.12, w * 0.76, h * 0.76};
-    const StageBox hold = holdBox(), cancel = cancelBox();
-    const double line = h * 0.045;
-    out.parts = {
-        OverlayPart::filled(OverlayPart::Kind::Box, whole, kShade),
-        OverlayPart::filled(OverlayPart::Kind::Box, card, kCard),
-        OverlayPart::label({card.x, h * 0.18, card.width, line * 1.6}, kWhy, line, kInk),
-        OverlayPart::label({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, kWhyEnglish, line * 0.8, kInk),
-        OverlayPart::label({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, kInk),
-        OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.6, kInk),
-        OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, m_host, line * 0.7, kQuiet),
-        OverlayPart::filled(OverlayPart::Kind::Box, cancel, kCancelColour),
-    };
-    addLabels(out, cancel, kCancel, kCancelEnglish, kInk);
-    out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box, hold, kHoldColour));
-    // The hold fills its button from the right, the way the card reads.
-    const double done = progress();
-    if (done > 0)
-        out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box,
-                                 {hold.x + hold.width * (1 - done), hold.y, hold.width * done, hold.height}, kHoldDone));
-    addLabels(out, hold, kHold, kHoldEnglish, {1, 1, 1});
-    out.bounds = whole;
-    return out;
+    if (!showing()) return {};
+    return m_hold.overlay({kWhy, kWhyEnglish, m_host});
 }
 
 }  // namespace huruf

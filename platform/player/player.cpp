@@ -63,7 +63,8 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                               .onQuit = {},
                               .onWarning = {},
                               .adLines = {},
-                              .gateOutsideLinks = true}),
+                              .gateOutsideLinks = true,
+                              .grownUpEntry = true}),
       m_renderer(pack) {}
 
 Player::~Player() {

@@ -57,7 +57,8 @@ void WebHost::makeApp() {
                          .onQuit = [](QuitReason) { huruf_page_quit(); },
                          .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); },
                          .adLines = {},
-                         .gateOutsideLinks = true});
+                         .gateOutsideLinks = true,
+                         .grownUpEntry = true});
     m_started = false;
     m_dirty = true;
     m_drawnTick = -1;

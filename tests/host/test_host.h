@@ -22,7 +22,8 @@ struct TestHost : DebugLog, BrowserOpener {
     std::vector<std::string> lines;
     std::unique_ptr<AppHost> host;
 
-    TestHost(const std::string& packJson, bool gateOutsideLinks) : pack(packFromJson(packJson)) {
+    TestHost(const std::string& packJson, bool gateOutsideLinks, bool grownUpEntry = false)
+        : pack(packFromJson(packJson)) {
         addLambdas(registry, "RootClip", {{1, [](Clip& root) {
                                                root.stop();
                                                root.at("b").bind(EventType::Click, "t", [&root](Event&) { say(root, "click"); });
@@ -34,6 +35,7 @@ struct TestHost : DebugLog, BrowserOpener {
         outside.browser = this;
         outside.adLines = [this](const std::string& line) { lines.push_back(line); };
         outside.gateOutsideLinks = gateOutsideLinks;
+        outside.grownUpEntry = grownUpEntry;
         host = std::make_unique<AppHost>(*pack, registry, SimulatedAdOptions{}, std::move(outside));
         host->start();
     }
