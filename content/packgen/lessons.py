@@ -61,7 +61,10 @@ NARRATION_X, NARRATION_Y, NARRATION_W, NARRATION_H = 60, TITLE_HEIGHT + 12, 800,
 TOGGLE_X, TOGGLE_Y, TOGGLE_W, TOGGLE_H = 880, NARRATION_Y, 240, 110
 EXTRA_X, EXTRA_Y = 1150, NARRATION_Y
 ITEM_Y, ITEM_SIZE, ITEM_GAP = 262, 200, 20
-ITEMS_W = STAGE_WIDTH - 60          # the width the items of a page spread over
+ITEMS_W = STAGE_WIDTH - 24          # the width the items of a page spread over
+# What the lesson shows of an item is taught: at the smallest size that stays 32 CSS px on a
+# phone, so that five items' syllables fit side by side.
+SHOWN_SIZE = 66
 SHOWN_Y, SHOWN_H = ITEM_Y + ITEM_SIZE + 8, 96   # what the lesson shows of an item, under it
 NAV_Y, NAV_W, NAV_H = 650, 260, MIN_TAP + 4
 NAV_CAPTION_H = 46
@@ -185,7 +188,7 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
     units = COURSE[lesson - 1].units
     # The items spread over the page, so that what the lesson shows under each (a letter's
     # forms, its syllables) has the whole step between them, at the size of what is taught.
-    step = min(ITEMS_W / len(units), ITEM_SIZE + 120)
+    step = ITEMS_W / len(units)
     left = (STAGE_WIDTH - len(units) * step) / 2
     # Arabic reads from the right: the first item stands rightmost.
     for index, unit in enumerate(units):
@@ -193,9 +196,11 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
         x = cell + (step - ITEM_SIZE) / 2
         root.place("content", items[f"{lesson}:{unit.instance}"], name=unit.instance, frames=span, x=x, y=ITEM_Y)
         if unit.shown:
-            box_x, box_w = cell + ITEM_GAP / 2, step - ITEM_GAP
+            box_x, box_w = cell + 4, step - 8
+            # One space between the forms or syllables, so that five of them fit at that size.
+            shown = " ".join(unit.shown.split())
             root.add_shape("content", rect(box_x, SHOWN_Y, box_w, SHOWN_H, WHITE, "#D9C6E0", 2, radius=14), span)
-            root.add_shape("content", text(box_x, SHOWN_Y + 2, box_w, SHOWN_H - 4, unit.shown, TAUGHT_SIZE, INK,
+            root.add_shape("content", text(box_x, SHOWN_Y + 2, box_w, SHOWN_H - 4, shown, SHOWN_SIZE, INK,
                                            "center", role="taught"), span)
 
     # Left to right on the stage; the way through the lessons runs right to left, as Arabic

@@ -141,8 +141,8 @@ def _menu_label(pack: Pack, target) -> tuple[str, str]:
 def _close_button(pack: Pack):
     """`button_x`: a clip drawn as a round close button with an X."""
     clip = pack.clip("MenuCloseButton")
-    half = MIN_TAP / 2
-    clip.add_shape("art", circle(half, half, half - 2, "#C0392B", WHITE, 5))
+    half = MIN_TAP / 2 + 2
+    clip.add_shape("art", circle(half, half, half, "#C0392B", WHITE, 5))
     # The X: two bars from corner to corner.
     near, far = MIN_TAP * 0.3, MIN_TAP * 0.7
     clip.add_shape("art", polygon(_bar(near, near, far, far, 6), WHITE))
@@ -309,13 +309,13 @@ def ad_break(pack: Pack) -> ClipSymbol:
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 14, 1200, 706
 PROMO_X, PROMO_Y, PROMO_W, PROMO_H = 190, 112, 1120, 362
-TILE_LEFTS = (960, 610, 260)  # tile 1 first, at the right
-TILE_TOP, TILE_W, TILE_H = 156, 280, 130
+TILE_LEFTS = (960, 590, 220)  # tile 1 first, at the right
+TILE_TOP, TILE_W, TILE_H = 156, 340, 130
 TILE_TEXT_TOP, TILE_TEXT_H = 290, 64
 RELOAD_TOP, RELOAD_SIZE = 360, MIN_TAP + 4
 # Two lines, so the longest message (a picture that could not be loaded) fits whole.
-INFO_X, INFO_Y, INFO_W, INFO_H = 190, 480, 1120, 72
-CHOICE_TOP, CHOICE_W, CHOICE_H = 598, 280, 110
+INFO_X, INFO_Y, INFO_W, INFO_H = 190, 478, 1120, 90
+CHOICE_TOP, CHOICE_W, CHOICE_H = 600, 340, 110
 # What a tile shows and opens until its text arrives from the content server.
 TILE_ADDRESS = "https://example.org/apps/{}"
 
