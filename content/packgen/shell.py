@@ -50,7 +50,7 @@ MENU_ICONS = {INDEX_TARGET: "lessons", 2: "pictures", 3: "colouring", 4: "letter
               14: "writing", 15: "family", 16: "fruit", 17: "animals", 18: "body", 19: "classroom", 20: "food",
               21: "music", 22: "clock", 23: "drag"}
 MENU_LABELS = {13: ("أول حرف", "First letter"), 14: ("كلمات الحروف", "Letter words"),
-               15: ("الحركات", "Vowels..."), 4: ("حروف وكلمات", "Letter words"), 2: ("صور وأصوات", "Pictures"),
+               15: ("الحركات", "Vowels & more"), 4: ("حروف وكلمات", "Letter words"), 2: ("صور وأصوات", "Pictures"),
                10: ("الأرقام", "Digits"), 11: ("تمارين قصيرة", "Drills"), 12: ("تمارين الحروف", "Letter drills"),
                8: ("لوحة الحروف", "Alphabet"), 19: ("في الصف", "Classroom"), 6: ("شجرة الحروف", "Letter tree"),
                5: ("أسماء الحروف", "Letter names")}
