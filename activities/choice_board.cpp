@@ -1,5 +1,7 @@
 #include "activities/choice_board.h"
 
+#include "platform/learning/learner_services.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/clip.h"
 
 namespace huruf {
@@ -22,9 +24,17 @@ void ChoiceBoard::frameAction(Clip& self, int frame) {
 
 void ChoiceBoard::bindButtons(Clip& self) const {
     Clip* board = &self;
+    std::vector<std::string> offered;
+    for (const BoardEntry& entry : m_entries) offered.push_back(entry.button);
+    // The record gets the button chosen among the board's; a board has no wrong answer.
     for (const BoardEntry& entry : m_entries) {
         const JumpOptions options = entry.jump;
-        self.at(entry.button).bind(EventType::Click, entry.button, [board, options](Event&) { jump(*board, options); });
+        const learning::AnswerReport report =
+            learning::contentAnswer(std::string(m_row.symbol), "board", offered, entry.button);
+        self.at(entry.button).bind(EventType::Click, entry.button, [board, options, report](Event&) {
+            jump(*board, options);
+            learning::reportAnswer(board->runtime().learner(), report);
+        });
     }
 }
 

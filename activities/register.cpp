@@ -10,6 +10,7 @@
 #include "activities/drag_piece.h"
 #include "activities/letter_clip.h"
 #include "activities/replay_clip.h"
+#include "activities/say_again_button.h"
 #include "platform/runtime/behaviour.h"
 
 namespace huruf {
@@ -21,6 +22,7 @@ void registerActivitiesBehaviours(BehaviourRegistry& registry) {
     registry.addFamily<ReplayClip>(replayRows());
     registry.add(std::string(DragPiece::kSymbol), [] { return std::make_unique<DragPiece>(); });
     registry.add(std::string(AppleBasket::kSymbol), [] { return std::make_unique<AppleBasket>(); });
+    registry.add(std::string(SayAgainButton::kSymbol), [] { return std::make_unique<SayAgainButton>(); });
 }
 
 }  // namespace huruf

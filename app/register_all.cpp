@@ -6,6 +6,7 @@
 #include "exit/register.h"
 #include "lessons/register.h"
 #include "platform/runtime/behaviour.h"
+#include "practice/register.h"
 
 namespace huruf {
 
@@ -16,6 +17,7 @@ void registerAllBehaviours(BehaviourRegistry& registry) {
     registerLessonsBehaviours(registry);
     registerDrillsBehaviours(registry);
     registerActivitiesBehaviours(registry);
+    registerPracticeBehaviours(registry);
 }
 
 }  // namespace huruf

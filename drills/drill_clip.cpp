@@ -1,5 +1,7 @@
 #include "drills/drill_clip.h"
 
+#include "platform/learning/learner_services.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
 
@@ -26,13 +28,14 @@ std::vector<DrillButton> drillAnswerButtons(const DrillRow& row) {
         for (int answer = 1; answer <= 3; ++answer) {
             if (byTable) {
                 const TableItem& t = row.tableItems[std::size_t(item - 1)];
-                buttons.push_back({std::string(t.prefix) + "a" + std::to_string(answer),
-                                   questionFrame(item) + t.answerFrame[std::size_t(answer - 1)]});
+                const int shown = t.answerFrame[std::size_t(answer - 1)];
+                buttons.push_back({std::string(t.prefix) + "a" + std::to_string(answer), questionFrame(item) + shown,
+                                   item, shown});
                 continue;
             }
             const bool renamed = row.rename.item == item && row.rename.answer == answer;
             buttons.push_back({renamed ? std::string(row.rename.name) : ruleName(item, answer),
-                               questionFrame(item) + answer});
+                               questionFrame(item) + answer, item, answer});
         }
     }
     return buttons;
@@ -65,11 +68,18 @@ void DrillClip::bindButtons(Clip& self) const {
                            [clip, target](Event&) { jump(*clip, {.frame = target, .stopSoundsBefore = true}); });
     }
     // Answers go via frame 1, so their frame's content and sound start again, and leave
-    // whatever sound is playing alone.
+    // whatever sound is playing alone. Which answer is right only the drawn content knows:
+    // the record gets the item and the answer frame chosen.
+    const std::string symbol(m_row.symbol);
     for (const DrillButton& answer : m_answers) {
         const int target = answer.frame;
-        self.at(answer.name).bind(EventType::Click, answer.name,
-                                  [clip, target](Event&) { jump(*clip, {.frame = target, .viaFrame1 = true}); });
+        const learning::AnswerReport report =
+            learning::contentAnswer(symbol, "item " + std::to_string(answer.item), {"1", "2", "3"},
+                                    std::to_string(answer.answer));
+        self.at(answer.name).bind(EventType::Click, answer.name, [clip, target, report](Event&) {
+            jump(*clip, {.frame = target, .viaFrame1 = true});
+            learning::reportAnswer(clip->runtime().learner(), report);
+        });
     }
 }
 

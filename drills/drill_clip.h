@@ -41,6 +41,8 @@ struct DrillRow {
 struct DrillButton {
     std::string name;
     int frame;
+    int item = 0;    // 1..N
+    int answer = 0;  // which answer frame of the item it shows, 1..3
 };
 
 // The answer buttons of a member in binding order: item by item, three each.

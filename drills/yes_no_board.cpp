@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/learning/learner_services.h"
+#include "platform/runtime/behaviour_services.h"
 #include "platform/runtime/behaviour_jump.h"
 #include "platform/runtime/clip.h"
 
@@ -26,15 +28,20 @@ void YesNoBoard::bindButtons(Clip& self) {
         jump(*clip, {.frame = kClosingFrame, .stopSoundsBefore = true, .stopSoundsAfter = true});
     });
     // Each entry goes via frame 1, so its no or yes frame starts its content again.
-    auto bindEntry = [&](const std::string& name, int frame, bool playOn) {
-        self.at(name).bind(EventType::Click, name, [clip, frame, playOn](Event&) {
+    // The record gets the entry and the child's yes or no; the drawn content alone knows
+    // which was right.
+    auto bindEntry = [&](const std::string& name, int entry, int frame, bool playOn, const char* said) {
+        const learning::AnswerReport report =
+            learning::contentAnswer(kSymbol, "entry " + std::to_string(entry), {"no", "yes"}, said);
+        self.at(name).bind(EventType::Click, name, [clip, frame, playOn, report](Event&) {
             jump(*clip, {.frame = frame, .play = playOn, .stopSoundsBefore = true, .viaFrame1 = true});
+            learning::reportAnswer(clip->runtime().learner(), report);
         });
     };
     for (int entry = 1; entry <= kEntries; ++entry) {
         const std::string number = std::to_string(entry);
-        bindEntry("no" + number, noFrame(entry), false);
-        bindEntry("yes" + number, yesFrame(entry), entry == kEntries);
+        bindEntry("no" + number, entry, noFrame(entry), false, "no");
+        bindEntry("yes" + number, entry, yesFrame(entry), entry == kEntries, "yes");
     }
 }
 

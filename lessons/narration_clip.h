@@ -20,11 +20,11 @@ std::span<const NarrationRow> narrationRows();
 
 class NarrationClip : public ClipBehaviour {
 public:
-    explicit NarrationClip(const NarrationRow& row) : m_endFrame(row.endFrame) {}
+    explicit NarrationClip(const NarrationRow& row) : m_row(row) {}
     void frameAction(Clip& self, int frame) override;
 
 private:
-    int m_endFrame;
+    const NarrationRow& m_row;
 };
 
 }  // namespace huruf

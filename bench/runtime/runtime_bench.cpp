@@ -55,7 +55,7 @@ private:
 struct Bench {
     explicit Bench(const std::string& json, const BehaviourRegistry& registry)
         : m_pack(loadPack(json)),
-          m_runtime(*m_pack, registry, Services{.clock = &m_clock, .log = &m_log, .sound = nullptr, .ads = nullptr, .onQuit = {}, .onWarning = {}}) {
+          m_runtime(*m_pack, registry, Services{.clock = &m_clock, .log = &m_log, .sound = nullptr, .ads = nullptr, .onQuit = {}, .onWarning = {}, .learner = nullptr}) {
         m_runtime.start();
     }
     void tick() {

@@ -10,6 +10,8 @@ from . import root, shell
 from . import boards, drills
 from . import lessons
 from . import activity_screens
+from . import practice
+from . import instructions
 from . import effects, pictures, voices
 
 AREAS = (
@@ -19,6 +21,8 @@ AREAS = (
     drills,
     boards,
     activity_screens,
+    practice,
+    instructions,  # its finish makes the speaker button with every instruction asked for
     pictures,  # its finish renders the pictures every other area asked for
     effects,   # and this one the sound effects
     voices,  # last: its finish makes the sounds every other area asked for

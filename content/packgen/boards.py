@@ -22,6 +22,7 @@ from .effects import pluck
 from .layout import CHILD_SIZE, CREAM, INK, MIN_TAP, PARENT_SIZE, STAGE_WIDTH, TAUGHT_SIZE, TITLE_HEIGHT, WORD_CELL
 from .pictures import has_picture, icon, image_shape, picture
 from .shell import MENU_SCENE
+from . import instructions
 
 # A board takes the screen from under the title bar down to the banner's strip.
 BOARD_X, BOARD_Y = 20, TITLE_HEIGHT + 10
@@ -29,6 +30,7 @@ FULL_W, FULL_H = STAGE_WIDTH - 2 * BOARD_X, 556
 TALL_H = FULL_H
 BUTTON_H = MIN_TAP + 4
 TAP_PROMPT = ("اضغط على زر لترى وتسمع", "Tap a button to see and hear")
+TAP_PROMPT_SAID = "اِضْغَطْ عَلَى زِرٍّ لِتَرَى وَتَسْمَعَ"
 
 
 # ---------------------------------------------------------------------------------------
@@ -105,13 +107,23 @@ def _grid(count: int, columns: int, x, y, w, h, gap=10, row_gap=None):
 
 
 def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=FULL_H, columns=6,
-              extra: Optional[Callable[[ClipSymbol, int, int, tuple], None]] = None, first_tone=0) -> ClipSymbol:
-    """Entry cards above, one button for each entry below, in the order of their frames."""
+              extra: Optional[Callable[[ClipSymbol, int, int, tuple], None]] = None, first_tone=0,
+              hosted=False) -> ClipSymbol:
+    """Entry cards above, one button for each entry below, in the order of their frames. A
+    board `hosted` by a sub-menu says its prompt as it appears (on a screen of its own, the
+    screen's instruction does), with its speaker at the prompt's left."""
     board = BOARDS[symbol]
     clip = _board_clip(pack, board, width, height, colour)
     # The entry's card at the right, where Arabic starts; its buttons at the left of it.
     area = (width - 440, 14, 426, height - 28)
-    prompt(clip, (1, 1), area[0], area[1] + area[3] / 2 - 50, area[2], *TAP_PROMPT)
+    prompt_y = area[1] + area[3] / 2 - 50
+    prompt(clip, (1, 1), area[0], prompt_y, area[2], *TAP_PROMPT)
+    if hosted:
+        # The prompt's speaker under it, a fingertip across.
+        label = instructions.spoken(pack, TAP_PROMPT_SAID)
+        clip.sound(1, instructions.instruction(pack, label))
+        instructions.speaker(pack, clip, "entry", (1, 1), label, area[0] + (area[2] - MIN_TAP) / 2, prompt_y + 110,
+                             MIN_TAP)
     by_frame = sorted(board.buttons, key=lambda b: b[1])
     # Buttons stay wide enough for a picture beside a whole word.
     free = width - area[2] - 40
@@ -512,10 +524,10 @@ SCREENS = {
 
 def contribute(pack: Pack) -> None:
     hosted_w, hosted_h = FULL_W - 300, FULL_H - 20
-    row_board(pack, "Symbol600000_2071", VOWELS, "#E76F51", hosted_w, hosted_h, first_tone=0)
-    row_board(pack, "Symbol1200000_1984", FAMILY, "#2A9D8F", hosted_w, hosted_h, first_tone=3)
+    row_board(pack, "Symbol600000_2071", VOWELS, "#E76F51", hosted_w, hosted_h, first_tone=0, hosted=True)
+    row_board(pack, "Symbol1200000_1984", FAMILY, "#2A9D8F", hosted_w, hosted_h, first_tone=3, hosted=True)
     row_board(pack, "Symbol400000_2054", COLOURS, "#4D7CC4", hosted_w, hosted_h, extra=_colour_swatch,
-              first_tone=5)
+              first_tone=5, hosted=True)
     row_board(pack, "Symbol50000_2062", FRUIT, "#F4A259", first_tone=2)
     row_board(pack, "Symbol700000_2078", ANIMALS, "#2A9D8F", columns=8, first_tone=4)
     row_board(pack, "Symbol110000_1998", BODY, "#E76F51", columns=9, first_tone=1)

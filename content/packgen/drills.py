@@ -18,10 +18,11 @@ from .activity_art import answer_sounds, answer_tones, closing_run, spark, spark
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
-from .effects import pluck
 from .layout import CHILD_SIZE, CREAM, INK, MIN_TAP, PARENT_SIZE, STAGE_WIDTH, TITLE_HEIGHT, WORD_CELL
 from .pictures import image_shape, picture
 from .shell import MENU_SCENE, ad_break
+from .speech_text import letter_name, spoken as spoken_word
+from . import instructions
 
 # A drill fits under the back button of the sub-menus that host most of them. From the top:
 # which question of how many, the question, the three answers, the verdict on the answer,
@@ -32,6 +33,10 @@ SLOT_W, SLOT_H, SLOT_Y = 400, 120, 150
 SLOT_XS = (1010, 530, 50)  # the first answer at the right
 RESPONSE_Y, RESPONSE_H = 276, 52
 BOTTOM_Y, BOTTOM_W, BOTTOM_H = 334, 300, MIN_TAP + 4
+# The question's speaker at its left, clear of the train's apple in the corner, a fingertip
+# across; the question's picture at its right, under the count.
+QUESTION_SPEAKER_X, QUESTION_SPEAKER_Y, QUESTION_SPEAKER_SIZE = 72, QUESTION_Y - 6, MIN_TAP
+QUESTION_PICTURE_X = DRILL_W - 136
 # Next at the left, where a line of Arabic ends, as on the lesson pages; finish at the right.
 NEXT_X, SKIP_X, FINISH_X = 40, (DRILL_W - 300) / 2, DRILL_W - 340
 
@@ -49,6 +54,7 @@ class Item:
     right: int                             # 1..3
     picture: Optional[str] = None          # the word whose picture stands beside the question
     pictured_options: bool = False         # each option with its word's picture
+    said: str = ""                         # the question as it is said, vowel-marked
 
 
 @dataclass
@@ -106,7 +112,8 @@ def first_letter_items(indices) -> list[Item]:
         letter, _, _, word, word_en = LETTERS[i]
         wrong = [(LETTERS[(i + 5) % 28][0], ""), (LETTERS[(i + 11) % 28][0], "")]
         items.append(Item((f"بأي حرف تبدأ كلمة «{word}»؟", f"Which letter does {word_en} ({word}) begin with?"),
-                          _arrange((letter, ""), wrong, _position(i)), _position(i), picture=word))
+                          _arrange((letter, ""), wrong, _position(i)), _position(i), picture=word,
+                          said=f"بِأَيِّ حَرْفٍ تَبْدَأُ كَلِمَةُ {spoken_word(word)}؟"))
     return items
 
 
@@ -117,7 +124,7 @@ def word_items(indices) -> list[Item]:
         wrong = [LETTERS[(i + 7) % 28][3:5], LETTERS[(i + 13) % 28][3:5]]
         items.append(Item((f"أي كلمة تبدأ بحرف {letter}؟", f"Which word begins with {letter} ({name_en})?"),
                           _arrange((word, word_en), wrong, _position(i + 1)), _position(i + 1),
-                          pictured_options=True))
+                          pictured_options=True, said=f"أَيُّ كَلِمَةٍ تَبْدَأُ بِحَرْفِ {letter_name(letter)}؟"))
     return items
 
 
@@ -127,7 +134,8 @@ def letter_name_items(indices) -> list[Item]:
         letter, name, name_en, _, _ = LETTERS[i]
         wrong = [(LETTERS[(i + 3) % 28][0], ""), (LETTERS[(i + 9) % 28][0], "")]
         items.append(Item((f"أين حرف {name}؟", f"Where is the letter {name_en}?"),
-                          _arrange((letter, ""), wrong, _position(i + 2)), _position(i + 2)))
+                          _arrange((letter, ""), wrong, _position(i + 2)), _position(i + 2),
+                          said=f"أَيْنَ حَرْفُ {letter_name(letter)}؟"))
     return items
 
 
@@ -135,9 +143,11 @@ def next_letter_items() -> list[Item]:
     items = []
     for i in range(28):
         question = (("ما أول حرف في الحروف العربية؟", "Which letter comes first?") if i == 0 else
-                    (f"ما الحرف الذي يأتي بعد {LETTERS[i - 1][0]}؟", f"Which letter comes after {LETTERS[i - 1][0]}?"))
+                    (f"أي حرف يأتي بعد {LETTERS[i - 1][0]}؟", f"Which letter comes after {LETTERS[i - 1][0]}?"))
+        said = ("مَا أَوَّلُ حَرْفٍ فِي الْحُرُوفِ الْعَرَبِيَّةِ؟" if i == 0 else
+                f"أَيُّ حَرْفٍ يَأْتِي بَعْدَ {letter_name(LETTERS[i - 1][0])}؟")
         wrong = [(LETTERS[(i + 4) % 28][0], ""), (LETTERS[(i + 15) % 28][0], "")]
-        items.append(Item(question, _arrange((LETTERS[i][0], ""), wrong, _position(i)), _position(i)))
+        items.append(Item(question, _arrange((LETTERS[i][0], ""), wrong, _position(i)), _position(i), said=said))
     return items
 
 
@@ -148,7 +158,8 @@ def meaning_items() -> list[Item]:
         # The picture asks the question: the child reads the Arabic words and picks the one
         # it shows, with no English word to read.
         items.append(Item(("أي كلمة تعني هذه الصورة؟", "Which word means this picture?"),
-                          _arrange((word, ""), wrong, _position(i)), _position(i), picture=word))
+                          _arrange((word, ""), wrong, _position(i)), _position(i), picture=word,
+                          said="أَيُّ كَلِمَةٍ تَعْنِي هَذِهِ الصُّورَةَ؟"))
     return items
 
 
@@ -158,7 +169,8 @@ def number_items() -> list[Item]:
         digit, word, english = NUMBERS[n]
         wrong = [(NUMBERS[(n + 2) % 9 + 1][0], ""), (NUMBERS[(n + 5) % 9 + 1][0], "")]
         items.append(Item((f"أين العدد {word}؟", f"Where is the number {english}?"),
-                          _arrange((digit, ""), wrong, _position(n)), _position(n)))
+                          _arrange((digit, ""), wrong, _position(n)), _position(n),
+                          said=f"أَيْنَ الْعَدَدُ {spoken_word(word)}؟"))
     return items
 
 
@@ -236,13 +248,16 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
                                         INK, "right"), span)
         image = picture(pack, item.picture) if item.picture else None
         if image:
-            clip.add_shape("question", image_shape(image, 40, QUESTION_Y, 96), span)
-            clip.add_shapes("question", bilingual(160, QUESTION_Y, DRILL_W - 200, *item.question, INK, 40,
-                                                  PARENT_SIZE, 0), span)
-        else:
-            clip.add_shapes("question", bilingual(40, QUESTION_Y, DRILL_W - 80, *item.question, INK, 40,
-                                                  PARENT_SIZE, 0), span)
-        clip.sound(question, pluck(pack, "questionChime", ("D5",), 0.5))
+            clip.add_shape("question", image_shape(image, QUESTION_PICTURE_X, QUESTION_Y, 96), span)
+        # Between the speaker at the left and the picture at the right.
+        left = QUESTION_SPEAKER_X + QUESTION_SPEAKER_SIZE + 16
+        clip.add_shapes("question", bilingual(left, QUESTION_Y, QUESTION_PICTURE_X - 16 - left, *item.question, INK,
+                                              40, PARENT_SIZE, 0), span)
+        # The question is said as it appears; its speaker says it again.
+        label = instructions.spoken(pack, item.said)
+        clip.sound(question, instructions.instruction(pack, label))
+        instructions.speaker(pack, clip, "question", span, label, QUESTION_SPEAKER_X, QUESTION_SPEAKER_Y,
+                             QUESTION_SPEAKER_SIZE)
         for answer in range(1, 4):
             _response(pack, clip, question + answer, answer == item.right, item.options[answer - 1][0])
 
@@ -258,6 +273,7 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
                     clip.place("buttons", face, name=inert, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
             clip.place("buttons", face, name=name, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
     closing_run(pack, clip, closing, stop, 0, 0, DRILL_W, DRILL_H)
+    _well_done(pack, clip, closing)
     clip.place("finish", faces.control("DrillFinishFace", "إنهاء", "Finish", "#E76F51"), name="buu",
                frames=(1, stop), x=FINISH_X, y=BOTTOM_Y)
     for extra in range(n + 1, member.next_buttons + 1):
@@ -274,6 +290,11 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
                    y=-OWN_SCREEN_Y)
     _decor(pack, clip, member)
     return clip
+
+
+def _well_done(pack: Pack, clip: ClipSymbol, closing: int) -> None:
+    """The closing run's praise, said as its card appears."""
+    clip.sound(closing, instructions.instruction(pack, instructions.spoken(pack, "أَحْسَنْتَ! اِنْتَهَى التَّمْرِينُ")))
 
 
 def _shared_faces(pack: Pack) -> _Faces:
@@ -352,10 +373,10 @@ def yes_no_entries() -> list[tuple[int, bool]]:
     return [(k - 1, k % 3 != 0) for k in range(1, 29)]
 
 
-def _verdict(clip: ClipSymbol, frame: int, arabic: str, english: str) -> None:
+def _verdict(clip: ClipSymbol, frame: int, arabic: str, english: str, width: float = VERDICT_W) -> None:
     # Two lines of Arabic when the reason is long, and the English under them.
-    clip.add_shape("response", text(VERDICT_X, LAST_ROW_Y - 10, VERDICT_W, 98, arabic, CHILD_SIZE, INK), (frame, frame))
-    clip.add_shape("response", text(VERDICT_X, LAST_ROW_Y + 88, VERDICT_W, 30, english, PARENT_SIZE, INK),
+    clip.add_shape("response", text(VERDICT_X, LAST_ROW_Y - 10, width, 98, arabic, CHILD_SIZE, INK), (frame, frame))
+    clip.add_shape("response", text(VERDICT_X, LAST_ROW_Y + 88, width, 30, english, PARENT_SIZE, INK),
                    (frame, frame))
 
 
@@ -365,7 +386,13 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
         clip.layer(layer)
     entries_span = (1, LAST_ENTRY_FRAME)
     clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#2A9D8F", 4, radius=26), (1, YES_NO_CLOSING - 1))
-    _verdict(clip, BOARD_FRAME, "هل تبدأ الكلمة بهذا الحرف؟", "Does the word begin with the letter?")
+    # The question, said as the board appears, with its speaker at the verdict's right end.
+    _verdict(clip, BOARD_FRAME, "هل تبدأ الكلمة بهذا الحرف؟", "Does it begin with the letter?",
+             VERDICT_W - ENTRY_H - 6)
+    asked = instructions.spoken(pack, "هَلْ تَبْدَأُ الْكَلِمَةُ بِهَذَا الْحَرْفِ؟")
+    clip.sound(BOARD_FRAME, instructions.instruction(pack, asked))
+    instructions.speaker(pack, clip, "response", (BOARD_FRAME, BOARD_FRAME), asked, VERDICT_X + VERDICT_W - ENTRY_H,
+                         LAST_ROW_Y, ENTRY_H)
 
     for k, (letter_index, matches) in enumerate(yes_no_entries()[:YES_NO_SHOWN], start=1):
         letter = LETTERS[letter_index][0]
@@ -398,6 +425,7 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
                                          INK, 44, 26), march)
     clip.place("sparks", spark(pack), frames=march, x=40, y=60, tween={"x": (40, DRILL_W - 120)})
     closing_run(pack, clip, YES_NO_CLOSING, YES_NO_FRAMES, 0, 0, DRILL_W, DRILL_H)
+    _well_done(pack, clip, YES_NO_CLOSING)
     finish = word_button(pack, "YesNoFinishFace", FINISH_W, ENTRY_H, "إنهاء", "Finish", "#9B5DE5",
                          ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
     clip.place("finish", finish, name="buu", frames=(1, YES_NO_FRAMES), x=FINISH_X_YES_NO, y=LAST_ROW_Y)

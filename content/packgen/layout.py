@@ -29,6 +29,11 @@ TITLE_SIDE = 140
 CONTENT_TOP = 170
 CONTENT_BOTTOM = 690
 
+# The speaker button that says a screen's instruction again: left of the title, across the
+# bar from the home button, a fingertip across.
+SPEAKER_SIZE = 100
+SPEAKER_X, SPEAKER_Y = 12, (TITLE_HEIGHT - SPEAKER_SIZE) // 2
+
 # Layers of the root clip, bottom first. Area modules draw onto them by name.
 ROOT_LAYERS = ("background", "decor", "titles", "content", "controls", "overlay")
 

@@ -17,6 +17,7 @@ from .course import ITEM_LETTERS, WORD_ITEMS, course, full_seconds, narration_st
 from .verify import instances_on, require
 from .layout import (CHILD_SIZE, INDEX_COLOUR, INK, LESSON_COLOUR, MIN_TAP, PARENT_SIZE, STAGE_HEIGHT, STAGE_WIDTH,
                      TAUGHT_SIZE, TITLE_HEIGHT, WHITE)
+from .activity_art import word_button
 from .pictures import image_shape, picture
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
 from .shell import HOME_X, HOME_Y, home_button
@@ -72,6 +73,8 @@ NAV_XS = (50, (STAGE_WIDTH - NAV_W) / 2, STAGE_WIDTH - 50 - NAV_W)  # next lesso
 
 # Layout of an index page: the grid's rows start at its right edge.
 GRID_COLUMNS, GRID_W, GRID_H, GRID_GAP = 5, 260, MIN_TAP + 4, 18
+# A lesson button's number, drawn 1.4 times this.
+LESSON_NUMBER_SIZE = 36
 GRID_RIGHT = STAGE_WIDTH - (STAGE_WIDTH - GRID_COLUMNS * GRID_W - (GRID_COLUMNS - 1) * GRID_GAP) / 2
 GRID_TOP = TITLE_HEIGHT + 20
 TAB_Y, TAB_W, TAB_H, TAB_GAP = 540, 260, MIN_TAP + 4, 30
@@ -132,10 +135,12 @@ def _jump_buttons(pack: Pack) -> dict[str, str]:
         made[f"page{page}:show"] = _jump_button(pack, by_show, f"الفهرس {page}", f"Index {page}",
                                                 shade(INDEX_COLOUR, 0.85), TAB_W, TAB_H)
     for lesson, symbol in enumerate(LESSON_BUTTONS, start=1):
-        # Each lesson by its number and its part of the course, so the index reads as one.
-        section = COURSE[lesson - 1].section
-        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"{lesson} {section.arabic}",
-                                               f"{lesson} {section.english}", LESSON_COLOUR, GRID_W, GRID_H)
+        # Each lesson by its number alone, large: a page of thirteen buttons that each repeated
+        # their part of the course was a wall of small text on a phone.
+        face = word_button(pack, f"{symbol}_face", GRID_W, GRID_H, str(lesson), "", LESSON_COLOUR,
+                           ar_size=LESSON_NUMBER_SIZE)
+        pack.clip(symbol).place("button", face, name="a")
+        made[f"lesson{lesson}"] = symbol
     return made
 
 

@@ -70,6 +70,19 @@ HUBS = {2: (("صور وأصوات", "Pictures and sounds"), ("Symbol119_2087", "
         23: (("ألعاب", "Games"), ("Symbol120_2088", "Symbol122_2092"))}
 HUB_ICONS = {24: "pictures", 7: "basket", 25: "tap", 26: "surprises"}
 HUB_TILE_W, HUB_TILE_H, HUB_GAP, HUB_TOP = 460, 420, 90, 236
+# Tiles that other areas add to a hub after its own, by hub screen: how many.
+HUB_EXTRA_TILES: dict[int, int] = {}
+HUB_MARGIN = 40
+
+
+def hub_slot(screen: int, index: int) -> tuple[float, float, float]:
+    """Where tile `index` of a hub stands, first at the right: x, y and its scale, smaller
+    when more tiles than two share the row."""
+    count = len(HUBS[screen][1]) + HUB_EXTRA_TILES.get(screen, 0)
+    scale = min(1.0, (STAGE_WIDTH - 2 * HUB_MARGIN - (count - 1) * HUB_GAP) / (count * HUB_TILE_W))
+    tile_w = HUB_TILE_W * scale
+    right = (STAGE_WIDTH + count * tile_w + (count - 1) * HUB_GAP) / 2
+    return right - (index + 1) * tile_w - index * HUB_GAP, HUB_TOP + (1 - scale) * HUB_TILE_H / 2, scale
 
 ALPHABET_SCREEN = 8         # the alphabet chart
 AD_BREAK_FRAMES = 50
@@ -196,12 +209,10 @@ def _root_frame_buttons(pack: Pack) -> None:
     faces = {}
     for symbol, target, lands_on in ROOT_FRAME_BUTTONS:
         arabic, english = screen_title(pack, lands_on)
-        faces[symbol] = (target, _hub_tile(pack, f"RootFrameButtonFace_{target}", arabic, english,
+        faces[symbol] = (target, hub_tile(pack, f"RootFrameButtonFace_{target}", arabic, english,
                                            icon(pack, HUB_ICONS[lands_on], LARGE_SIZE)))
     for screen, (_, symbols) in HUBS.items():
         at = root.frame_of(MENU_SCENE, screen)
-        width = len(symbols) * HUB_TILE_W + (len(symbols) - 1) * HUB_GAP
-        right = (STAGE_WIDTH + width) / 2
         root.add_shapes("titles", bilingual(TITLE_SIDE, TITLE_HEIGHT + 6, STAGE_WIDTH - 2 * TITLE_SIDE, "اختر ما تحب",
                                             "Choose what you like", INK, CHILD_SIZE, PARENT_SIZE, 0), (at, at))
         for index, symbol in enumerate(symbols):
@@ -209,11 +220,12 @@ def _root_frame_buttons(pack: Pack) -> None:
             clip = pack.symbols.get(symbol) or pack.clip(symbol)
             if not clip.layers:
                 clip.place("button", face, name="a")
-            root.place("controls", clip, name=f"frameButton{target}", frames=(at, at),
-                       x=right - (index + 1) * HUB_TILE_W - index * HUB_GAP, y=HUB_TOP)
+            x, y, scale = hub_slot(screen, index)
+            root.place("controls", clip, name=f"frameButton{target}", frames=(at, at), x=x, y=y,
+                       scale_x=scale, scale_y=scale)
 
 
-def _hub_tile(pack: Pack, name: str, arabic: str, english: str, picture_id: str):
+def hub_tile(pack: Pack, name: str, arabic: str, english: str, picture_id: str):
     """A big tile: the picture of where it leads, its name in Arabic and English under it."""
     fill = "#F4A259"
     side = 230

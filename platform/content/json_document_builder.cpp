@@ -231,7 +231,7 @@ bool JsonDocumentBuilder::fail(std::string pointer, std::string problem) {
     return false;
 }
 
-std::string JsonDocumentBuilder::describe(std::size_t position, const std::string& what) const {
+std::string JsonDocumentBuilder::describe(std::size_t position, std::string_view detail) const {
     std::size_t line = 1, column = 0;
     std::size_t end = std::min(position, m_text.size());
     for (std::size_t i = 0; i < end; ++i) {
@@ -242,10 +242,7 @@ std::string JsonDocumentBuilder::describe(std::size_t position, const std::strin
             ++column;
         }
     }
-    std::string detail = what;
-    if (auto dash = detail.find(" - "); dash != std::string::npos) detail = detail.substr(dash + 3);
-    else if (auto colon = detail.rfind(": "); colon != std::string::npos) detail = detail.substr(colon + 2);
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + std::string(detail);
 }
 
 }  // namespace huruf::content

@@ -60,9 +60,9 @@ public:
     bool fail(std::string pointer, std::string problem);
     // Pointer of the innermost open container, or of the value being read in it.
     std::string pointer(bool withNext) const;
-    // "line 3, column 7: unexpected end of input; expected '}'" from a parser's message,
-    // with `position` counting the characters read, the offending one included.
-    std::string describe(std::size_t position, const std::string& what) const;
+    // "line 3, column 7: unexpected end of input; expected '}'", with `position` counting
+    // the characters read, the offending one included.
+    std::string describe(std::size_t position, std::string_view detail) const;
 
     const std::string& errorPointer() const { return m_errorPointer; }
     const std::string& errorProblem() const { return m_errorProblem; }

@@ -38,6 +38,7 @@ public:
     bool quit() const { return m_runtime.hasQuit(); }
     Runtime& runtime() { return m_runtime; }
     SimulatedAdSdk& ads() { return m_ads; }
+    AppHost& host() { return m_host; }
 
 private:
     class Output;

@@ -4,6 +4,10 @@
 
 namespace huruf {
 
+namespace {
+constexpr std::int64_t kMicrosecondsADay = 86'400'000'000;
+}
+
 AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
                  Outside outside)
     : m_ads(
@@ -16,6 +20,7 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                                                      pack.stage.height)
                  : nullptr),
       m_clock(*outside.clock),
+      m_learner([this] { return int(m_clock.nowUs() / kMicrosecondsADay); }),
       m_runtime(pack, registry,
                 Services{.clock = outside.clock,
                          .log = outside.log,
@@ -24,7 +29,8 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                          .http = outside.http,
                          .browser = m_gate ? m_gate.get() : outside.browser,
                          .onQuit = std::move(outside.onQuit),
-                         .onWarning = std::move(outside.onWarning)}),
+                         .onWarning = std::move(outside.onWarning),
+                         .learner = &m_learner}),
       m_cards(m_ads, pack.stage.width, pack.stage.height) {}
 
 void AppHost::advanceTo(std::int64_t nowUs) {

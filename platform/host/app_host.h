@@ -27,6 +27,7 @@
 #include "platform/host/overlay.h"
 #include "platform/host/pointer_phase.h"
 #include "platform/host/pointer_state.h"
+#include "platform/learning/learner_record.h"
 #include "platform/runtime/runtime.h"
 
 namespace huruf {
@@ -64,6 +65,8 @@ public:
     // The grown-up check, when links are gated.
     const OutsideLinkGate* linkGate() const { return m_gate.get(); }
     const PointerState& pointerState() const { return m_pointer; }
+    // What the app learns of the children, for this run.
+    learning::LearnerRecord& learner() { return m_learner; }
 
     // A pointer event from the host's input at a stage point, which happened at `atUs` on
     // the host's clock (the event's own time stamp; now when the host has none): the check
@@ -88,6 +91,7 @@ private:
     SimulatedAdSdk m_ads;
     std::unique_ptr<OutsideLinkGate> m_gate;
     Clock& m_clock;
+    learning::LearnerRecord m_learner;
     Runtime m_runtime;
     AdCards m_cards;
     PointerState m_pointer;

@@ -13,6 +13,10 @@
 
 namespace huruf {
 
+namespace learning {
+class LearnerServices;
+}
+
 class AdSdk;
 class Bitmap;
 class Clip;
@@ -50,6 +54,8 @@ public:
     virtual bool openInBrowser(const std::string& url) = 0;
     // A bitmap of decoded pixels, to be added to a clip.
     virtual std::unique_ptr<Bitmap> createBitmap(Picture picture) = 0;
+    // The learner record that answers are reported to; null: answers go nowhere.
+    virtual learning::LearnerServices* learner() const = 0;
 
 protected:
     ~BehaviourServices() = default;

@@ -38,6 +38,7 @@ struct Services {
     BrowserOpener* browser = nullptr;      // optional: links are not opened
     std::function<void(QuitReason)> onQuit;  // optional
     std::function<void(std::string_view)> onWarning;  // runtime warnings; default: stderr
+    learning::LearnerServices* learner = nullptr;      // optional: answers go nowhere
 };
 
 class Runtime final : public BehaviourServices {
@@ -104,6 +105,7 @@ public:
     std::unique_ptr<HttpRequest> fetchPicture(const std::string& url, PictureRequestHandlers handlers) override;
     bool openInBrowser(const std::string& url) override;
     std::unique_ptr<Bitmap> createBitmap(Picture picture) override;
+    learning::LearnerServices* learner() const override { return m_services.learner; }
 
     // For hosts and tools.
     SoundMixer& sounds() { return m_mixer; }

@@ -259,5 +259,48 @@ TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
     }
 }
 
+// The voices among the driver's lines: `sound start` of anything but a sound effect.
+std::vector<std::string> voicesIn(const std::vector<std::string>& lines) {
+    std::vector<std::string> voices;
+    for (const std::string& line : lines)
+        if (line.rfind("sound start ", 0) == 0 && line.rfind("sound start fx_", 0) != 0) voices.push_back(line.substr(12));
+    return voices;
+}
+
+// A child who cannot read hears every question: each drill says its first question as it
+// opens and each later one as the next button brings it, one voice at a time, and the yes-no
+// board says its question as it appears.
+TEST(DrillsAndBoardsInDefaultPack, EveryQuestionIsSaidAsItAppears) {
+    const struct {
+        // The menu button to its screen, the button of the screen's sub-menu that opens it
+        // (none: the screen opens with it), the path to it.
+        std::string symbol, screen, choice, path;
+    } drills[] = {
+        {"m1000000_1491", "", "d004", "@m1000000_1491/"},
+        {"w20000_1757", "", "d005", "@w20000_1757/"},
+        {"menue9_553", "d003", "@menue16_1478/e4001", "@menue16_1478/@menue9_553/"},
+        {"menue9_713", "d003", "@menue16_1478/e4002", "@menue16_1478/@menue9_713/"},
+        {"menue18_1181", "d002", "@menue8_548/e2001", "@menue8_548/@menue18_1181/"},
+        {"menue29copy2_2302", "d002", "@menue8_548/e2002", "@menue8_548/@menue29copy2_2302/"},
+        {YesNoBoard::kSymbol, "d002", "@menue8_548/e2003", ""},
+    };
+    for (const auto& drill : drills) {
+        SCOPED_TRACE(drill.symbol);
+        int items = 1;  // the yes-no board asks one question of all its cards
+        for (const DrillRow& row : drillRows())
+            if (row.symbol == drill.symbol) items = row.items;
+        ScriptSession s(defaultPack(), appRegistry());
+        s.toMenu();
+        if (!drill.screen.empty()) s.run("click " + drill.screen + "\ntick 2");
+        s.takeLines();
+        s.run("click " + drill.choice + "\ntick 2");
+        EXPECT_EQ(voicesIn(s.takeLines("sound ")).size(), 1u) << "question 1";
+        for (int item = 2; item <= items; ++item) {
+            s.run("click " + drill.path + "aaa" + std::to_string(item - 1) + "\ntick 2");
+            EXPECT_EQ(voicesIn(s.takeLines("sound ")).size(), 1u) << "question " << item;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace huruf::test

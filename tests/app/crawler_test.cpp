@@ -9,7 +9,9 @@
 // other Arabic a child reads, the English line for the parent). It also reads every row of
 // tap targets as Arabic is read: the first target of a row (in the order the content places
 // them) must stand right of the second. And it listens: no step starts more than one voice
-// (sound effects, named "fx_...", aside).
+// (sound effects, named "fx_...", aside), and every screen but a lesson page, which narrates,
+// starts a voice as it opens and holds a button that says it again, for a child who cannot
+// read the screen yet.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,12 @@ struct Smallest {
     double size = 0;
     std::string what;
 };
+// How long a screen may take to say its first word, in frames: a second.
+constexpr int kListenFrames = 24;
+// The root's scenes from this one on are the lesson pages.
+constexpr int kFirstLessonScene = 3;
+// The class of the speaker button that says a screen's instruction again.
+const std::string kSayAgain = "SayAgainButton";
 
 class Crawler {
 public:
@@ -116,6 +124,7 @@ public:
             m_screens.emplace_back();
             measureScreen(session->runtime().root(), "menu");
             readRows(session->runtime().root(), "menu");
+            listenOnEntry(*session, "menu");
         }
         while (!queue.empty()) {
             const std::vector<std::string> steps = queue.front();
@@ -138,7 +147,10 @@ public:
                     measureScreen(session->runtime().root(), m_where);
                     readRows(session->runtime().root(), m_where);
                 }
-                if (seen != "quit") m_screens.push_back(next);
+                if (seen != "quit") {
+                    m_screens.push_back(next);
+                    listenOnEntry(*session, m_where);
+                }
                 queue.push_back(std::move(next));
             }
         }
@@ -162,6 +174,12 @@ public:
     const std::map<std::string, std::string>& crowdedSteps() const { return m_crowded; }
     // Rows whose first tap target stands left of the second: the two symbols and the screen.
     const std::map<std::string, std::string>& leftToRightRows() const { return m_leftToRight; }
+    // Screens other than lesson pages that open without a voice, or without a button that
+    // says it again: what is missing, by screen.
+    const std::map<std::string, std::string>& silentScreens() const { return m_silent; }
+    // How many screens other than lesson pages there are, and how many open with a voice.
+    std::size_t screensToSpeak() const { return m_toSpeak; }
+    std::size_t screensSpoken() const { return m_spoken; }
     std::size_t screens() const { return m_seen.size(); }
     // The steps from the menu that first reached each screen, the menu first.
     const std::vector<std::vector<std::string>>& screenSteps() const { return m_screens; }
@@ -349,6 +367,32 @@ private:
         if (count > 1) m_crowded.emplace(where, voices);
     }
 
+    // A screen just reached, other than a lesson page: a voice starts as it opens (with the
+    // last step or within a second of it: a letter clip speaks once its letter has grown), and
+    // a say-again button stands on stage. The session plays on here, so this comes last.
+    void listenOnEntry(HeadlessSession& session, const std::string& where) {
+        Clip& root = session.runtime().root();
+        const Scene* scene = root.currentScene();
+        if (scene && scene->name.rfind("Scene ", 0) == 0 && std::atoi(scene->name.c_str() + 6) >= kFirstLessonScene)
+            return;
+        ++m_toSpeak;
+        std::set<std::string> classes;
+        collectClasses(root, classes);
+        const bool button = classes.count(kSayAgain) != 0;
+        session.runLine("tick " + std::to_string(kListenFrames));
+        std::istringstream lines(m_lastStep + m_discard.str());
+        m_discard.str("");
+        bool voice = false;
+        for (std::string line; std::getline(lines, line);) {
+            const std::string prefix = "sound start ";
+            if (line.rfind(prefix, 0) == 0 && line.compare(prefix.size(), 3, "fx_") != 0) voice = true;
+        }
+        if (voice) ++m_spoken;
+        if (!voice || !button)
+            m_silent.emplace(where, std::string(voice ? "" : "no voice") + (voice || button ? "" : " and ") +
+                                        (button ? "" : "no say-again button"));
+    }
+
     static bool isTarget(const DisplayObject& object) {
         return object.bindingCount(EventType::Click) > 0 || object.bindingCount(EventType::Press) > 0 ||
                object.kind() == ObjectKind::Button;
@@ -433,6 +477,9 @@ private:
     std::set<std::string> m_screensWithSmall;
     std::map<std::string, std::string> m_leftToRight;
     std::map<std::string, std::string> m_crowded;
+    std::map<std::string, std::string> m_silent;
+    std::size_t m_toSpeak = 0;
+    std::size_t m_spoken = 0;
     std::string m_lastStep;
     std::size_t m_stepsTaken = 0;
     std::ostringstream m_discard;
@@ -497,6 +544,15 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
         ADD_FAILURE() << where << " starts more than one voice:" << voices;
     for (const auto& [pair, where] : crawler.leftToRightRows())
         ADD_FAILURE() << "a row reads from the left: " << pair << " stands left of it, on " << where;
+}
+
+TEST(Crawler, EveryScreenButALessonSaysWhatToDoAndCanSayItAgain) {
+    const auto pack = defaultPack();
+    Crawler crawler(*pack, appRegistry());
+    crawler.crawl();
+    std::cout << "crawler: " << crawler.screensSpoken() << " of " << crawler.screensToSpeak()
+              << " screens other than lessons open with a voice\n";
+    for (const auto& [where, missing] : crawler.silentScreens()) ADD_FAILURE() << where << ": " << missing;
 }
 
 }  // namespace

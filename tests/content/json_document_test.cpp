@@ -1,6 +1,6 @@
-// content.json's reading: whatever text the fast reader takes must give the document the
-// full JSON parser gives, and whatever it refuses must still be read, or refused, by the
-// full parser. Each row is compared with nlohmann's own reading of the text.
+// content.json's reading: whatever text the reader takes must give the document nlohmann's
+// JSON parser gives, and it must refuse what that parser refuses. Each row is compared with
+// nlohmann's own reading of the text (json_reader_test.cpp compares the messages).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "platform/content/content_loader.h"
 #include "platform/content/json_document.h"
 #include "platform/content/json_document_builder.h"
-#include "platform/content/json_fast_reader.h"
+#include "platform/content/json_reader.h"
 
 namespace huruf::content {
 namespace {
@@ -77,7 +77,7 @@ void expectSame(const JsonDocument& doc, std::uint32_t index, const Json& expect
     }
 }
 
-TEST(JsonDocument, ReadsEveryValueAsTheFullParserDoes) {
+TEST(JsonDocument, ReadsEveryValueAsNlohmannsParserDoes) {
     const char* const texts[] = {
         // Numbers: exact integers, the edge of exact doubles, zeros with signs, decimals that
         // round, powers of ten on both sides of the exact ones, and numbers past a double.
@@ -100,7 +100,7 @@ TEST(JsonDocument, ReadsEveryValueAsTheFullParserDoes) {
     }
 }
 
-TEST(JsonDocument, RefusesWhatTheFullParserRefuses) {
+TEST(JsonDocument, RefusesWhatNlohmannsParserRefuses) {
     const std::string texts[] = {
         "", "   ", "[1,]", "{\"a\":1,}", "[01]", "[1.]", "[.5]", "[-]", "[1e]", "[+1]", "[tru]", "[nul]",
         "{\"a\" 1}", "{1: 2}", "[1 2]", "[1]]", "[1] x", "\"unended", "\"a\tb\"", "\"\\x\"", "\"\\u12\"",
@@ -153,10 +153,10 @@ TEST(JsonDocument, RepeatedKeysAreFoundPastNestedObjectsThatUseThem) {
     }
 }
 
-// The fast reader skips plain bytes of a string eight at a time: a byte that needs a look,
-// at any place in a word and in the last few bytes of the text, is still found and judged
-// as the full parser judges it.
-TEST(JsonDocument, FastReaderFindsEveryByteThatNeedsALook) {
+// The reader skips plain bytes of a string eight at a time: a byte that needs a look, at any
+// place in a word and in the last few bytes of the text, is still found and judged as
+// nlohmann's parser judges it.
+TEST(JsonDocument, TheReaderFindsEveryByteThatNeedsALook) {
     const std::string pieces[] = {"\"", "\\n", "\\u0627", "\t", std::string(1, '\x01'), "\x7F", "\xD8\xB9",
                                   "\xE2\x98\xBA", "\xF0\x9F\x98\x80", "\x80", "\xC0\xAF", "\xD8", "\xED\xA0\x80"};
     for (const std::string& piece : pieces) {
@@ -166,9 +166,9 @@ TEST(JsonDocument, FastReaderFindsEveryByteThatNeedsALook) {
                 SCOPED_TRACE(testing::PrintToString(text));
                 JsonDocument doc;
                 JsonDocumentBuilder builder(doc, text);
-                const bool fast = readJsonFast(text, builder);
-                EXPECT_EQ(fast, Json::accept(text));
-                if (fast) expectSame(doc, 0, Json::parse(text), "");
+                const bool read = readJson(text, builder).ok;
+                EXPECT_EQ(read, Json::accept(text));
+                if (read) expectSame(doc, 0, Json::parse(text), "");
             }
         }
     }
@@ -185,7 +185,7 @@ TEST(JsonDocument, AStringAtTheEndOfTheTextIsReadInsideIt) {
             const std::string_view text = buffer.text;
             JsonDocument doc;
             JsonDocumentBuilder builder(doc, text);
-            EXPECT_FALSE(readJsonFast(text, builder));
+            EXPECT_FALSE(readJson(text, builder).ok);
         }
     }
 }
@@ -207,9 +207,9 @@ TEST(JsonDocument, AnExpectedKeyIsTakenOnlyWhenTheTextHoldsExactlyIt) {
         const std::string_view text = buffer.text;
         JsonDocument doc;
         JsonDocumentBuilder builder(doc, text);
-        const bool fast = readJsonFast(text, builder);
-        EXPECT_EQ(fast, Json::accept(written));
-        if (fast) expectSame(doc, 0, Json::parse(written), "");
+        const bool read = readJson(text, builder).ok;
+        EXPECT_EQ(read, Json::accept(written));
+        if (read) expectSame(doc, 0, Json::parse(written), "");
     }
     const std::string quoted = R"([{"a\"b": 1}, {"a\"b": 2}])";
     expectSame(JsonDocument::parse(quoted, "t.json"), 0, Json::parse(quoted), "");

@@ -59,7 +59,7 @@ struct BareRuntime {
         void write(std::string_view m) override { lines.push_back("log " + std::string(m)); }
         std::vector<std::string>& lines;
     } log{lines};
-    Runtime runtime{*pack, noBehaviours(), Services{.clock = &clock, .log = &log, .onQuit = {}, .onWarning = {}}};
+    Runtime runtime{*pack, noBehaviours(), Services{.clock = &clock, .log = &log, .onQuit = {}, .onWarning = {}, .learner = nullptr}};
 };
 
 const std::string kPack = packText(R"("RootClip": {"frames": 1})");

@@ -252,6 +252,8 @@ try {
   await check('an idle menu neither runs nor draws a frame for two seconds, and the pointer wakes it', async () => {
     const page = await openApp(browser, site.url + '/');
     await startApp(page, menuFrame);
+    // The menu says what to do as it opens; it is idle once that voice has ended.
+    await page.waitForFunction(() => window.huruf.playing() === 0, { timeout: 10000 });
     await page.mouse.move(2, 798);  // over no button
     await sleep(500);
     const count = () => page.evaluate(() => ({ draws: window.huruf.draws(), runs: window.huruf.framesRun() }));

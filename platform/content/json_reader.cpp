@@ -1,12 +1,17 @@
-#include "platform/content/json_fast_reader.h"
+#include "platform/content/json_reader.h"
 
 #include <bit>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/content/json_document_builder.h"
+#include "platform/content/json_syntax_error.h"
 #include "platform/content/same_bytes.h"
 #include "platform/content/utf8.h"
 
@@ -14,20 +19,31 @@ namespace huruf::content {
 
 namespace {
 
-class FastReader {
+class Reader {
 public:
-    FastReader(std::string_view text, JsonDocumentBuilder& builder) : m_p(text.data()), m_end(m_p + text.size()), m_builder(builder) {}
+    Reader(std::string_view text, JsonDocumentBuilder& builder)
+        : m_text(text), m_p(text.data()), m_end(m_p + text.size()), m_builder(builder) {}
 
-    bool read() {
+    JsonReading read() {
+        const bool ok = readAll();
+        return {ok, m_syntaxErrorAt};
+    }
+
+private:
+    bool readAll() {
+        if (m_p != m_end && static_cast<unsigned char>(*m_p) == 0xEF) {
+            if (m_end - m_p < 3 || static_cast<unsigned char>(m_p[1]) != 0xBB || static_cast<unsigned char>(m_p[2]) != 0xBF)
+                return refuse(JsonPlace::Value, m_p);
+            m_p += 3;  // a byte order mark
+        }
         // Containers open now, innermost last. The builder bounds the depth.
         std::vector<char> open;
         skipSpace();
         if (!value(open)) return false;
         while (!open.empty()) {
             skipSpace();
-            if (m_p == m_end) return false;
             const bool object = open.back() == '{';
-            if (*m_p == (object ? '}' : ']')) {
+            if (m_p != m_end && *m_p == (object ? '}' : ']')) {
                 ++m_p;
                 if (!(object ? m_builder.endObject() : m_builder.endArray())) return false;
                 open.pop_back();
@@ -35,7 +51,7 @@ public:
                 continue;
             }
             if (!m_first) {
-                if (*m_p != ',') return false;
+                if (m_p == m_end || *m_p != ',') return refuse(object ? JsonPlace::AfterMember : JsonPlace::AfterElement, m_p);
                 ++m_p;
                 skipSpace();
             }
@@ -44,10 +60,23 @@ public:
             if (!value(open)) return false;
         }
         skipSpace();
-        return m_p == m_end;
+        return m_p == m_end || refuse(JsonPlace::AfterRoot, m_p);
     }
 
-private:
+    // Refuses the token at `at`, met at `place`, naming its problem. Only ever once a text.
+#if defined(__GNUC__)
+    [[gnu::cold, gnu::noinline]]
+#endif
+    bool refuse(JsonPlace place, const char* at) {
+        const JsonSyntaxError error = describeJsonSyntaxError(m_text, std::size_t(at - m_text.data()), place);
+        return syntaxError(error.position, error.detail);
+    }
+
+    bool syntaxError(std::size_t position, const std::string& detail) {
+        m_syntaxErrorAt = position;
+        return m_builder.fail(m_builder.pointer(true), "not JSON: " + m_builder.describe(position, detail));
+    }
+
     void skipSpace() {
         // Compact text has no space at all, and a printed one mostly a single space.
         if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ') return;
@@ -80,23 +109,24 @@ private:
         }
     }
 
-
     // An object member's key and its colon. The key the builder expects is compared in
     // place: it holds no quote, backslash or control character, and is well-formed UTF-8,
     // so the same bytes and a quote after them are that key, read as JSON.
     bool key() {
-        if (m_p == m_end || *m_p != '"') return false;
+        if (m_p == m_end || *m_p != '"') return refuse(JsonPlace::Key, m_p);
         const std::string_view expected = m_builder.expectedKey();
         if (!expected.empty() && std::size_t(m_end - m_p) > expected.size() + 1 && m_p[expected.size() + 1] == '"' &&
             sameBytes(m_p + 1, expected.data(), expected.size())) {
             m_p += expected.size() + 2;
             if (!m_builder.expectedKeyFound()) return false;
         } else {
+            const char* start = m_p;
             std::string_view k;
-            if (!string(k) || !m_builder.key(k)) return false;
+            if (!string(k)) return refuse(JsonPlace::Key, start);
+            if (!m_builder.key(k)) return false;
         }
         skipSpace();
-        if (m_p == m_end || *m_p != ':') return false;
+        if (m_p == m_end || *m_p != ':') return refuse(JsonPlace::Colon, m_p);
         ++m_p;
         skipSpace();
         return true;
@@ -104,7 +134,7 @@ private:
 
     // One value; a container is opened and left for the loop above to fill and close.
     bool value(std::vector<char>& open) {
-        if (m_p == m_end) return false;
+        if (m_p == m_end) return refuse(JsonPlace::Value, m_p);
         switch (*m_p) {
             case '{':
             case '[': {
@@ -115,12 +145,14 @@ private:
                 return true;
             }
             case '"': {
+                const char* start = m_p;
                 std::string_view s;
-                return string(s) && m_builder.string(s);
+                if (!string(s)) return refuse(JsonPlace::Value, start);
+                return m_builder.string(s);
             }
-            case 't': return word("true") && m_builder.boolean(true);
-            case 'f': return word("false") && m_builder.boolean(false);
-            case 'n': return word("null") && m_builder.null();
+            case 't': return word("true") ? m_builder.boolean(true) : refuse(JsonPlace::Value, m_p);
+            case 'f': return word("false") ? m_builder.boolean(false) : refuse(JsonPlace::Value, m_p);
+            case 'n': return word("null") ? m_builder.null() : refuse(JsonPlace::Value, m_p);
             default: return number();
         }
     }
@@ -133,14 +165,18 @@ private:
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    // A number by the JSON grammar, converted exactly: integers up to 2^53, and decimals whose
-    // digits and power of ten are both exact doubles, so one rounding gives what a correctly
-    // rounding conversion of the text gives. Other numbers are refused.
+    // A number by the JSON grammar, read as the C library reads the same text, in two quick
+    // ways for the common numbers and the library's own conversion for the others.
     bool number() {
         const char* start = m_p;
-        if (plainNumber()) return true;
-        m_p = start;
-        return exactNumber();
+        double v = 0;
+        if (!plainNumber(v)) {
+            m_p = start;
+            const Exactness read = exactNumber(v);
+            if (read == Exactness::Malformed) return refuse(JsonPlace::Value, start);
+            if (read == Exactness::Inexact && !convertNumber(start, v)) return false;
+        }
+        return m_builder.number(v);
     }
 
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -148,7 +184,7 @@ private:
 
     // The common number, at most 19 digits and no exponent, read in one pass; false (and
     // the position left anywhere) for any other, which exactNumber then reads or refuses.
-    bool plainNumber() {
+    bool plainNumber(double& v) {
         const bool negative = m_p != m_end && *m_p == '-';
         if (negative) ++m_p;
         const char* first = m_p;
@@ -169,16 +205,21 @@ private:
         }
         if (count > 19 || (m_p != m_end && (*m_p == 'e' || *m_p == 'E'))) return false;
         if (digits > (std::uint64_t(1) << 53) || fraction > 22) return false;
-        double v = double(digits);
+        v = double(digits);
         if (fraction > 0) v /= kPowers[fraction];
         if (negative && !(fraction == 0 && digits == 0)) v = -v;
-        return m_builder.number(v);
+        return true;
     }
 
-    bool exactNumber() {
+    enum class Exactness : std::uint8_t { Exact, Inexact, Malformed };
+
+    // A number whose digits and power of ten are both exact doubles, so that one rounding
+    // gives what a correctly rounding conversion of the text gives; Inexact (past its end)
+    // for any other number, Malformed where the grammar is broken.
+    Exactness exactNumber(double& v) {
         const bool negative = m_p != m_end && *m_p == '-';
         if (negative) ++m_p;
-        if (m_p == m_end || !isDigit(*m_p)) return false;
+        if (m_p == m_end || !isDigit(*m_p)) return Exactness::Malformed;
         std::uint64_t digits = 0;
         int significant = 0, exponent = 0;
         auto take = [&](char c) {
@@ -194,7 +235,7 @@ private:
         if (m_p != m_end && *m_p == '.') {
             integer = false;
             ++m_p;
-            if (m_p == m_end || !isDigit(*m_p)) return false;
+            if (m_p == m_end || !isDigit(*m_p)) return Exactness::Malformed;
             while (m_p != m_end && isDigit(*m_p)) {
                 take(*m_p++);
                 --exponent;
@@ -205,7 +246,7 @@ private:
             ++m_p;
             const bool negativeExponent = m_p != m_end && *m_p == '-';
             if (m_p != m_end && (*m_p == '-' || *m_p == '+')) ++m_p;
-            if (m_p == m_end || !isDigit(*m_p)) return false;
+            if (m_p == m_end || !isDigit(*m_p)) return Exactness::Malformed;
             int written = 0;
             while (m_p != m_end && isDigit(*m_p)) {
                 if (written < 10000) written = written * 10 + (*m_p - '0');
@@ -214,15 +255,41 @@ private:
             exponent += negativeExponent ? -written : written;
         }
         constexpr std::uint64_t kExact = std::uint64_t(1) << 53;
-        if (significant > 19 || digits > kExact) return false;
-        double v = double(digits);
+        if (significant > 19 || digits > kExact) return Exactness::Inexact;
+        v = double(digits);
         if (digits != 0) {
-            if (exponent < -22 || exponent > 22) return false;
+            if (exponent < -22 || exponent > 22) return Exactness::Inexact;
             v = exponent < 0 ? v / kPowers[-exponent] : v * kPowers[exponent];
         }
         // An integer, "-0" too, is read as a whole number and so has no sign at zero.
         if (negative && !(integer && digits == 0)) v = -v;
-        return m_builder.number(v);
+        return Exactness::Exact;
+    }
+
+    // A well-formed number from `start` to here that the quick ways cannot read exactly:
+    // a whole number as a 64-bit integer when it fits one, any other by strtod, with the
+    // decimal point of the C locale in force. A number past the largest double is refused.
+    bool convertNumber(const char* start, double& v) {
+        const std::string_view written(start, std::size_t(m_p - start));
+        std::string number(written);
+        const bool whole = number.find_first_of(".eE") == std::string::npos;
+        errno = 0;
+        if (whole && number[0] != '-') {
+            const unsigned long long x = std::strtoull(number.c_str(), nullptr, 10);
+            v = double(x);
+            if (errno == 0) return true;
+        } else if (whole) {
+            const long long x = std::strtoll(number.c_str(), nullptr, 10);
+            v = double(x);
+            if (errno == 0) return true;
+        }
+        const std::lconv* locale = std::localeconv();
+        if (locale && locale->decimal_point && *locale->decimal_point) {
+            if (const auto point = number.find('.'); point != std::string::npos) number[point] = *locale->decimal_point;
+        }
+        v = std::strtod(number.c_str(), nullptr);
+        if (std::isfinite(v)) return true;
+        return syntaxError(std::size_t(m_p - m_text.data()), jsonNumberOverflow(written));
     }
 
     // A string after its opening quote; the view is into the text unless it holds escapes.
@@ -334,15 +401,17 @@ private:
         return true;
     }
 
+    std::string_view m_text;
     const char* m_p;
     const char* m_end;
     JsonDocumentBuilder& m_builder;
     bool m_first = false;   // the container opened last has no member yet
     std::string m_scratch;  // a string with escapes, decoded
+    std::size_t m_syntaxErrorAt = std::string::npos;
 };
 
 }  // namespace
 
-bool readJsonFast(std::string_view text, JsonDocumentBuilder& builder) { return FastReader(text, builder).read(); }
+JsonReading readJson(std::string_view text, JsonDocumentBuilder& builder) { return Reader(text, builder).read(); }
 
 }  // namespace huruf::content
