@@ -12,7 +12,7 @@ from . import lessons
 from . import activity_screens
 from . import practice
 from . import instructions
-from . import effects, pictures, voices
+from . import effects, host_voices, pictures, voices
 
 AREAS = (
     root,
@@ -23,6 +23,7 @@ AREAS = (
     activity_screens,
     practice,
     instructions,  # its finish makes the speaker button with every instruction asked for
+    host_voices,
     pictures,  # its finish renders the pictures every other area asked for
     effects,   # and this one the sound effects
     voices,  # last: its finish makes the sounds every other area asked for

@@ -10,19 +10,20 @@ constexpr std::int64_t kMicrosecondsADay = 86'400'000'000;
 
 AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
                  Outside outside)
-    : m_ads(
-          ads, *outside.clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
+    : m_clock(*outside.clock),
+      m_sound(outside.sound),
+      m_ads(
+          ads, m_clock, [this](std::function<void()> work) { m_runtime.post(std::move(work)); },
           [this](std::function<void()> work) { m_runtime.dispatch(work); },
           outside.adLines ? std::move(outside.adLines) : [](const std::string&) {},
           [this](std::string_view why) { m_runtime.warn(why); }),
       m_gate(outside.gateOutsideLinks && outside.browser
-                 ? std::make_unique<OutsideLinkGate>(*outside.browser, *outside.clock, pack.stage.width,
+                 ? std::make_unique<OutsideLinkGate>(*outside.browser, m_clock, pack.stage.width,
                                                      pack.stage.height)
                  : nullptr),
-      m_clock(*outside.clock),
       m_learner([this] { return int(m_clock.nowUs() / kMicrosecondsADay); }),
       m_runtime(pack, registry,
-                Services{.clock = outside.clock,
+                Services{.clock = &m_clock,
                          .log = outside.log,
                          .sound = outside.sound,
                          .ads = &m_ads,
@@ -31,16 +32,55 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                          .onQuit = std::move(outside.onQuit),
                          .onWarning = std::move(outside.onWarning),
                          .learner = &m_learner}),
-      m_cards(m_ads, pack.stage.width, pack.stage.height) {}
+      m_cards(m_ads, pack.stage.width, pack.stage.height),
+      m_turn(pack.stage.width, pack.stage.height) {
+    const auto voice = pack.sounds.find(TurnCard::kVoiceId);
+    if (voice != pack.sounds.end()) m_turnVoice = &voice->second;
+}
 
 void AppHost::advanceTo(std::int64_t nowUs) {
-    m_runtime.advanceTo(nowUs);
+    if (paused()) {
+        if (m_sound) m_sound->poll();  // the card's voice may wait for its samples
+        return;
+    }
+    m_runtime.advanceTo(m_clock.appUs(nowUs));
     if (m_gate) m_gate->advance();
 }
 
+void AppHost::screenSized(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    const bool wanted = TurnCard::wantedOn(width, height);
+    if (wanted == m_turn.showing()) return;
+    if (wanted) {
+        // A press under way no longer stands: the card takes the pointer from here on.
+        pointer(PointerPhase::Cancel, -1, -1);
+        m_turn.show(true);
+        m_clock.pause();
+        if (m_sound) {
+            m_sound->setPaused(true);
+            if (m_turnVoice) m_sound->startHostSound(*m_turnVoice);
+        }
+        return;
+    }
+    m_turn.show(false);
+    if (m_sound) {
+        m_sound->stopHostSound();
+        m_sound->setPaused(false);
+    }
+    m_clock.resume();
+}
+
 void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs) {
-    if ((m_gate && m_gate->takesPointer(phase, x, y, atUs.value_or(m_clock.nowUs()))) ||
-        m_cards.takesPointer(phase, x, y)) {
+    if (m_turn.showing()) {
+        if (phase == PointerPhase::Cancel)
+            m_pointer.leave();
+        else
+            m_pointer.moveTo(x, y);
+        m_pointer.release();
+        return;
+    }
+    const std::int64_t at = atUs ? m_clock.appUs(*atUs) : m_clock.nowUs();
+    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) || m_cards.takesPointer(phase, x, y)) {
         if (phase == PointerPhase::Cancel)
             m_pointer.leave();
         else
@@ -79,6 +119,7 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
 }
 
 void AppHost::keyDown(const AppKey& key) {
+    if (m_turn.showing()) return;  // the card takes every key
     if ((m_gate && m_gate->takesKey(key.key)) || m_cards.takesKey(key.key)) return;
     m_runtime.keyDown(key.key, key.name);
 }
@@ -87,6 +128,11 @@ FrameView AppHost::frame() {
     FrameView view;
     view.list = &m_runtime.stageList();
     view.overlay = m_cards.overlay();
+    if (m_turn.showing()) {
+        if (m_gate) view.overlay.add(m_gate->overlay());
+        view.overlay.add(m_turn.overlay());
+        return view;  // the card hides the stage from the pointer
+    }
     if (m_gate && m_gate->showing()) {
         view.overlay.add(m_gate->overlay());
         const bool onButton = m_gate->holdBox().contains(m_pointer.x(), m_pointer.y()) ||
@@ -105,6 +151,7 @@ FrameView AppHost::frame() {
 }
 
 std::optional<std::int64_t> AppHost::nextDueUs() {
+    if (paused()) return std::nullopt;  // the card stands still, and the app with it
     std::optional<std::int64_t> due;
     // Ticks matter only while a clip moves, a sound plays or a callback waits for one;
     // otherwise a tick would change nothing and the loop sleeps through it.
@@ -113,6 +160,7 @@ std::optional<std::int64_t> AppHost::nextDueUs() {
         due = m_runtime.tickTimeUs(m_runtime.ticks() + 1);
     for (const auto next : {m_runtime.timers().nextDueUs(), m_gate ? m_gate->nextDueUs() : std::nullopt})
         if (next) due = due ? std::min(*due, *next) : *next;
+    if (due) due = m_clock.hostUs(*due);
     return due;
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 // What every host does alike: the driver, the window and the web page each run the app
 // through one AppHost. A host provides only three things:
-//   - its clock: a Clock the runtime reads, moved by the host (the driver's virtual clock,
-//     the wall clock in the window, requestAnimationFrame's time on the page), and calls to
-//     runtime().advanceTo(now) as time passes;
+//   - its clock: a Clock the runtime reads (through the AppClock below), moved by the host
+//     (the driver's virtual clock, the wall clock in the window, requestAnimationFrame's
+//     time on the page), and calls to advanceTo(now) as time passes (the driver, which
+//     never pauses, may call runtime().advanceTo itself);
 //   - its events: pointer events in stage coordinates (StageFit turns output pixels into
-//     them), key presses by the host's key name (appKeyNamed), the window's size;
+//     them), key presses by the host's key name (appKeyNamed), the screen's size
+//     (screenSized);
 //   - its output: the services the runtime reaches (debug log, sound, HTTP, browser) and
 //     whatever frame() describes, drawn (the stage's display list, the buttons' states, the
 //     overlay of test cards and checks) or printed.
 // The host layer does the rest: the pack and the flags (pack_choice.h, host_options.h),
 // the simulated advertising SDK and its test cards, the grown-up check before a link leaves
-// the app, the pointer state that drawing reads, and when the loop must run next.
+// the app, the card that asks for the phone to be turned (with the app paused beneath it),
+// the pointer state that drawing reads, and when the loop must run next.
+//
+// Times the host gives and takes (advanceTo, the events' stamps, nextDueUs) are on its own
+// clock; the app runs on an AppClock over it, which stands still while the app is paused.
 
 #include <cstdint>
 #include <functional>
@@ -21,12 +27,14 @@
 
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/host/ad_cards.h"
+#include "platform/host/app_clock.h"
 #include "platform/host/frame_view.h"
 #include "platform/host/key_names.h"
 #include "platform/host/outside_link_gate.h"
 #include "platform/host/overlay.h"
 #include "platform/host/pointer_phase.h"
 #include "platform/host/pointer_state.h"
+#include "platform/host/turn_card.h"
 #include "platform/learning/learner_record.h"
 #include "platform/runtime/runtime.h"
 
@@ -56,7 +64,8 @@ public:
     // Starts the app: the root shows its frame 1.
     void start() { m_runtime.start(); }
     // Runs what is due up to `nowUs` on the host's clock: the app's ticks and timers, and a
-    // grown-up check whose hold has lasted long enough.
+    // grown-up check whose hold has lasted long enough; while paused, only the sound output's
+    // poll.
     void advanceTo(std::int64_t nowUs);
     Runtime& runtime() { return m_runtime; }
     const Runtime& runtime() const { return m_runtime; }
@@ -67,6 +76,17 @@ public:
     const PointerState& pointerState() const { return m_pointer; }
     // What the app learns of the children, for this run.
     learning::LearnerRecord& learner() { return m_learner; }
+    const TurnCard& turnCard() const { return m_turn; }
+
+    // The screen's size, in any unit: on one taller than wide the card asking for the phone
+    // to be turned shows, and the app pauses beneath it (its clock, and its sounds, which go
+    // on where they were), until the screen is wider than tall again. The card's voice plays
+    // as it appears, when the pack has it. A size not known (zero or less) changes nothing.
+    void screenSized(int width, int height);
+    // The app stands paused: advanceTo runs nothing and nothing is due.
+    bool paused() const { return m_clock.paused(); }
+    // A time on the app's clock as the host's: when the host must look again for it.
+    std::int64_t hostUs(std::int64_t appUs) const { return m_clock.hostUs(appUs); }
 
     // A pointer event from the host's input at a stage point, which happened at `atUs` on
     // the host's clock (the event's own time stamp; now when the host has none): the check
@@ -88,12 +108,15 @@ public:
     std::optional<std::int64_t> nextDueUs();
 
 private:
+    AppClock m_clock;  // the app's, over the host's
+    SoundOutput* m_sound;
     SimulatedAdSdk m_ads;
     std::unique_ptr<OutsideLinkGate> m_gate;
-    Clock& m_clock;
     learning::LearnerRecord m_learner;
     Runtime m_runtime;
     AdCards m_cards;
+    TurnCard m_turn;
+    const SoundAsset* m_turnVoice = nullptr;
     PointerState m_pointer;
 };
 

@@ -145,6 +145,7 @@ bool Player::createTextureRenderer() {
 
 void Player::start() {
     m_host.start();
+    m_host.screenSized(m_renderer.width(), m_renderer.height());
     show();
 }
 
@@ -294,7 +295,11 @@ void Player::handle(const SDL_Event& event) {
         case SDL_QUIT: m_closed = true; break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    resized();
+                    // Taller than wide: the card asking for the phone to be turned, the app paused.
+                    m_host.screenSized(m_renderer.width(), m_renderer.height());
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED: m_needPresent = true; break;
                 // The pointer is no longer the one staying on the stage: a hold is broken.
                 case SDL_WINDOWEVENT_LEAVE:

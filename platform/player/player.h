@@ -1,7 +1,8 @@
 #pragma once
 // The window: the app's host on the wall clock in a resizable window, with the sound card,
 // mouse, touch and keys; the host layer's overlay (the test adverts, the grown-up check
-// before a link opens in the desktop's browser) drawn over the stage.
+// before a link opens in the desktop's browser, the card asking for the phone to be turned
+// when the window is taller than wide) drawn over the stage.
 // One thread: the loop handles all the input SDL has, moves HTTP transfers on, runs the
 // ticks and timers that are due (and the grown-up check, which counts on no input being
 // left unhandled when it is advanced), draws what changed, and then sleeps in SDL until the

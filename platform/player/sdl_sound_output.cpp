@@ -87,6 +87,7 @@ void SdlSoundOutput::closeDevice() {
     Mix_CloseAudio();
     m_open = false;
     m_channels.clear();
+    m_hostChannel = -1;
     m_idleSinceMs.reset();
 }
 
@@ -135,7 +136,8 @@ void SdlSoundOutput::play(const PlaybackSamples& samples, const SoundKey& key) {
 
 void SdlSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
     if (m_failed) return;
-    if (const PlaybackSamples* samples = m_store.request(sound)) {
+    const PlaybackSamples* samples = m_paused ? nullptr : m_store.request(sound);
+    if (samples) {
         play(*samples, key);
         return;
     }
@@ -160,7 +162,13 @@ void SdlSoundOutput::poll() {
         ++m_samplesMade;
         if (!samples->problem.empty()) m_err << "huruf: " << samples->problem << '\n';
     }
-    if (!m_waiting.empty()) {
+    if (m_hostWaiting) {
+        if (const PlaybackSamples* samples = m_store.request(*m_hostWaiting)) {
+            m_hostWaiting = nullptr;
+            playHostSound(*samples);
+        }
+    }
+    if (!m_waiting.empty() && !m_paused) {
         std::vector<Waiting> waiting;
         waiting.swap(m_waiting);
         for (const Waiting& w : waiting) {
@@ -192,9 +200,59 @@ void SdlSoundOutput::keepSamplesWithinBudget() {
         [this](const PlaybackSamples* samples) { m_chunks.erase(samples); });
 }
 
+void SdlSoundOutput::setPaused(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    if (!m_open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void SdlSoundOutput::startHostSound(const SoundAsset& sound) {
+    stopHostSound();
+    if (m_failed) return;
+    if (const PlaybackSamples* samples = m_store.request(sound))
+        playHostSound(*samples);
+    else
+        m_hostWaiting = &sound;
+}
+
+void SdlSoundOutput::playHostSound(const PlaybackSamples& samples) {
+    if (samples.samples.empty() || !openDevice()) return;
+    Mix_Chunk* chunk = chunkFor(samples);
+    if (!chunk) return;
+    m_idleSinceMs.reset();
+    // A free channel is never a paused one (those still count as playing), and the app's
+    // keyed channels do not include it, so the app's sounds neither meet nor restart it.
+    m_hostChannel = playOnFreeChannel(chunk);
+    m_hostChunk = chunk;
+    if (m_hostChannel >= 0) std::erase_if(m_channels, [&](const OnChannel& c) { return c.channel == m_hostChannel; });
+}
+
+void SdlSoundOutput::stopHostSound() {
+    m_hostWaiting = nullptr;
+    if (hostSoundPlaying()) Mix_HaltChannel(m_hostChannel);
+    m_hostChannel = -1;
+}
+
+bool SdlSoundOutput::hostSoundPlaying() const {
+    return m_open && m_hostChannel >= 0 && Mix_Playing(m_hostChannel) && Mix_GetChunk(m_hostChannel) == m_hostChunk &&
+           !Mix_Paused(m_hostChannel);
+}
+
+int SdlSoundOutput::channelsPaused() const {
+    if (!m_open) return 0;
+    int count = 0;
+    for (int c = 0, n = Mix_AllocateChannels(-1); c < n; ++c)
+        if (Mix_Playing(c) && Mix_Paused(c)) ++count;
+    return count;
+}
+
 void SdlSoundOutput::closeWhenIdle() {
     if (!m_open) return;
-    if (Mix_Playing(-1) > 0 || !m_waiting.empty()) {
+    if (Mix_Playing(-1) > 0 || !m_waiting.empty() || m_hostWaiting) {
         m_idleSinceMs.reset();
         return;
     }

@@ -10,6 +10,10 @@
 // many lessons does not make memory grow. The device is open only while something sounds: it opens
 // when a sound starts and closes after some seconds of silence, so an idle app has no audio
 // thread waking, while a lesson's pauses between phrases do not reopen it each time.
+//
+// Paused, every channel stands where it is (and the device stays open to keep it), and a
+// sound whose samples become ready waits; the host's own sound plays on a channel of its own
+// meanwhile.
 
 #include <SDL_mixer.h>
 
@@ -49,6 +53,9 @@ public:
     void stoppedAll(int playingCount) override;
     // Starts the sounds whose samples are now ready and closes a device idle long enough.
     void poll() override;
+    void setPaused(bool paused) override;
+    void startHostSound(const SoundAsset& sound) override;
+    void stopHostSound() override;
 
     // False once the device failed to open.
     bool available() const { return !m_failed; }
@@ -56,6 +63,9 @@ public:
     // Channels playing now, chunks made (one per file), sounds waiting for their samples,
     // files being decoded.
     int channelsPlaying() const;
+    // Channels standing paused now; whether the host's own sound plays.
+    int channelsPaused() const;
+    bool hostSoundPlaying() const;
     std::size_t chunksMade() const { return m_chunks.size(); }
     std::size_t waiting() const { return m_waiting.size(); }
     std::size_t decoding() const { return m_store.outstanding(); }
@@ -74,6 +84,7 @@ private:
     bool openDevice();
     void closeDevice();
     void play(const PlaybackSamples& samples, const SoundKey& key);
+    void playHostSound(const PlaybackSamples& samples);
     Mix_Chunk* chunkFor(const PlaybackSamples& samples);
     int playOnFreeChannel(Mix_Chunk* chunk);
     void closeWhenIdle();
@@ -106,6 +117,10 @@ private:
     };
     std::vector<OnChannel> m_channels;
     std::vector<Waiting> m_waiting;
+    bool m_paused = false;
+    const SoundAsset* m_hostWaiting = nullptr;  // the host's sound, until its samples are ready
+    int m_hostChannel = -1;
+    const Mix_Chunk* m_hostChunk = nullptr;
     std::size_t m_samplesMade = 0;
 };
 

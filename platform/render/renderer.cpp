@@ -359,15 +359,21 @@ PixelRect Renderer::draw(const DisplayList& list, const ButtonStates& buttons, c
         }
         cairo_clip(cr);
         if (full) {
-            // The letterbox bands. The whole pixels an opaque stage covers are left out:
-            // the stage's background replaces them anyway.
-            cairo_set_source_rgb(cr, 0, 0, 0);
+            // The letterbox bands, in the colour the stage's empty background shows: a
+            // translucent one shows over black, which is left under the stage. The whole pixels
+            // the stage covers are left out of the bands: its background is painted on them.
+            const Colour& bg = m_pack.stage.background;
+            if (bg.a != 255) {
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_paint(cr);
+            }
+            const double shown = bg.a / 255.0 / 255.0;
+            cairo_set_source_rgb(cr, bg.r * shown, bg.g * shown, bg.b * shown);
             cairo_rectangle(cr, 0, 0, m_width, m_height);
             const double left = std::ceil(m_fit.offsetX), top = std::ceil(m_fit.offsetY);
             const double right = std::floor(m_fit.offsetX + m_pack.stage.width * m_fit.scale);
             const double bottom = std::floor(m_fit.offsetY + m_pack.stage.height * m_fit.scale);
-            if (m_pack.stage.background.a == 255 && right > left && bottom > top)
-                cairo_rectangle(cr, left, top, right - left, bottom - top);
+            if (right > left && bottom > top) cairo_rectangle(cr, left, top, right - left, bottom - top);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_fill(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

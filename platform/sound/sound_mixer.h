@@ -28,6 +28,13 @@ public:
     // Called on the frame loop whenever the runtime is advanced, so that work finished
     // elsewhere (samples decoded for a sound that waits) is taken up on the loop's thread.
     virtual void poll() {}
+    // The host pauses the app's sounds (under the card asking for the phone to be turned):
+    // those playing stand where they are, and go on from there when resumed.
+    virtual void setPaused(bool paused) { (void)paused; }
+    // A sound of the host's own, not the app's: heard even while the app's sounds are paused,
+    // until it ends or is stopped. A later one takes its place.
+    virtual void startHostSound(const SoundAsset& sound) { (void)sound; }
+    virtual void stopHostSound() {}
 };
 
 class SoundMixer {

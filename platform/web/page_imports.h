@@ -14,6 +14,10 @@ int huruf_page_open_link(const char* url);
 // Starts sound `index` of the pack (restarting the one of the same `key` if it plays).
 void huruf_page_sound_start(int index, double key);
 void huruf_page_sound_stop_all();
+// Pauses (1) or resumes (0) the app's sounds, which go on where they stood.
+void huruf_page_sound_pause(int paused);
+// Plays sound `index` as the host's own, heard while the app's sounds are paused; -1 stops it.
+void huruf_page_host_sound(int index);
 void huruf_page_log(const char* message);
 void huruf_page_warn(const char* message);
 void huruf_page_quit();

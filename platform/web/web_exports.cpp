@@ -214,6 +214,9 @@ EMSCRIPTEN_KEEPALIVE void huruf_test_restart() {
 EMSCRIPTEN_KEEPALIVE void huruf_test_ticks(int count) {
     if (g_host) g_host->runTicks(count);
 }
+// Whether the card asking for the phone to be turned shows, and the app's ticks so far.
+EMSCRIPTEN_KEEPALIVE int huruf_turn_card() { return g_host && g_host->turnCardShowing() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE double huruf_test_app_ticks() { return g_host ? double(g_host->ticks()) : 0; }
 EMSCRIPTEN_KEEPALIVE int huruf_test_click(const char* path) { return g_host && g_host->clickPath(path) ? 1 : 0; }
 
 // The grown-up check's hold button (x, y, width, height in stage points), or null when the

@@ -75,6 +75,9 @@ void WebHost::start() {
     m_started = true;
     m_clock.begin();
     m_host->start();
+    // The card asking for the phone to be turned, and its voice, wait for the app: audio
+    // starts with the same tap.
+    m_host->screenSized(m_outputWidth, m_outputHeight);
     m_dirty = true;
 }
 
@@ -84,7 +87,7 @@ bool WebHost::frame() {
     m_host->advanceTo(m_clock.nowUs());
     // The grown-up check's hold fills as time passes, ticks or not.
     const OutsideLinkGate* gate = m_host->linkGate();
-    const bool checking = gate && gate->showing();
+    const bool checking = gate && gate->showing() && !m_host->paused();
     if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
     m_drawnTick = runtime.ticks();
     m_dirty = checking;
@@ -109,6 +112,10 @@ std::optional<StageBox> WebHost::linkCheckHoldBox() const {
 
 void WebHost::setOutputSize(int width, int height) {
     m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
+    m_outputWidth = width;
+    m_outputHeight = height;
+    if (m_started) m_host->screenSized(width, height);
+    m_dirty = true;
 }
 
 void WebHost::pointer(PagePointer phase, double outputX, double outputY, double ageMs) {
@@ -132,7 +139,7 @@ void WebHost::pointer(PagePointer phase, double outputX, double outputY, double 
 
 void WebHost::runTicks(int count) {
     Runtime& runtime = m_host->runtime();
-    m_host->advanceTo(runtime.tickTimeUs(runtime.ticks() + count));
+    m_host->advanceTo(m_host->hostUs(runtime.tickTimeUs(runtime.ticks() + count)));
     m_dirty = true;
 }
 

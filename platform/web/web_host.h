@@ -70,8 +70,11 @@ public:
     // How long the page may sleep before the next frame: milliseconds until a tick or a timer
     // is due, 0 when a change waits to be drawn, -1 when all is still (or the app has ended).
     double msUntilDue();
-    // The canvas's size in device pixels, which the stage is fitted into with bands.
+    // The canvas's size in device pixels, which the stage is fitted into with bands; taller
+    // than wide, the card asking for the phone to be turned shows and the app pauses.
     void setOutputSize(int width, int height);
+    bool turnCardShowing() const { return m_host->turnCard().showing(); }
+    std::int64_t ticks() const { return m_host->runtime().ticks(); }
     const StageFit& fit() const { return m_fit; }
     // A pointer event at a point of the canvas, in device pixels, that happened `ageMs`
     // before now (the page's now less the event's timeStamp, both performance.now()'s).
@@ -118,6 +121,7 @@ private:
     CommandBuffer m_commands;
 
     StageFit m_fit;
+    int m_outputWidth = 0, m_outputHeight = 0;
     bool m_dirty = true;
     std::int64_t m_drawnTick = -1;
     bool m_hand = false;

@@ -24,6 +24,15 @@ void WebSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
 
 void WebSoundOutput::stoppedAll(int) { huruf_page_sound_stop_all(); }
 
+void WebSoundOutput::setPaused(bool paused) { huruf_page_sound_pause(paused ? 1 : 0); }
+
+void WebSoundOutput::startHostSound(const SoundAsset& sound) {
+    auto it = m_index.find(&sound);
+    if (it != m_index.end()) huruf_page_host_sound(it->second);
+}
+
+void WebSoundOutput::stopHostSound() { huruf_page_host_sound(-1); }
+
 const SoundAsset* WebSoundOutput::sound(int index) const {
     return index >= 0 && index < int(m_sounds.size()) ? m_sounds[std::size_t(index)] : nullptr;
 }

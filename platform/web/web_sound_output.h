@@ -16,6 +16,9 @@ public:
     explicit WebSoundOutput(const ContentPack& pack);
     void started(const SoundAsset& sound, const SoundKey& key) override;
     void stoppedAll(int playingCount) override;
+    void setPaused(bool paused) override;
+    void startHostSound(const SoundAsset& sound) override;
+    void stopHostSound() override;
     // The pack's sounds by the index the page is given.
     const SoundAsset* sound(int index) const;
     int count() const { return int(m_sounds.size()); }

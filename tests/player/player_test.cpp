@@ -123,8 +123,8 @@ TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
     player.runFor(30);
     ASSERT_EQ(player.renderer().width(), 800);
     ASSERT_EQ(player.renderer().height(), 200);
-    // What the window shows: the band, the stage's background, button b.
-    for (const auto& [x, y, rgb] : {std::tuple{100, 100, 0x000000u}, {300, 20, 0xFFFFFFu}, {410, 100, 0xFF0000u}}) {
+    // What the window shows: the band in the stage's colour, the stage's background, button b.
+    for (const auto& [x, y, rgb] : {std::tuple{100, 100, 0xFFFFFFu}, {300, 20, 0xFFFFFFu}, {410, 100, 0xFF0000u}}) {
         EXPECT_EQ(shownPixel(player, x, y), rgb) << "at " << x << "," << y;
     }
 
@@ -335,6 +335,69 @@ TEST_F(PlayerTest, TheTestInterstitialCardClosesByItsButton) {
     push(mouseButton(SDL_MOUSEBUTTONUP, cx, cy));
     player.runFor(30);
     EXPECT_NE(player.ads().interstitialState(), "showing");
+}
+
+// The two buttons on a cream stage, with a tone of five seconds from the root's frame 1 and
+// the voice of the card that asks for the phone to be turned.
+const std::string kTurnPack = R"({"format": 1,
+    "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFF0D0"},
+    "sounds": {"s": {"tone": {"hz": 440, "seconds": 5}}, "host_turn_phone": {"tone": {"hz": 660, "seconds": 3}}},
+    "symbols": {
+      "Btn": {"kind": "button", "up": [{"shape": "rect", "x": 0, "y": 0, "width": 20, "height": 20, "fill": "#FF0000"}]},
+      "RootClip": {"sounds": [{"frame": 1, "sound": "s"}],
+                   "layers": [[{"symbol": "Btn", "name": "a", "x": 80, "y": 40},
+                               {"symbol": "Btn", "name": "b", "x": 100, "y": 40}]]}}})";
+
+// A window made taller than wide shows the card asking for the phone to be turned, says its
+// voice, and pauses the app beneath it: no ticks, its sound standing, no click reaching it.
+// Made wider than tall again, the card goes and the app goes on where it was.
+TEST_F(PlayerTest, AWindowTallerThanWideShowsTheTurnCardAndPausesTheApp) {
+    auto pack = packFromJson(kTurnPack);
+    BehaviourRegistry registry;
+    Recorder recorder;
+    recorder.bindTo(registry);
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    SDL_SetWindowSize(player.window(), 400, 200);
+    for (int i = 0; i < 500 && player.sound().channelsPlaying() == 0; ++i) player.runFor(10);
+    ASSERT_EQ(player.sound().channelsPlaying(), 1) << err.str();
+    EXPECT_FALSE(player.host().turnCard().showing());
+    EXPECT_EQ(shownPixel(player, 20, 100), 0xFFF0D0u) << "the band is the stage's colour";
+
+    // 200 x 400: the stage a strip at y 150..250, the card over it.
+    SDL_SetWindowSize(player.window(), 200, 400);
+    player.runFor(30);
+    ASSERT_TRUE(player.host().turnCard().showing());
+    EXPECT_TRUE(player.host().paused());
+    for (int i = 0; i < 500 && !player.sound().hostSoundPlaying(); ++i) player.runFor(10);
+    EXPECT_TRUE(player.sound().hostSoundPlaying()) << "the card's voice";
+    EXPECT_EQ(player.sound().channelsPaused(), 1) << "the app's tone stands";
+    EXPECT_EQ(shownPixel(player, 100, 20), 0xFFF0D0u) << "the band above the stage";
+    const Uint32 shade = shownPixel(player, 2, 152);  // the card's shade over the stage, about #1A1C24
+    EXPECT_TRUE((shade >> 16) < 0x20 && ((shade >> 8) & 0xFF) < 0x20 && (shade & 0xFF) < 0x28) << std::hex << shade;
+    const std::int64_t ticks = player.runtime().ticks();
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 110, 200));  // on button b, under the card
+    push(mouseButton(SDL_MOUSEBUTTONUP, 110, 200));
+    push(keyDown(SDLK_a));
+    player.runFor(400);
+    EXPECT_EQ(player.runtime().ticks(), ticks) << "the app's clock stands";
+    EXPECT_TRUE(recorder.events.empty()) << "the card takes the touch and the key";
+
+    SDL_SetWindowSize(player.window(), 400, 200);
+    player.runFor(30);
+    EXPECT_FALSE(player.host().turnCard().showing());
+    EXPECT_FALSE(player.sound().hostSoundPlaying()) << "the voice ends with its card";
+    EXPECT_EQ(player.sound().channelsPaused(), 0);
+    EXPECT_EQ(player.sound().channelsPlaying(), 1) << "the app's tone goes on";
+    player.runFor(300);
+    EXPECT_GE(player.runtime().ticks(), ticks + 2);
+    EXPECT_LE(player.runtime().ticks(), ticks + 5) << "no burst of the ticks the card held back";
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 210, 100));
+    push(mouseButton(SDL_MOUSEBUTTONUP, 210, 100));
+    player.runFor(30);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"click b"}));
 }
 
 }  // namespace

@@ -189,18 +189,28 @@ TEST(Renderer, AFullRedrawLetsThePicturesOfWhatLeftTheScreenGo) {
     EXPECT_EQ(stage.renderer().cachedPictureBytes(), 0u);
 }
 
+// The bands show the colour the stage's empty background shows: a translucent one over black.
 TEST(Renderer, LetterboxBandsAroundTheFittedStage) {
-    RenderedStage stage(withBox(R"("RootClip": {"layers": [[{"symbol": "Box", "x": 0, "y": 0}]]})"));
-    stage.start();
-    stage.renderer().setOutputSize(400, 200);  // the 200 x 200 stage scaled by 1 in the middle
-    stage.draw();
-    EXPECT_TRUE(near(stage.at(50, 100), {0, 0, 0}));
-    EXPECT_TRUE(near(stage.at(120, 20), kBoxRed));
-    EXPECT_TRUE(near(stage.at(200, 100), kWhite));
-    double sx = 0, sy = 0;
-    stage.renderer().fit().toStage(120, 20, sx, sy);
-    EXPECT_DOUBLE_EQ(sx, 20);
-    EXPECT_DOUBLE_EQ(sy, 20);
+    const struct {
+        const char* background;
+        Rgb shown;
+    } rows[] = {{"#FFFFFF", kWhite}, {"#3366CC", {0x33, 0x66, 0xCC}}, {"#FF800080", {128, 64, 0}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.background);
+        std::string pack = withBox(R"("RootClip": {"layers": [[{"symbol": "Box", "x": 0, "y": 0}]]})");
+        pack.replace(pack.find("#FFFFFF"), 7, row.background);
+        RenderedStage stage(pack);
+        stage.start();
+        stage.renderer().setOutputSize(400, 200);  // the 200 x 200 stage scaled by 1 in the middle
+        stage.draw();
+        for (const int x : {50, 350}) EXPECT_TRUE(near(stage.at(x, 100), row.shown)) << "the band at x " << x;
+        EXPECT_TRUE(near(stage.at(120, 20), kBoxRed));
+        EXPECT_TRUE(near(stage.at(200, 100), row.shown));
+        double sx = 0, sy = 0;
+        stage.renderer().fit().toStage(120, 20, sx, sy);
+        EXPECT_DOUBLE_EQ(sx, 20);
+        EXPECT_DOUBLE_EQ(sy, 20);
+    }
 }
 
 }  // namespace

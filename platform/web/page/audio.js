@@ -5,6 +5,11 @@
 // it cannot read are taken as samples from the module. What was decoded is kept for every
 // sound of the file, within the module's bound besides what plays (as the window keeps its
 // samples): past it, what was heard longest ago goes, and is decoded again when heard again.
+//
+// The host layer may pause the app's sounds (under the card asking for the phone to be
+// turned): their context is suspended, as while the page is hidden, and goes on from where
+// it stood. The host's own sound plays meanwhile in a second context, which only hiding the
+// page suspends.
 
 export class Audio {
   // `module` may come later (the page makes this before the module is in, so that the first
@@ -19,21 +24,67 @@ export class Audio {
     this.playing = new Map();  // key -> source
     this.generation = 0;       // counts stop-alls: a decode finishing after one starts nothing
     this.started = [];         // ids of the sounds started, for the page's tests
+    this.paused = false;       // the app's sounds, by the host layer
+    this.hostContext = null;
+    this.host = null;          // the host's own sound: its source, or a stand-in while it decodes
+    this.hostStarted = [];     // ids of the host's own sounds started, for the page's tests
     document.addEventListener('visibilitychange', () => {
       if (!this.context) return;
-      if (document.hidden) this.context.suspend();
-      else this.context.resume();
+      if (document.hidden) {
+        this.context.suspend();
+        this.hostContext.suspend();
+      } else {
+        if (!this.paused) this.context.resume();
+        this.hostContext.resume();
+      }
     });
   }
 
   // Called inside the first tap's dispatch.
   unlock() {
-    if (!this.context) this.context = new AudioContext();
-    return this.context.resume();
+    if (!this.context) {
+      this.context = new AudioContext();
+      this.hostContext = new AudioContext();
+    }
+    this.hostContext.resume();
+    return this.paused ? this.context.suspend() : this.context.resume();
   }
 
   running() {
-    return this.context && this.context.state === 'running' && !document.hidden;
+    return this.context && this.context.state === 'running' && !document.hidden && !this.paused;
+  }
+
+  // Pauses (true) or resumes the app's sounds.
+  pause(paused) {
+    this.paused = paused;
+    if (!this.context) return;
+    if (paused) this.context.suspend();
+    else if (!document.hidden) this.context.resume();
+  }
+
+  // Plays sound `index` as the host's own, in place of the one playing; -1 stops it.
+  hostSound(index) {
+    if (this.host) this.host.stop();
+    this.host = null;
+    if (index < 0 || !this.hostContext || document.hidden) return;
+    const m = this.module;
+    this.hostStarted.push(m.UTF8ToString(m._huruf_sound_id(index)));
+    const waiting = { stop() {} };
+    const play = (buffer) => {
+      if (this.host !== waiting) return;
+      const source = this.hostContext.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.hostContext.destination);
+      source.onended = () => {
+        if (this.host === source) this.host = null;
+      };
+      source.start();
+      this.host = source;
+    };
+    this.host = waiting;
+    const buffer = this.buffer(index);
+    if (buffer instanceof Promise) buffer.then(play);
+    else play(buffer);
   }
 
   samplesBuffer(index) {
@@ -103,7 +154,8 @@ export class Audio {
     const play = (buffer) => {
       // A sound whose decoding outlasted a stop-all or its restart never starts; one that
       // was decoding starts where it would be now.
-      if (generation !== this.generation || !this.running()) return this.keepWithin();
+      // Paused meanwhile, it is started all the same: it sounds when its context goes on.
+      if (generation !== this.generation || !(this.running() || this.paused)) return this.keepWithin();
       if (this.playing.get(key) !== pending) return this.keepWithin();
       const offset = this.context.currentTime - when;
       if (offset >= buffer.duration) {

@@ -52,6 +52,12 @@ function addEllipse(ctx, x, y, w, h, grow) {
   ctx.ellipse(cx, cy, rx, ry, 0, 0, TAU);
 }
 
+// The colour of the bands beside the stage: its background (0xRRGGBBAA) over black.
+export function bandColour(rgba) {
+  const a = (rgba & 255) / 255, part = (shift) => Math.round(((rgba >>> shift) & 255) * a);
+  return `rgb(${part(24)},${part(16)},${part(8)})`;
+}
+
 export class Drawer {
   // `module` is the Emscripten module; `pictures` gives drawable pictures by command ids.
   constructor(canvas, module, pictures) {
@@ -146,9 +152,21 @@ export class Drawer {
       ctx.rect(area[0], area[1], area[2] - area[0], area[3] - area[1]);
       ctx.clip();
     }
-    ctx.fillStyle = '#000';
-    // The bands around the stage; the stage itself is filled with its background below.
-    if (stage[0] > 0 || stage[1] > 0 || stage[2] < whole[2] || stage[3] < whole[3]) ctx.fillRect(0, 0, whole[2], whole[3]);
+    // The bands around the stage, in the colour its empty background shows: a translucent
+    // one shows over black, which is left under the stage. The stage itself is filled with
+    // its background below.
+    if ((background & 255) !== 255) {
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, whole[2], whole[3]);
+    }
+    if (stage[0] > 0 || stage[1] > 0 || stage[2] < whole[2] || stage[3] < whole[3]) {
+      ctx.fillStyle = bandColour(background);
+      ctx.beginPath();
+      ctx.rect(0, 0, whole[2], whole[3]);
+      ctx.rect(Math.ceil(stage[0]), Math.ceil(stage[1]), Math.floor(stage[2]) - Math.ceil(stage[0]),
+               Math.floor(stage[3]) - Math.ceil(stage[1]));
+      ctx.fill('evenodd');
+    }
     ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
     ctx.beginPath();
     ctx.rect(0, 0, stageWidth, stageHeight);

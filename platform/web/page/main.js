@@ -53,6 +53,8 @@ const page = {
   },
   soundStart: (index, key) => audio.start(index, key),
   soundStopAll: () => audio.stopAll(),
+  soundPause: (paused) => audio.pause(paused),
+  hostSound: (index) => audio.hostSound(index),
   log: (message) => console.log('log ' + message),
   warn: (message) => console.warn(message),
   quit: () => {},  // the frame loop sees huruf_has_quit and leaves the page
@@ -65,6 +67,8 @@ const stageHint = (() => {
   if (!found || Number(found[1]) < 1 || Number(found[2]) < 1) return null;
   return { width: Number(found[1]), height: Number(found[2]), background: '#' + found[3] };
 })();
+// Until the canvas is first drawn, the page behind it is the stage's colour too.
+if (stageHint) document.body.style.background = stageHint.background;
 
 function stageSize() {
   return loaded ? [module._huruf_stage_width(), module._huruf_stage_height()] : [stageHint.width, stageHint.height];
@@ -100,7 +104,7 @@ function resize() {
 function drawPrompt() {
   const [w, h] = stageSize(), ctx = canvas.getContext('2d', { alpha: false });
   ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.fillStyle = '#000';
+  ctx.fillStyle = stageBackground();  // the bands too
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
   ctx.fillStyle = stageBackground();
@@ -331,6 +335,13 @@ window.huruf = {
   draws: () => promptDraws + (drawer ? drawer.draws : 0),
   bitmapsDrawn: () => (drawer ? drawer.bitmapsDrawn : 0),
   sounds: () => (audio ? audio.started.slice() : []),
+  // The host's own sounds started (the card asking for the phone to be turned), and the
+  // state of the app's sounds ("running", "suspended" while paused or hidden).
+  hostSounds: () => audio.hostStarted.slice(),
+  audioState: () => (audio.context ? audio.context.state : 'none'),
+  // Whether that card shows, and the app's ticks so far.
+  turnCard: () => (module ? module._huruf_turn_card() === 1 : false),
+  appTicks: () => (module ? module._huruf_test_app_ticks() : 0),
   playing: () => (audio ? audio.playingCount() : 0),
   opened: () => openedLinks.slice(),
   started: () => started,

@@ -1,0 +1,123 @@
+// The phone's shapes on the page, in headless Chromium with touch at pixel ratio 2: lying
+// (844 x 390) the bands beside the stage are its background's colour and no card shows;
+// upright (390 x 844) the card asking for the phone to be turned shows with its voice, the
+// app's clock stands and none of its sounds plays, and a tap reaches nothing; lying again the
+// card goes and the app goes on. One case a line of output; the last counts them.
+//
+//     node turn_card_test.mjs [SCREENSHOT.png]   (the upright card, to look at)
+
+import { writeFileSync } from 'node:fs';
+import { launchBrowser, SITE, startServer } from './browser.js';
+
+const [screenshot] = process.argv.slice(2);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const results = [];
+
+async function check(name, body) {
+  try {
+    await body();
+    results.push(true);
+    console.log(`ok ${name}`);
+  } catch (error) {
+    results.push(false);
+    console.log(`FAILED ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const lying = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
+const upright = { ...lying, width: 390, height: 844 };
+
+// The canvas's pixels at device points, as [r, g, b]; the stage's colour as the page was
+// built with it; where the stage stands in device pixels.
+const pixels = (page, points) =>
+  page.evaluate((ps) => {
+    const ctx = document.getElementById('stage').getContext('2d');
+    return ps.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, points);
+const stageOf = (page) =>
+  page.evaluate(() => {
+    const canvas = document.getElementById('stage');
+    const [w, h, colour] = canvas.dataset.stage.split(' ');
+    const scale = Math.min(canvas.width / w, canvas.height / h);
+    const rgb = [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+    return { x: (canvas.width - w * scale) / 2, y: (canvas.height - h * scale) / 2, w: w * scale, h: h * scale,
+             canvasW: canvas.width, canvasH: canvas.height, rgb };
+  });
+const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 2);
+
+// Points in the bands beside the stage (a few pixels in from the canvas's edges), if any.
+function bandPoints(s) {
+  const points = [];
+  if (s.x >= 4) points.push([2, Math.round(s.canvasH / 2)], [s.canvasW - 3, Math.round(s.canvasH / 2)]);
+  if (s.y >= 4) points.push([Math.round(s.canvasW / 2), 2], [Math.round(s.canvasW / 2), s.canvasH - 3]);
+  return points;
+}
+
+const site = await startServer('site-server', ['--folder', SITE]);
+const browser = await launchBrowser();
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.setViewport(lying);
+  await page.goto(site.url + '/', { waitUntil: 'load' });
+  await page.waitForFunction(() => window.huruf && window.huruf.readyMs > 0, { timeout: 20000 });
+  await page.touchscreen.tap(422, 195);
+  await page.waitForFunction(() => window.huruf.started() && window.huruf.appTicks() > 12, { timeout: 20000 });
+
+  await check('lying: no card, and the bands (where the stage leaves any) in the stage\'s colour', async () => {
+    expect(!(await page.evaluate(() => window.huruf.turnCard())), 'the card shows');
+    const s = await stageOf(page);
+    for (const [point, rgb] of (await pixels(page, bandPoints(s))).map((rgb, i) => [bandPoints(s)[i], rgb]))
+      expect(near(rgb, s.rgb), `the band at ${point} is ${rgb}, not the stage's ${s.rgb}`);
+  });
+
+  await page.setViewport(upright);
+  await check('upright: the card shows with its voice, over the stage, with the bands in the stage\'s colour', async () => {
+    await page.waitForFunction(() => window.huruf.turnCard(), { timeout: 5000 });
+    await page.waitForFunction(() => window.huruf.hostSounds().includes('host_turn_phone'), { timeout: 5000 });
+    await sleep(300);  // drawn
+    const s = await stageOf(page);
+    const points = [...bandPoints(s), [Math.round(s.x + 3), Math.round(s.y + 3)]];
+    const got = await pixels(page, points);
+    for (let i = 0; i < points.length - 1; ++i)
+      expect(near(got[i], s.rgb), `the band at ${points[i]} is ${got[i]}, not the stage's ${s.rgb}`);
+    const shade = got[points.length - 1];
+    expect(shade.every((v) => v < 48), `the card's shade over the stage's corner is ${shade}`);
+    if (screenshot) writeFileSync(screenshot, await page.screenshot());
+  });
+
+  await check('upright: the app\'s clock stands, none of its sounds plays, and a tap reaches nothing', async () => {
+    expect((await page.evaluate(() => window.huruf.audioState())) === 'suspended', 'the app\'s audio runs');
+    const before = await page.evaluate(() => ({ ticks: window.huruf.appTicks(), sounds: window.huruf.sounds().length,
+                                                frame: window.huruf.rootFrame() }));
+    for (const [x, y] of [[195, 422], [60, 380], [330, 460]]) await page.touchscreen.tap(x, y);
+    await sleep(1500);
+    const after = await page.evaluate(() => ({ ticks: window.huruf.appTicks(), sounds: window.huruf.sounds().length,
+                                               frame: window.huruf.rootFrame() }));
+    expect(after.ticks === before.ticks, `the app ran ${after.ticks - before.ticks} ticks under the card`);
+    expect(after.sounds === before.sounds, 'the app started a sound under the card');
+    expect(after.frame === before.frame, 'a tap reached the app');
+    expect((await page.evaluate(() => window.huruf.audioState())) === 'suspended', 'the app\'s audio runs');
+  });
+
+  await page.setViewport(lying);
+  await check('lying again: the card goes, and the app goes on from where it stood', async () => {
+    await page.waitForFunction(() => !window.huruf.turnCard(), { timeout: 5000 });
+    const start = await page.evaluate(() => window.huruf.appTicks());
+    await sleep(1000);
+    const after = await page.evaluate(() => window.huruf.appTicks());
+    // About 24 ticks in the second, not the ones the card held back.
+    expect(after - start >= 5 && after - start <= 40, `the app ran ${after - start} ticks in a second`);
+    expect((await page.evaluate(() => window.huruf.audioState())) === 'running', 'the app\'s audio stands');
+  });
+} finally {
+  await browser.close();
+  site.stop();
+}
+const failed = results.filter((r) => !r).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
