@@ -6,7 +6,7 @@ from typing import Optional
 from .alphabet import pitch
 from .builder import (ClipSymbol, Pack, Span, bilingual, circle, label_button, picture_beside, polygon,
                       readable_fill, rect, shade, star_points, state_fills, text)
-from .layout import INK
+from .layout import CHILD_SIZE, INK, PARENT_SIZE
 from .pictures import image_shape
 from .effects import pluck
 from .voices import say_label
@@ -64,7 +64,8 @@ def spark(pack: Pack) -> ClipSymbol:
 def word_button(pack: Pack, name: str, width, height, arabic: str, english: str, fill: str,
                 ar_size=30, en_size=16, ink="#FFFFFF", picture: Optional[str] = None):
     """A button with a word (or a letter) in Arabic and its English below, or the Arabic alone
-    when there is no English, and the image `picture` at its right when given; made once by name."""
+    (drawn 1.4 times `ar_size`) when there is no English, and the image `picture` at its right
+    when given; made once by name."""
     existing = pack.symbols.get(name)
     if existing is not None:
         return existing
@@ -98,13 +99,13 @@ def entry_card(clip: ClipSymbol, frames: Span, x, y, width, height, big: str, ar
         side = min(big_height + 10, width * 0.4)
         clip.add_shape(layer, image_shape(picture, x + width - 16 - side, y + 10, side), frames)
         big_w -= side + 6
-    clip.add_shape(layer, text(x + 10, y + 12, big_w, big_height, big, big_size, colour), frames)
-    clip.add_shapes(layer, bilingual(x + 10, y + 20 + big_height, width - 20, arabic, english, INK, 34, 20),
-                    frames)
+    clip.add_shape(layer, text(x + 10, y + 12, big_w, big_height, big, big_size, colour, role="taught"), frames)
+    clip.add_shapes(layer, bilingual(x + 10, y + 20 + big_height, width - 20, arabic, english, INK, CHILD_SIZE + 4,
+                                     PARENT_SIZE), frames)
 
 
 def prompt(clip: ClipSymbol, frames: Span, x, y, width, arabic: str, english: str, layer="entry") -> None:
-    clip.add_shapes(layer, bilingual(x, y, width, arabic, english, INK, 32, 20), frames)
+    clip.add_shapes(layer, bilingual(x, y, width, arabic, english, INK, CHILD_SIZE, PARENT_SIZE), frames)
 
 
 def sparkle_on(pack: Pack, clip: ClipSymbol, frame: int, x, y, layer="sparks") -> None:

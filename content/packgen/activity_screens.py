@@ -7,7 +7,7 @@ sub-screens (on sub-screens 2 and 23); the letter clips stand on the letter name
 from . import colouring, letter_clips, replay_clips
 from .builder import Pack, bilingual
 from .verify import require
-from .layout import CONTENT_TOP, INK, STAGE_WIDTH
+from .layout import CHILD_SIZE, CONTENT_TOP, INK, PARENT_SIZE, STAGE_WIDTH, TITLE_HEIGHT
 from .shell import MENU_SCENE
 
 COLOURING_SCREEN = 3
@@ -27,9 +27,10 @@ def contribute(pack: Pack) -> None:
 
     at = root.frame_of(MENU_SCENE, COLOURING_SCREEN)
     pack.name_screen(COLOURING_SCREEN, "التلوين", "Colouring")
-    root.place("content", colouring.make_page(pack), name="colouringPage", frames=(at, at), x=20, y=CONTENT_TOP)
+    page_y = TITLE_HEIGHT + 10
+    root.place("content", colouring.make_page(pack), name="colouringPage", frames=(at, at), x=20, y=page_y)
     root.place("controls", "Symbol118_49", name="revealButton", frames=(at, at), x=20 + colouring.DONE_X,
-               y=CONTENT_TOP + colouring.DONE_Y)
+               y=page_y + colouring.DONE_Y)
 
     for screen, (indices, (arabic, english)) in PICTURE_SCREENS.items():
         pack.name_screen(screen, arabic, english)
@@ -50,11 +51,11 @@ def contribute(pack: Pack) -> None:
     pack.name_screen(DRAG_SCREEN, "ضع التفاح في السلة", "Put the apples in the basket")
     at = root.frame_of(MENU_SCENE, DRAG_SCREEN)
     # From the right, as Arabic reads: the apples, then the basket they go to.
-    root.add_shapes("titles", bilingual(700, CONTENT_TOP + 20, 520, "اسحب كل تفاحة إلى السلة",
-                                        "Drag each apple into the basket", INK, 34, 22), (at, at))
-    root.place("content", replay_clips.basket(pack), name="basket", frames=(at, at), x=120, y=440)
+    root.add_shapes("titles", bilingual(760, CONTENT_TOP + 20, 620, "اسحب كل تفاحة إلى السلة",
+                                        "Drag each apple into the basket", INK, CHILD_SIZE + 4, PARENT_SIZE), (at, at))
+    root.place("content", replay_clips.basket(pack), name="basket", frames=(at, at), x=140, y=440)
     piece = replay_clips.drag_piece(pack)
-    for index, (x, y) in enumerate(((1070, 420), (890, 480), (710, 400))):
+    for index, (x, y) in enumerate(((1220, 400), (1010, 470), (800, 380))):
         root.place("controls", piece, name=f"apple{index + 1}", frames=(at, at), x=x, y=y)
 
 

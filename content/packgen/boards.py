@@ -19,14 +19,16 @@ from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMIL
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, text
 from .verify import instances_on, require
 from .effects import pluck
-from .layout import CREAM, INK, WORD_CELL
+from .layout import CHILD_SIZE, CREAM, INK, MIN_TAP, PARENT_SIZE, STAGE_WIDTH, TAUGHT_SIZE, TITLE_HEIGHT, WORD_CELL
 from .pictures import has_picture, icon, image_shape, picture
 from .shell import MENU_SCENE
 from . import instructions
 
-FULL_W, FULL_H = 1240, 490
-# Boards of 28 entries take the screen down to the banner's strip, for fingertip-sized buttons.
-TALL_H = 520
+# A board takes the screen from under the title bar down to the banner's strip.
+BOARD_X, BOARD_Y = 20, TITLE_HEIGHT + 10
+FULL_W, FULL_H = STAGE_WIDTH - 2 * BOARD_X, 556
+TALL_H = FULL_H
+BUTTON_H = MIN_TAP + 4
 TAP_PROMPT = ("اضغط على زر لترى وتسمع", "Tap a button to see and hear")
 TAP_PROMPT_SAID = "اِضْغَطْ عَلَى زِرٍّ لِتَرَى وَتَسْمَعَ"
 
@@ -87,7 +89,7 @@ def _board_clip(pack: Pack, board: Board, width, height, colour: str, frames: Op
 
 
 def _entry(pack: Pack, clip: ClipSymbol, frame: int, area, big: str, arabic: str, english: str, colour: str,
-           tone: str, big_size=110, picture: Optional[str] = None) -> None:
+           tone: str, big_size=TAUGHT_SIZE + 22, picture: Optional[str] = None) -> None:
     x, y, w, h = area
     entry_card(clip, (frame, frame), x, y, w, h, big, arabic, english, colour, big_size, picture=picture)
     clip.sound(frame, tone)
@@ -112,35 +114,41 @@ def row_board(pack: Pack, symbol: str, words, colour: str, width=FULL_W, height=
     screen's instruction does), with its speaker at the prompt's left."""
     board = BOARDS[symbol]
     clip = _board_clip(pack, board, width, height, colour)
-    area = ((width - 560) / 2, 12, 560, 250)
-    prompt(clip, (1, 1), area[0], 90, area[2], *TAP_PROMPT)
+    # The entry's card at the right, where Arabic starts; its buttons at the left of it.
+    area = (width - 440, 14, 426, height - 28)
+    prompt_y = area[1] + area[3] / 2 - 50
+    prompt(clip, (1, 1), area[0], prompt_y, area[2], *TAP_PROMPT)
     if hosted:
+        # The prompt's speaker under it, a fingertip across.
         label = instructions.spoken(pack, TAP_PROMPT_SAID)
         clip.sound(1, instructions.instruction(pack, label))
-        instructions.speaker(pack, clip, "entry", (1, 1), label, area[0] - 90, 90, 80)
+        instructions.speaker(pack, clip, "entry", (1, 1), label, area[0] + (area[2] - MIN_TAP) / 2, prompt_y + 110,
+                             MIN_TAP)
     by_frame = sorted(board.buttons, key=lambda b: b[1])
     # Buttons stay wide enough for a picture beside a whole word.
-    columns = min(columns, len(by_frame), int((width - 30) // 190))
+    free = width - area[2] - 40
+    columns = min(len(by_frame), int((free + 10) // 300))
     rows = math.ceil(len(by_frame) / columns)
-    bw = min(180, (width - 40 - (columns - 1) * 10) / columns)
-    bh = min(90, (height - 290 - (rows - 1) * 10) / rows)
-    left = (width - columns * bw - (columns - 1) * 10) / 2
-    for (name, frame), (x, y) in zip(by_frame, _grid(len(by_frame), columns, left, 280, bw, bh)):
+    bw = min(300, (free - (columns - 1) * 10) / columns)
+    bh = BUTTON_H
+    top = (height - rows * bh - (rows - 1) * 10) / 2
+    left = 14 + (free - columns * bw - (columns - 1) * 10) / 2
+    for (name, frame), (x, y) in zip(by_frame, _grid(len(by_frame), columns, left, top, bw, bh)):
         arabic, english = words[frame - 2]
         image = picture(pack, arabic)
-        face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=26, en_size=15,
-                           picture=image)
+        face = word_button(pack, f"{symbol}Face_{name}", bw, bh, arabic, english, colour, ar_size=CHILD_SIZE,
+                           en_size=PARENT_SIZE, picture=image)
         clip.place("buttons", face, name=name, x=x, y=y)
         _entry(pack, clip, frame, area, arabic, arabic, english, colour,
-               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=90, picture=image)
+               entry_tone(pack, first_tone + frame - 2, say=arabic), big_size=TAUGHT_SIZE, picture=image)
         if extra:
             extra(clip, frame, frame - 2, area)
     return clip
 
 
 def _colour_swatch(clip: ClipSymbol, frame: int, index: int, area) -> None:
-    x, y, w, _ = area
-    clip.add_shape("top", circle(x + w - 70, y + 180, 40, COLOUR_SWATCHES[index], INK, 3), (frame, frame))
+    x, y, w, h = area
+    clip.add_shape("top", circle(x + w / 2, y + h - 60, 40, COLOUR_SWATCHES[index], INK, 3), (frame, frame))
 
 
 # ---------------------------------------------------------------------------------------
@@ -156,26 +164,26 @@ def music_board(pack: Pack) -> ClipSymbol:
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     bar_colours = ("#E63946", "#F4A261", "#E9C46A", "#2A9D8F", "#457B9D", "#6A4C93", "#D62AD0", "#E63946")
     bar_names = ("c1", "D", "E", "F", "G", "A", "B", "C2")
-    area = (20, 60, 290, 300)
-    prompt(clip, (1, 1), area[0], 150, area[2], "اضغط على نغمة", "Tap a note")
+    area = (20, 60, 330, 380)
+    prompt(clip, (1, 1), area[0], 190, area[2], "اضغط على نغمة", "Tap a note")
     for index, ((name, frame), (arabic, english)) in enumerate(zip(board.buttons, NOTES)):
-        x = 330 + (7 - index) * 108
-        height = 300 - index * 22
+        x = 380 + (7 - index) * 134
+        height = 310 - index * 22
         bar = pack.clip(f"MusicBar_{bar_names[index]}")
-        bar.add_shape("art", rect(0, 0, 86, height, bar_colours[index], INK, 3, radius=10))
-        bar.add_shapes("art", [circle(43, 18, 7, "#FFFFFF"), circle(43, height - 18, 7, "#FFFFFF")])
-        clip.place("decor", bar, name=bar_names[index], x=x, y=70 + index * 11)
-        face = word_button(pack, f"MusicNoteFace_{name}", 86, 70, arabic, english, colour, ar_size=24, en_size=14)
-        clip.place("buttons", face, name=name, x=x, y=395)
+        bar.add_shape("art", rect(0, 0, 120, height, bar_colours[index], INK, 3, radius=10))
+        bar.add_shapes("art", [circle(60, 18, 7, "#FFFFFF"), circle(60, height - 18, 7, "#FFFFFF")])
+        clip.place("decor", bar, name=bar_names[index], x=x, y=80 + index * 11)
+        face = word_button(pack, f"MusicNoteFace_{name}", 120, BUTTON_H, arabic, english, colour,
+                           ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
+        clip.place("buttons", face, name=name, x=x, y=FULL_H - 14 - BUTTON_H)
         _entry(pack, clip, frame, area, arabic, arabic, english, colour,
-               pluck(pack, f"musicNote{index + 1}", (MUSIC_NOTES[index],), 1.2),
-               big_size=80)
+               pluck(pack, f"musicNote{index + 1}", (MUSIC_NOTES[index],), 1.2))
     for index in range(4):
         note = pack.clip(f"MusicMelodyNote{index + 1}", 12)
         note.add_shape("art", circle(12, 34, 11, INK), (1, 12))
         note.add_shape("art", rect(20, 0, 4, 34, INK), (1, 12))
         note.add_shape("art", polygon([(24, 0), (38, 8), (24, 14)], INK), (1, 6))
-        clip.place("decor", note, name=f"melody{index + 1}clip", x=120 + index * 200, y=12,
+        clip.place("decor", note, name=f"melody{index + 1}clip", x=500 + index * 200, y=12,
                    tween={"y": (12, 22)} if index % 2 else {"y": (22, 12)})
     return clip
 
@@ -190,27 +198,29 @@ def clock_board(pack: Pack) -> ClipSymbol:
     face.add_shape("art", circle(size / 2, size / 2, size / 2 - 4, "#FFFFFF", INK, 8))
     for hour in range(1, 13):
         angle = math.radians(hour * 30)
-        face.add_shape("art", text(size / 2 + 118 * math.sin(angle) - 22, size / 2 - 118 * math.cos(angle) - 20,
-                                   44, 40, NUMBERS[hour][0], 26, INK))
-    clip.place("decor", face, name="clockskin", x=60, y=60)
-    clip.place("top", _hand(pack, "BoardClockMinuteHand", 0, 110, 8), name="bighand", x=60, y=60)
+        face.add_shape("art", text(size / 2 + 116 * math.sin(angle) - 30, size / 2 - 116 * math.cos(angle) - 26,
+                                   60, 52, NUMBERS[hour][0], CHILD_SIZE, INK))
+    clip.place("decor", face, name="clockskin", x=60, y=100)
+    clip.place("top", _hand(pack, "BoardClockMinuteHand", 0, 110, 8), name="bighand", x=60, y=100)
     for hour in range(1, 13):
         clip.place("top", _hand(pack, f"BoardClockHourHand{hour}", hour, 72, 12), name="smallhand",
-                   frames=(hour + 11, hour + 11), x=60, y=60)
+                   frames=(hour + 11, hour + 11), x=60, y=100)
     # Frames 1 to 11 show twelve o'clock.
-    clip.place("top", "BoardClockHourHand12", name="smallhand", frames=(1, 11), x=60, y=60)
-    area = (430, 270, 780, 200)
-    prompt(clip, (1, 1), area[0], 320, area[2], "اختر ساعة", "Choose an hour")
-    for (name, frame), (x, y) in zip(board.buttons, _grid(12, 4, 430, 20, 187, 70)):
+    clip.place("top", "BoardClockHourHand12", name="smallhand", frames=(1, 11), x=60, y=100)
+    area = (420, 376, 1020, 166)
+    prompt(clip, (1, 1), area[0], area[1] + 30, area[2], "اختر ساعة", "Choose an hour")
+    for (name, frame), (x, y) in zip(board.buttons, _grid(12, 4, 420, 14, 248, BUTTON_H, gap=9)):
         hour = frame - 11
         arabic = f"الساعة {HOURS_AR[hour - 1]}"
         english = f"{NUMBERS[hour][2]} o'clock"
-        face_button = word_button(pack, f"ClockHourFace_{name}", 187, 70, NUMBERS[hour][0], english, colour,
-                                  ar_size=28, en_size=15)
+        face_button = word_button(pack, f"ClockHourFace_{name}", 248, BUTTON_H, NUMBERS[hour][0], english, colour,
+                                  ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
         clip.place("buttons", face_button, name=name, x=x, y=y)
         clip.add_shape("entry", rect(*area, "#FFFDF6", colour, 5, radius=24), (frame, frame))
-        clip.add_shape("entry", text(area[0] + 10, area[1] + 30, area[2] - 20, 80, arabic, 54, colour), (frame, frame))
-        clip.add_shape("entry", text(area[0] + 10, area[1] + 120, area[2] - 20, 40, english, 28, INK), (frame, frame))
+        clip.add_shape("entry", text(area[0] + 10, area[1] + 8, area[2] - 20, 96, arabic, TAUGHT_SIZE, colour,
+                                     role="taught"), (frame, frame))
+        clip.add_shape("entry", text(area[0] + 10, area[1] + 110, area[2] - 20, 44, english, 28, INK),
+                       (frame, frame))
         clip.sound(frame, entry_tone(pack, hour - 1, say=arabic))
         sparkle_on(pack, clip, frame, area[0] + 10, area[1] + 10)
     return clip
@@ -239,46 +249,62 @@ def digits_board(pack: Pack, height: int) -> ClipSymbol:
     board = BOARDS["menue209_1971"]
     colour = "#E76F51"
     clip = _board_clip(pack, board, FULL_W, height, colour)
-    area = (340, 10, 560, 240)
-    prompt(clip, (1, 11), area[0], 90, area[2], *TAP_PROMPT)
-    for (name, frame), (x, y) in zip(board.buttons, _grid(10, 10, 24, 270, 110, 90)):
+    area = (FULL_W - 440, 14, 426, height - 28)
+    prompt(clip, (1, 11), area[0], area[1] + area[3] / 2 - 50, area[2], *TAP_PROMPT)
+    for (name, frame), (x, y) in zip(board.buttons, _grid(10, 5, 24, 20, 180, BUTTON_H + 20, gap=14)):
         digit, word, english = NUMBERS[frame - 12]
-        face = word_button(pack, f"DigitFace_{name}", 110, 90, digit, english, colour, ar_size=34, en_size=15)
+        face = word_button(pack, f"DigitFace_{name}", 180, BUTTON_H + 20, digit, english, colour, ar_size=44,
+                           en_size=PARENT_SIZE)
         clip.place("buttons", face, name=name, x=x, y=y)
-        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, frame - 12, say=word),
-               big_size=100)
-        _count(pack, clip, frame, frame - 12, right=1150, top=14, size=70)
+        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, frame - 12, say=word))
+        _count(pack, clip, frame, frame - 12, right=560, top=300, size=64)
     return clip
 
 
 def letter_words_board(pack: Pack) -> ClipSymbol:
     """`menue17_132`: a letter card and a word card for each letter; `أ1` is the drawn word
     card of the first letter, which has no button of its own. Each letter stands beside its
-    word, four pairs to a row in seven rows, so that both cards are a fingertip tall."""
+    word, seven to a row in four rows. On a phone the two would be too small side by side, and
+    both show the same entry, so each letter's card shows its word and picture too, a
+    fingertip tall, and the word cards stand hidden (a hidden button takes no taps)."""
     board = BOARDS["menue17_132"]
     colour = "#2A9D8F"
     clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
-    area = (844, 40, 382, 440)
-    prompt(clip, (1, 2), area[0], 220, area[2], *TAP_PROMPT)
-    card_w, word_w, height, gap = 66, 126, 66, 4
-    cells = list(_grid(28, 4, 14, 11, card_w + gap + word_w, height, gap=14, row_gap=6))
+    card_w, height = 144, 130
+    area = (14 + 7 * (card_w + 8) + 6, 14, FULL_W - 7 * (card_w + 8) - 34, TALL_H - 28)
+    prompt(clip, (1, 2), area[0], area[1] + area[3] / 2 - 50, area[2], *TAP_PROMPT)
+    cells = list(_grid(28, 7, 14, 8, card_w, height, gap=8, row_gap=6))
     for index, (letter, _, name_en, word, word_en) in enumerate(LETTERS):
         x, y = cells[index]
         number = index + 1
-        card = word_button(pack, f"LetterCardFace{number:02d}", card_w, height, letter, "", colour, ar_size=28)
-        # The letter first, at the right of its word.
-        clip.place("buttons", card, name=f"aa{number:02d}", x=x + word_w + gap, y=y)
-        word_face = word_button(pack, f"LetterWordFace{number:02d}", word_w, height, word, "", WORD_CELL,
-                                ar_size=16, ink=INK, picture=picture(pack, word))
+        card = _letter_word_card(pack, f"LetterCardFace{number:02d}", card_w, height, letter, word, colour)
+        clip.place("buttons", card, name=f"aa{number:02d}", x=x, y=y)
+        word_face = word_button(pack, f"LetterWordFace{number:02d}", card_w, height, word, "", WORD_CELL,
+                                ar_size=24, ink=INK)
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
             drawn.add_shapes("art", word_face.up)
-            clip.place("buttons", drawn, name="أ1", x=x, y=y)
+            clip.place("buttons", drawn, name="أ1", x=x, y=y, visible=False)
         else:
-            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y)
+            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y, visible=False)
         _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
-               big_size=130, picture=picture(pack, word))
+               picture=picture(pack, word))
     return clip
+
+
+def _letter_word_card(pack: Pack, name: str, width, height, letter: str, word: str, colour: str):
+    """A letter's card: the letter at the right, its word's picture at the left, the word under both."""
+    fill = WORD_CELL
+    image = picture(pack, word)
+
+    def face(border: str, lift: float) -> list[dict]:
+        return [rect(0, lift, width, height, fill, border, 3, radius=18),
+                text(width / 2 - 6, 2 + lift, width / 2, 78, letter, 56, shade(colour, 0.7)),
+                *([image_shape(image, 8, 12 + lift, 60)] if image else []),
+                text(2, 78 + lift, width - 4, 50, word, CHILD_SIZE, INK)]
+
+    return pack.button(name, up=face(shade(colour, 0.8), 0), down=face(shade(colour, 0.5), 3),
+                       hit=[rect(0, 0, width, height, "#000000")])
 
 
 def letter_names_board(pack: Pack) -> ClipSymbol:
@@ -287,11 +313,11 @@ def letter_names_board(pack: Pack) -> ClipSymbol:
     board = BOARDS["menue20_103"]
     colour = "#4D7CC4"
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
-    area = (830, 20, 390, 440)
+    area = (960, 40, 390, 440)
     prompt(clip, (1, 2), area[0], 200, area[2], *TAP_PROMPT)
-    for index, ((x, y), (letter, name, name_en, _, _)) in enumerate(zip(_grid(28, 7, 14, 14, 106, 106, gap=8),
+    for index, ((x, y), (letter, name, name_en, _, _)) in enumerate(zip(_grid(28, 7, 60, 40, 112, 112, gap=10),
                                                                        LETTERS)):
-        face = word_button(pack, f"LetterNameFace{index + 1:02d}", 106, 106, letter, "", colour, ar_size=40)
+        face = word_button(pack, f"LetterNameFace{index + 1:02d}", 112, 112, letter, "", colour, ar_size=40)
         clip.place("buttons", face, name=f"aa{index + 1:02d}", x=x, y=y)
         # Where a letter has a letter clip, its entry is that clip playing, with its own sound.
         letter_clip = letter_clips.letter_clip(pack, letter)
@@ -312,21 +338,20 @@ def numbers_board(pack: Pack) -> ClipSymbol:
     board = BOARDS["menue19_1147"]
     colour = "#F4A259"
     clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
-    area = (320, 200, 600, 280)
-    prompt(clip, (1, 2), area[0], 300, area[2], *TAP_PROMPT)
+    area = (380, 250, 700, 292)
+    prompt(clip, (1, 2), area[0], area[1] + 100, area[2], *TAP_PROMPT)
     words = {name: frame for name, frame in board.buttons}
     for n in range(1, 10):
         digit, word, english = NUMBERS[n]
-        x = 24 + (9 - n) * 134
-        digit_face = word_button(pack, f"NumberDigitFace{n}", 124, 80, digit, "", colour, ar_size=34, ink=INK)
+        x = 14 + (9 - n) * 160
+        digit_face = word_button(pack, f"NumberDigitFace{n}", 150, BUTTON_H, digit, "", colour, ar_size=34, ink=INK)
         clip.place("buttons", digit_face, name=f"nsa{n:02d}", x=x, y=12)
-        word_face = word_button(pack, f"NumberWordFace{n}", 124, 80, word, english, "#2A9D8F", ar_size=22,
-                                en_size=14)
-        clip.place("buttons", word_face, name=f"na{n:02d}", x=x, y=102)
+        word_face = word_button(pack, f"NumberWordFace{n}", 150, BUTTON_H, word, english, "#2A9D8F",
+                                ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
+        clip.place("buttons", word_face, name=f"na{n:02d}", x=x, y=24 + BUTTON_H)
         frame = words[f"na{n:02d}"]
-        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, n - 1, say=word),
-               big_size=100)
-        _count(pack, clip, frame, n, right=1140, top=206, size=80)
+        _entry(pack, clip, frame, area, digit, word, english, colour, entry_tone(pack, n - 1, say=word))
+        _count(pack, clip, frame, n, right=1300, top=256, size=80)
     return clip
 
 
@@ -343,45 +368,54 @@ def _apple_art(size: float, letter: str, lift: float = 0, colour: str = "#D62828
     r = size / 2 - 3
     return [circle(size / 2, size / 2 + 2 + lift, r, colour),
             polygon([(size / 2, 6 + lift), (size / 2 + 10, lift), (size / 2 + 13, 4 + lift)], "#2D6A4F"),
-            text(0, size / 2 - 20 + lift, size, 44, letter, 30, "#FFFFFF")]
+            text(0, size / 2 - 36 + lift, size, 72, letter, 50, "#FFFFFF")]
+
+
+LEAF_SIZE = 104
 
 
 def _leaf_art(letter: str, colour: str, lift: float = 0) -> list[dict]:
-    """A leaf on its stalk with a letter on it, filling a 64 x 64 square."""
-    return [polygon([(63, 30 + lift), (50, 34 + lift), (50, 30 + lift)], "#8B5A2B"),
-            polygon([(54, 32 + lift), (46, 12 + lift), (28, 5 + lift), (12, 14 + lift), (1, 32 + lift),
-                     (12, 50 + lift), (28, 59 + lift), (46, 52 + lift)], colour),
-            text(4, 12 + lift, 48, 40, letter, 28, "#FFFFFF")]
+    """A leaf on its stalk with a letter on it, filling a LEAF_SIZE square."""
+    k = LEAF_SIZE / 64
+
+    def scaled(points):
+        return [(x * k, y * k + lift) for x, y in points]
+
+    return [polygon(scaled([(63, 30), (50, 34), (50, 30)]), "#8B5A2B"),
+            polygon(scaled([(54, 32), (46, 12), (28, 5), (12, 14), (1, 32), (12, 50), (28, 59), (46, 52)]), colour),
+            text(4 * k, 8 * k + lift, 48 * k, 48 * k, letter, 46, "#FFFFFF")]
 
 
 def letter_tree_board(pack: Pack) -> ClipSymbol:
-    """`menue21_272`: an apple tree with a letter on each apple and two rows of letters below.
-    Frames 1 to 40 are its opening: a bird flies past while the title grows."""
+    """`menue21_272`: an apple tree with a letter on each apple. Frames 1 to 40 are its opening: a
+    bird flies past while the title grows. The strip of letters under the tree shows the same
+    entries as the apples; on a phone there is no room for both a fingertip tall, so the strip
+    stands hidden (a hidden button takes no taps)."""
     board = BOARDS["menue21_272"]
     colour = "#43AA8B"
     clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
-    apple_size, strip_w, strip_h = 64, 80, 66
+    apple_size, strip_w, strip_h = 104, 80, 66
     strip_top = TALL_H - 12 - 2 * strip_h - 6
     tree = pack.clip("LetterTree")
-    tree.add_shape("art", rect(355, 300, 90, strip_top - 306, "#8B5A2B", radius=10))
-    tree.add_shape("art", ellipse(24, 4, 752, 334, "#7BC47F"))
-    tree.add_shape("art", ellipse(46, 18, 708, 306, "#90D08F"))
+    tree.add_shape("art", rect(500, 440, 110, TALL_H - 450, "#8B5A2B", radius=10))
+    tree.add_shape("art", ellipse(40, 4, 1040, 470, "#7BC47F"))
+    tree.add_shape("art", ellipse(70, 22, 980, 434, "#90D08F"))
     clip.place("decor", tree, name="baseapple")
     bird = pack.clip("LetterTreeBird", 8)
     bird.add_shape("art", polygon([(0, 20), (30, 10), (60, 20), (30, 26)], "#3D84A8"))
     bird.add_shape("art", polygon([(20, 14), (30, 0), (40, 14)], "#3D84A8"), (1, 4))
     bird.add_shape("art", polygon([(20, 18), (30, 32), (40, 18)], "#3D84A8"), (5, 8))
     clip.place("top", bird, name="a", frames=(1, 40), x=0, y=2, tween={"x": (-60, FULL_W)})
-    area = (800, 14, 420, strip_top - 26)
+    area = (FULL_W - 370, 14, 356, TALL_H - 28)
     clip.add_shapes("entry", [text(area[0], 60, area[2], 80, "شجرة الحروف", 56, shade(colour, 0.8)),
                               text(area[0], 150, area[2], 40, "The letter tree", 28, INK)], (1, 50))
-    prompt(clip, (40, 50), area[0], 230, area[2], *TAP_PROMPT)
+    prompt(clip, (40, 50), area[0], 250, area[2], *TAP_PROMPT)
 
     apple = pack.clip("LetterTreeApple")
     apple.add_shapes("art", _apple_art(apple_size, "")[:2])
     # Seven apples a row from the right, alif's leaf to the right of its apple; every apple and the leaf
     # answer a tap on their whole square.
-    for index, (x, y) in enumerate(_grid(28, 7, 124, 24, apple_size, apple_size, gap=30, row_gap=10)):
+    for index, (x, y) in enumerate(_grid(28, 7, 100, 20, apple_size, apple_size, gap=20, row_gap=8)):
         letter = LETTERS[index][0]
         number = index + 1
         if number == 1:
@@ -391,7 +425,7 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
             clip.place("buttons", drawn, name="aa01", x=x, y=y)
             leaf = pack.symbols.get("LetterTreeLeafFace") or pack.button(
                 "LetterTreeLeafFace", up=_leaf_art(letter, "#2D6A4F"), down=_leaf_art(letter, "#1B4332", lift=2),
-                hit=[rect(0, 0, 64, 64, "#000000")])
+                hit=[rect(0, 0, LEAF_SIZE, LEAF_SIZE, "#000000")])
             clip.place("buttons", leaf, name="aabb01", x=x + apple_size + 12, y=y)
         else:
             face = pack.symbols.get(f"LetterTreeAppleFace{number:02d}") or pack.button(
@@ -405,10 +439,10 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
         strip_left = (FULL_W - 14 * strip_w - 13 * 6) / 2
         strip = word_button(pack, f"LetterStripFace{number:02d}", strip_w, strip_h, letter, "", colour, ar_size=26)
         clip.place("buttons", strip, name=f"aaa{number:02d}", x=strip_left + (13 - column) * (strip_w + 6),
-                   y=strip_top + row * (strip_h + 6))
+                   y=strip_top + row * (strip_h + 6), visible=False)
         word, word_en = LETTERS[index][3:5]
         _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
-               big_size=120, picture=picture(pack, word))
+               picture=picture(pack, word))
     return clip
 
 
@@ -419,27 +453,34 @@ def _sub_menu_with_back(pack: Pack, symbol: str, colour: str, choices, hosted, i
     """A sub-menu (frames 1 and 2) of big buttons, each leading to an entry frame that hosts
     a drill; the back button `a500` on the entry frames returns to the sub-menu."""
     board = BOARDS[symbol]
-    clip = _board_clip(pack, board, FULL_W, 520, colour)
+    clip = _board_clip(pack, board, FULL_W, FULL_H, colour)
     menu = (1, 2)
     clip.add_shapes("entry", [text(40, 30, FULL_W - 80, 60, "اختر تمريناً", 44, colour),
-                              text(40, 95, FULL_W - 80, 36, "Choose a drill", 24, INK)], menu)
+                              text(40, 95, FULL_W - 80, 36, "Choose a drill", PARENT_SIZE, INK)], menu)
     count = len(choices)
-    width = 340
+    width = 400
     left = (FULL_W - count * width - (count - 1) * 30) / 2
     for index, ((name, frame), (arabic, english)) in enumerate(zip([b for b in board.buttons if b[0] != "a500"],
                                                                   choices)):
-        face = word_button(pack, f"{symbol}Face_{name}", width, 150, arabic, english, colour, ar_size=34,
-                           en_size=20, picture=icon(pack, icons[index]))
+        face = word_button(pack, f"{symbol}Face_{name}", width, 150, arabic, english, colour, ar_size=CHILD_SIZE + 4,
+                           en_size=PARENT_SIZE, picture=icon(pack, icons[index]))
         clip.place("buttons", face, name=name, frames=menu, x=left + (count - 1 - index) * (width + 30), y=200)
-        clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=66)
-        clip.add_shapes("top", [text(200, 10, 1000, 44, f"{arabic}  ·  {english}", 26, INK, "right")],
+        clip.place("entry", hosted[index], frames=(frame, frame), x=0, y=HOSTED_Y)
+        clip.add_shapes("top", [text(BACK_W + 40, 10, FULL_W - BACK_W - 60, 50, arabic, CHILD_SIZE, INK, "right"),
+                                text(BACK_W + 40, 60, FULL_W - BACK_W - 60, 36, english, PARENT_SIZE, INK, "right")],
                         (frame, frame))
-    back = word_button(pack, "SubMenuBackFace", 170, 64, "رجوع", "Back", "#6C757D", ar_size=22, en_size=14)
-    clip.place("buttons", back, name="a500", x=14, y=6)
+    back = word_button(pack, "SubMenuBackFace", BACK_W, BUTTON_H, "رجوع", "Back", "#6C757D", ar_size=CHILD_SIZE,
+                       en_size=PARENT_SIZE)
+    clip.place("buttons", back, name="a500", x=6, y=4)
     # The back button is bound on frame 1 like every button; on the sub-menu itself it has
     # nothing to go back to, so it lies under the card there.
-    clip.add_shape("cover", rect(10, 2, 180, 72, CREAM), menu)
+    clip.add_shape("cover", rect(2, 0, BACK_W + 12, BUTTON_H + 8, CREAM), menu)
     return clip
+
+
+# The back button of a sub-menu that hosts drills, and where the hosted drill stands under it.
+BACK_W = 200
+HOSTED_Y = BUTTON_H + 4
 
 
 def _sub_menu_of_boards(pack: Pack) -> ClipSymbol:
@@ -451,9 +492,9 @@ def _sub_menu_of_boards(pack: Pack) -> ClipSymbol:
     topics = (("الحركات", "Vowels", "Symbol600000_2071", "vowels"), ("الأسرة", "Family", "Symbol1200000_1984", "family"),
               ("الألوان", "Colours", "Symbol400000_2054", "colouring"))
     for index, ((name, frame), (arabic, english, hosted, icon_name)) in enumerate(zip(board.buttons, topics)):
-        face = word_button(pack, f"menue15Face_{name}", 230, 110, arabic, english, colour, ar_size=32, en_size=18,
-                           picture=icon(pack, icon_name))
-        clip.place("buttons", face, name=name, x=FULL_W - 250, y=30 + index * 130)
+        face = word_button(pack, f"menue15Face_{name}", 260, 150, arabic, english, colour, ar_size=CHILD_SIZE,
+                           en_size=PARENT_SIZE, picture=icon(pack, icon_name))
+        clip.place("buttons", face, name=name, x=FULL_W - 280, y=30 + index * 170)
         clip.place("entry", hosted, frames=(frame, frame), x=10, y=10)
     return clip
 
@@ -482,7 +523,7 @@ SCREENS = {
 
 
 def contribute(pack: Pack) -> None:
-    hosted_w, hosted_h = FULL_W - 280, FULL_H - 20
+    hosted_w, hosted_h = FULL_W - 300, FULL_H - 20
     row_board(pack, "Symbol600000_2071", VOWELS, "#E76F51", hosted_w, hosted_h, first_tone=0, hosted=True)
     row_board(pack, "Symbol1200000_1984", FAMILY, "#2A9D8F", hosted_w, hosted_h, first_tone=3, hosted=True)
     row_board(pack, "Symbol400000_2054", COLOURS, "#4D7CC4", hosted_w, hosted_h, extra=_colour_swatch,
@@ -510,7 +551,7 @@ def contribute(pack: Pack) -> None:
     for screen, (symbol, (arabic, english)) in SCREENS.items():
         pack.name_screen(screen, arabic, english)
         at = root.frame_of(MENU_SCENE, screen)
-        root.place("content", symbol, frames=(at, at), x=20, y=170)
+        root.place("content", symbol, frames=(at, at), x=BOARD_X, y=BOARD_Y)
 
 
 # ---------------------------------------------------------------------------------------

@@ -68,20 +68,43 @@ def polygon(points: Iterable[Sequence[float]], fill, stroke=None, stroke_width=N
     return shape
 
 
-def text(x, y, width, height, content: str, size, color, align="center") -> dict:
+# Who reads a text, which sets the smallest size it may have on a phone (the crawler's
+# check): the letter, syllable or word a screen teaches; other Arabic that a child reads;
+# the English line for the parent. A text made without a role takes "child" when it holds
+# Arabic letters and "parent" otherwise.
+TEXT_ROLES = ("taught", "child", "parent")
+
+
+def is_arabic(content: str) -> bool:
+    return any("\u0600" <= c <= "\u06FF" or "\u0750" <= c <= "\u077F" or "\uFB50" <= c <= "\uFEFF"
+               for c in content)
+
+
+def default_role(content: str) -> str:
+    return "child" if is_arabic(content) else "parent"
+
+
+def text(x, y, width, height, content: str, size, color, align="center", role: Optional[str] = None) -> dict:
+    """A text shape. Its role rides along under ROLE_KEY until the pack is written, where
+    Pack.to_json takes it off into the pack's table of text roles."""
+    if role is not None and role not in TEXT_ROLES:
+        raise PackError(f"text {content!r}: unknown role {role!r}")
     return {"shape": "text", "x": _num(x), "y": _num(y), "width": _num(width),
             "height": _num(height), "text": content, "size": _num(size), "color": color,
-            "align": align}
+            "align": align, ROLE_KEY: role or default_role(content)}
+
+
+ROLE_KEY = "_role"
 
 
 def bilingual(x, y, width, arabic: str, english: str, color, ar_size=36, en_size=22,
-              gap=6, align="center") -> list[dict]:
+              gap=6, align="center", ar_role: str = "child") -> list[dict]:
     """An Arabic line with its English line below it, in one column of the given width."""
     ar_height = round(ar_size * 1.4)
     en_height = round(en_size * 1.4)
     return [
-        text(x, y, width, ar_height, arabic, ar_size, color, align),
-        text(x, y + ar_height + gap, width, en_height, english, en_size, color, align),
+        text(x, y, width, ar_height, arabic, ar_size, color, align, ar_role),
+        text(x, y + ar_height + gap, width, en_height, english, en_size, color, align, "parent"),
     ]
 
 
@@ -95,6 +118,33 @@ def _outline(shape: dict, stroke, stroke_width) -> None:
         shape["strokeWidth"] = _num(stroke_width if stroke_width is not None else 2)
 
 
+def _without_roles(items: list[dict]) -> list[dict]:
+    return [{k: v for k, v in item.items() if k != ROLE_KEY} if ROLE_KEY in item else item for item in items]
+
+
+def _symbol_without_roles(symbol: dict) -> dict:
+    """The symbol as content.json has it: its texts' roles are the pack's table, not keys of
+    the format."""
+    out = dict(symbol)
+    if "layers" in out:
+        out["layers"] = [_without_roles(items) for items in out["layers"]]
+    for key in ("up", "over", "down", "hit"):
+        if key in out:
+            out[key] = _without_roles(out[key])
+    return out
+
+
+def _roles_of(items: Iterable[dict]) -> dict[str, str]:
+    roles: dict[str, str] = {}
+    for item in items:
+        role = item.get(ROLE_KEY)
+        if role and item["text"] and TEXT_ROLES.index(role) < TEXT_ROLES.index(roles.get(item["text"], "parent")):
+            roles[item["text"]] = role
+        elif role and item["text"]:
+            roles.setdefault(item["text"], role)
+    return roles
+
+
 # ---------------------------------------------------------------------------------------
 # Symbols
 
@@ -105,6 +155,9 @@ class Symbol:
         if not name:
             raise PackError("a symbol needs a name")
         self.name = name
+
+    def text_roles(self) -> dict[str, str]:
+        return {}
 
     def to_json(self) -> dict:  # pragma: no cover - overridden
         raise NotImplementedError
@@ -201,6 +254,9 @@ class ClipSymbol(Symbol):
     def sound(self, frame: int, sound_id: str) -> None:
         self.sounds.append({"frame": frame, "sound": sound_id})
 
+    def text_roles(self) -> dict[str, str]:
+        return _roles_of([item for items in self.layers.values() for item in items])
+
     def _span(self, frames: Span) -> list[int]:
         first, last = frames
         return [int(first), int(last)]
@@ -236,14 +292,22 @@ class ButtonSymbol(Symbol):
                 out[key] = value
         return out
 
+    def text_roles(self) -> dict[str, str]:
+        return _roles_of([*self.up, *(self.over or []), *(self.down or [])])
+
 
 class TextSymbol(Symbol):
     kind = "text"
 
-    def __init__(self, name: str, width, height, content: str, size, color, align="center"):
+    def __init__(self, name: str, width, height, content: str, size, color, align="center", role="parent"):
         super().__init__(name)
+        if role not in TEXT_ROLES:
+            raise PackError(f"{name}: unknown text role {role!r}")
         self.width, self.height, self.text = width, height, content
-        self.size, self.color, self.align = size, color, align
+        self.size, self.color, self.align, self.role = size, color, align, role
+
+    def text_roles(self) -> dict[str, str]:
+        return {self.text: self.role}
 
     def to_json(self) -> dict:
         return {"kind": "text", "width": _num(self.width), "height": _num(self.height),
@@ -289,8 +353,9 @@ class Pack:
     def button(self, name: str, up, over=None, down=None, hit=None) -> ButtonSymbol:
         return self.add(ButtonSymbol(name, up, over, down, hit))  # type: ignore[return-value]
 
-    def text_field(self, name: str, width, height, content: str, size, color, align="center") -> TextSymbol:
-        return self.add(TextSymbol(name, width, height, content, size, color, align))  # type: ignore[return-value]
+    def text_field(self, name: str, width, height, content: str, size, color, align="center",
+                   role="parent") -> TextSymbol:
+        return self.add(TextSymbol(name, width, height, content, size, color, align, role))  # type: ignore[return-value]
 
     def tone(self, sound_id: str, hz: float, seconds: float) -> str:
         tone = {"tone": {"hz": _num(hz), "seconds": _num(seconds)}}
@@ -313,8 +378,14 @@ class Pack:
             out["sounds"] = dict(sorted(self.sounds.items()))
         if self.images:
             out["images"] = dict(sorted(self.images.items()))
-        out["symbols"] = {name: self.symbols[name].to_json() for name in sorted(self.symbols)}
+        out["symbols"] = {name: _symbol_without_roles(self.symbols[name].to_json()) for name in sorted(self.symbols)}
         return out
+
+    def text_roles(self) -> dict[str, dict[str, str]]:
+        """Symbol -> text -> role of every text the pack draws, for the check of text sizes
+        on a phone (a text drawn twice in one symbol takes its most demanding role)."""
+        roles = {name: self.symbols[name].text_roles() for name in sorted(self.symbols)}
+        return {name: found for name, found in roles.items() if found}
 
 
 # ---------------------------------------------------------------------------------------

@@ -13,28 +13,33 @@ import math
 from .builder import ClipSymbol, Pack, circle, ellipse, polygon, rect, shade, star_points, text
 from .tables import palette
 from .verify import instances_on, require
-from .layout import CREAM, INK
+from .layout import CHILD_SIZE, CREAM, INK, MIN_TAP, PARENT_SIZE, STAGE_WIDTH
 
 PAGE = "_5sss_1046"
-PAGE_W, PAGE_H = 1240, 520
+PAGE_W, PAGE_H = STAGE_WIDTH - 40, 556
 
 # The palette in the order the page binds it: (button, colour).
 PALETTE = palette()
 
 PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H = 16, 16, 760, 488
+# The picture is drawn at PICTURE_W x PICTURE_H and shown smaller, so that the palette's
+# swatches beside it are a fingertip on a phone and the strip under it holds the "I'm done"
+# button and the chosen colour.
+PICTURE_SCALE = 0.84
 BORDER = 14
 # Each swatch answers a tap on a whole SWATCH square, a fingertip wide, in six columns
-# beside the picture (seven would not fit between it and the page's edge).
-PALETTE_X, PALETTE_Y = 810, 130
-SWATCH, SWATCH_GAP, SWATCH_COLUMNS = 64, 6, 6
+# beside the picture.
+SWATCH, SWATCH_GAP, SWATCH_COLUMNS = MIN_TAP + 4, 4, 6
 PALETTE_ROWS = -(-21 // SWATCH_COLUMNS)
+PALETTE_X = PAGE_W - 16 - SWATCH_COLUMNS * SWATCH - (SWATCH_COLUMNS - 1) * SWATCH_GAP
+PALETTE_Y = PAGE_H - 14 - PALETTE_ROWS * SWATCH - (PALETTE_ROWS - 1) * SWATCH_GAP
 OUTLINE = INK
 PALE = "#FFFFFF"
 # Where the "I'm done" button (`Symbol118_49`, placed by the screen) stands on the page: the
-# left half of the strip under the palette; the chosen colour's box takes the right half.
-STRIP_Y = PALETTE_Y + PALETTE_ROWS * (SWATCH + SWATCH_GAP) + 8
-STRIP_W = SWATCH_COLUMNS * SWATCH + (SWATCH_COLUMNS - 1) * SWATCH_GAP
-DONE_X, DONE_Y, DONE_W, DONE_H = PALETTE_X, STRIP_Y, (STRIP_W - 10) // 2, PAGE_H - 14 - STRIP_Y
+# strip under the picture, the chosen colour's box beside it.
+STRIP_Y = PICTURE_Y + PICTURE_H * PICTURE_SCALE + 12
+STRIP_W = PICTURE_W * PICTURE_SCALE
+DONE_X, DONE_Y, DONE_W, DONE_H = PICTURE_X, STRIP_Y, 260, PAGE_H - 10 - STRIP_Y
 
 
 def make_page(pack: Pack) -> ClipSymbol:
@@ -42,17 +47,20 @@ def make_page(pack: Pack) -> ClipSymbol:
     for layer in ("card", "picture", "palette", "labels"):
         page.layer(layer)
     page.add_shape("card", rect(0, 0, PAGE_W, PAGE_H, CREAM, "#E76F51", 4, radius=26))
-    page.place("picture", _picture(pack), name="color_mc", x=PICTURE_X, y=PICTURE_Y)
-    page.add_shape("labels", text(800, 10, 424, 56, "لوّن الصورة", 40, "#E76F51"))
-    page.add_shape("labels", text(800, 64, 424, 28, "Colour the picture", 20, INK))
-    page.add_shape("labels", text(800, 92, 424, 32, "اختر لوناً ثم اضغط على الصورة", 22, INK, "right"))
+    page.place("picture", _picture(pack), name="color_mc", x=PICTURE_X, y=PICTURE_Y, scale_x=PICTURE_SCALE,
+               scale_y=PICTURE_SCALE)
+    labels_w = PAGE_W - PALETTE_X - 16
+    page.add_shape("labels", text(PALETTE_X, 8, labels_w, 50, "اختر لوناً ثم اضغط على الصورة", CHILD_SIZE, INK,
+                                  "right"))
+    page.add_shape("labels", text(PALETTE_X, 58, labels_w, 36, "Choose a colour, then tap the picture", PARENT_SIZE,
+                                  INK, "right"))
     page.place("palette", _palette(pack), name="pallet_mc", x=PALETTE_X, y=PALETTE_Y)
     box_x, box_w, box_h = DONE_X + DONE_W + 10, STRIP_W - DONE_W - 10, DONE_H
     page.add_shape("palette", rect(box_x, STRIP_Y, box_w, box_h, "#FFF1C1", "#E09F3E", 3, radius=18))
     page.place("palette", _current_colour(pack), name="currentColor_mc", x=box_x + box_w - 86,
                y=STRIP_Y + (box_h - 76) / 2)
-    page.add_shape("labels", text(box_x + 8, STRIP_Y + 10, box_w - 100, 38, "لونك", 26, INK, "right"))
-    page.add_shape("labels", text(box_x + 8, STRIP_Y + 50, box_w - 100, 26, "Your colour", 16, INK, "right"))
+    page.add_shape("labels", text(box_x + 8, STRIP_Y + 4, box_w - 100, 50, "لونك", CHILD_SIZE, INK, "right"))
+    page.add_shape("labels", text(box_x + 8, STRIP_Y + 54, box_w - 100, 36, "Your colour", PARENT_SIZE, INK, "right"))
     return page
 
 

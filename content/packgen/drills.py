@@ -18,20 +18,27 @@ from .activity_art import answer_sounds, answer_tones, closing_run, spark, spark
 from .alphabet import LETTERS, MEANINGS, NUMBERS
 from .builder import ClipSymbol, Pack, bilingual, circle, polygon, rect, text
 from .verify import instances_on, require
-from .layout import CREAM, INK, WORD_CELL
+from .layout import CHILD_SIZE, CREAM, INK, MIN_TAP, PARENT_SIZE, STAGE_WIDTH, TITLE_HEIGHT, WORD_CELL
 from .pictures import image_shape, picture
 from .shell import MENU_SCENE, ad_break
 from .speech_text import letter_name, spoken as spoken_word
 from . import instructions
 
-DRILL_W, DRILL_H = 1240, 450
-SLOT_W, SLOT_H, SLOT_Y = 300, 120, 140
-SLOT_XS = (830, 470, 110)  # the first answer at the right
-BOTTOM_Y, BOTTOM_W, BOTTOM_H = 365, 240, 80
-# The question's speaker at its left, clear of the train's apple in the corner.
-QUESTION_SPEAKER_X, QUESTION_SPEAKER_Y, QUESTION_SPEAKER_SIZE = 72, 28, 84
+# A drill fits under the back button of the sub-menus that host most of them. From the top:
+# which question of how many, the question, the three answers, the verdict on the answer,
+# and the buttons.
+DRILL_W, DRILL_H = STAGE_WIDTH - 40, 448
+COUNT_Y, QUESTION_Y = 4, 50
+SLOT_W, SLOT_H, SLOT_Y = 400, 120, 150
+SLOT_XS = (1010, 530, 50)  # the first answer at the right
+RESPONSE_Y, RESPONSE_H = 276, 52
+BOTTOM_Y, BOTTOM_W, BOTTOM_H = 334, 300, MIN_TAP + 4
+# The question's speaker at its left, clear of the train's apple in the corner, a fingertip
+# across; the question's picture at its right, under the count.
+QUESTION_SPEAKER_X, QUESTION_SPEAKER_Y, QUESTION_SPEAKER_SIZE = 72, QUESTION_Y - 6, MIN_TAP
+QUESTION_PICTURE_X = DRILL_W - 136
 # Next at the left, where a line of Arabic ends, as on the lesson pages; finish at the right.
-NEXT_X, SKIP_X, FINISH_X = 40, 500, 960
+NEXT_X, SKIP_X, FINISH_X = 40, (DRILL_W - 300) / 2, DRILL_W - 340
 
 # The first nine items of four drills: the answer buttons' prefix and which answer frame
 # (1..3 after the question) each of `a1`, `a2`, `a3` shows.
@@ -183,7 +190,7 @@ OWN_SCREENS = {
     "m1000000_1491": (13, ("تمرين: أول حرف في الكلمة", "Drill: the first letter of a word")),
     "w20000_1757": (14, ("تمرين: كلمات الحروف", "Drill: words for each letter")),
 }
-OWN_SCREEN_X, OWN_SCREEN_Y = 20, 200
+OWN_SCREEN_X, OWN_SCREEN_Y = 20, TITLE_HEIGHT + 50
 
 
 # ---------------------------------------------------------------------------------------
@@ -212,12 +219,13 @@ class _Faces:
         key = ("option", arabic, english, pictured)
         if key not in self.names:
             self.names[key] = f"DrillOptionFace{len(self.names) + 1}"
-        size = 54 if not english and len(arabic) <= 2 else 32
+        size = 54 if not english and len(arabic) <= 2 else CHILD_SIZE
         return word_button(self.pack, self.names[key], SLOT_W, SLOT_H, arabic, english, "#4D7CC4",
-                           ar_size=size, en_size=18, picture=picture(self.pack, arabic) if pictured else None)
+                           ar_size=size, en_size=PARENT_SIZE, picture=picture(self.pack, arabic) if pictured else None)
 
     def control(self, name: str, arabic: str, english: str, colour: str):
-        return word_button(self.pack, name, BOTTOM_W, BOTTOM_H, arabic, english, colour, ar_size=26, en_size=16)
+        return word_button(self.pack, name, BOTTOM_W, BOTTOM_H, arabic, english, colour, ar_size=CHILD_SIZE,
+                           en_size=PARENT_SIZE)
 
 
 def _drill(pack: Pack, member: Member) -> ClipSymbol:
@@ -234,13 +242,17 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
     for k, item in enumerate(member.items, start=1):
         question = 4 * k - 2
         span = (question, question + 3)
-        clip.add_shape("question", text(DRILL_W - 420, 8, 400, 28, f"السؤال {k} من {n}  ·  Question {k} of {n}",
-                                        18, INK, "right"), span)
+        clip.add_shape("question", text(DRILL_W - 420, COUNT_Y, 400, 46, f"السؤال {k} من {n}", CHILD_SIZE, INK,
+                                        "right"), span)
+        clip.add_shape("question", text(DRILL_W - 720, COUNT_Y + 8, 290, 36, f"Question {k} of {n}", PARENT_SIZE,
+                                        INK, "right"), span)
         image = picture(pack, item.picture) if item.picture else None
         if image:
-            clip.add_shape("question", image_shape(image, DRILL_W - 150, 36, 96), span)
+            clip.add_shape("question", image_shape(image, QUESTION_PICTURE_X, QUESTION_Y, 96), span)
         # Between the speaker at the left and the picture at the right.
-        clip.add_shapes("question", bilingual(160, 34, DRILL_W - 320, *item.question, INK, 38, 22), span)
+        left = QUESTION_SPEAKER_X + QUESTION_SPEAKER_SIZE + 16
+        clip.add_shapes("question", bilingual(left, QUESTION_Y, QUESTION_PICTURE_X - 16 - left, *item.question, INK,
+                                              40, PARENT_SIZE, 0), span)
         # The question is said as it appears; its speaker says it again.
         label = instructions.spoken(pack, item.said)
         clip.sound(question, instructions.instruction(pack, label))
@@ -298,14 +310,18 @@ def _response(pack: Pack, clip: ClipSymbol, frame: int, right: bool, answer: str
     colour, fill = ("#2A9D8F", "#E3F4EA") if right else ("#E76F51", "#FDE8E4")
     words = ("أحسنت! إجابة صحيحة", "Well done! That is right") if right else \
         ("ليست هذه، حاول مرة أخرى", "Not this one, try again")
-    clip.add_shape("response", rect(300, 272, 640, 82, fill, colour, 3, radius=18), span)
-    clip.add_shapes("response", bilingual(300, 278, 640, *words, INK, 28, 18), span)
+    left, width = 300, DRILL_W - 600
+    clip.add_shape("response", rect(left, RESPONSE_Y, width, RESPONSE_H, fill, colour, 3, radius=18), span)
+    clip.add_shape("response", text(left + width / 2, RESPONSE_Y + 2, width / 2 - 10, RESPONSE_H - 4, words[0],
+                                    CHILD_SIZE, INK, "right"), span)
+    clip.add_shape("response", text(left + 10, RESPONSE_Y + 8, width / 2 - 20, RESPONSE_H - 12, words[1],
+                                    PARENT_SIZE, INK, "left"), span)
     # The chord tells right from wrong at once; the voice then says the answer chosen.
     for sound in answer_sounds(pack, right, answer):
         clip.sound(frame, sound)
     if right:
-        sparkle_on(pack, clip, frame, 205, 272)
-        sparkle_on(pack, clip, frame, 955, 272)
+        sparkle_on(pack, clip, frame, 270, RESPONSE_Y - 14)
+        sparkle_on(pack, clip, frame, DRILL_W - 350, RESPONSE_Y - 14)
 
 
 def _decor(pack: Pack, clip: ClipSymbol, member: Member) -> None:
@@ -323,9 +339,9 @@ def _decor(pack: Pack, clip: ClipSymbol, member: Member) -> None:
     apple.add_shape("art", circle(22, 26, 20, "#D62828"))
     apple.add_shape("art", polygon([(22, 8), (30, 0), (33, 4)], "#43AA8B"))
     span = (1, member.closing - 1)
-    clip.place("sparks", head, name="mcHead", frames=span, x=40, y=270)
-    clip.place("sparks", tail, name="mcTail", frames=span, x=1130, y=270)
-    clip.place("sparks", apple, name="a", frames=span, x=20, y=20)
+    clip.place("sparks", head, name="mcHead", frames=span, x=40, y=RESPONSE_Y - 30)
+    clip.place("sparks", tail, name="mcTail", frames=span, x=DRILL_W - 110, y=RESPONSE_Y - 30)
+    clip.place("sparks", apple, name="a", frames=span, x=20, y=COUNT_Y)
 
 
 # ---------------------------------------------------------------------------------------
@@ -333,19 +349,23 @@ def _decor(pack: Pack, clip: ClipSymbol, member: Member) -> None:
 
 YES_NO = "menue10_912"
 YES_NO_FRAMES, BOARD_FRAME, LAST_ENTRY_FRAME, YES_NO_CLOSING = 237, 11, 67, 133
-# Five entries a row in six rows, each its card, no and yes side by side and a fingertip tall;
-# the verdict and the finish button share the short last row.
-YES_NO_COLUMNS = 5
-CARD_W, ANSWER_W, ENTRY_H, PART_GAP = 100, 64, 64, 4
+# Fourteen entries, four a row: each its card (the letter and the word's picture), then its
+# yes and no, a fingertip each; the verdict and the finish button share the short last row.
+# On a phone the board holds no more at that size, so entries 15 to 28 are not placed (the
+# board skips the buttons it does not find).
+YES_NO_SHOWN = 14
+YES_NO_COLUMNS = 4
+CARD_W, ANSWER_W, ENTRY_H, PART_GAP = 120, MIN_TAP + 4, MIN_TAP + 4, 6
 CELL_W = CARD_W + 2 * ANSWER_W + 2 * PART_GAP
-CELL_X_GAP, CELL_Y_GAP, CELL_LEFT, CELL_TOP = 10, 7, 9, 8
-LAST_ROW_Y = CELL_TOP + 5 * (ENTRY_H + CELL_Y_GAP)
+CELL_X_GAP, CELL_Y_GAP, CELL_TOP = 26, 4, 6
+CELL_LEFT = (DRILL_W - YES_NO_COLUMNS * CELL_W - (YES_NO_COLUMNS - 1) * CELL_X_GAP) / 2
+LAST_ROW_Y = CELL_TOP + 3 * (ENTRY_H + CELL_Y_GAP)
 # Rows read from the right, so the short last row leaves its left free: the finish button at
 # the left edge, the verdict between it and the last entries.
-FINISH_W = 124
+FINISH_W = 140
 FINISH_X_YES_NO = CELL_LEFT
-VERDICT_X = CELL_LEFT + FINISH_W + 8
-VERDICT_W = CELL_LEFT + 2 * (CELL_W + CELL_X_GAP) - 6 - VERDICT_X
+VERDICT_X = CELL_LEFT + FINISH_W + 12
+VERDICT_W = CELL_LEFT + 2 * (CELL_W + CELL_X_GAP) - 12 - VERDICT_X
 
 
 def yes_no_entries() -> list[tuple[int, bool]]:
@@ -353,9 +373,11 @@ def yes_no_entries() -> list[tuple[int, bool]]:
     return [(k - 1, k % 3 != 0) for k in range(1, 29)]
 
 
-def _verdict(clip: ClipSymbol, frame: int, arabic: str, english: str, width: int = VERDICT_W) -> None:
-    clip.add_shapes("response", bilingual(VERDICT_X, LAST_ROW_Y + 8, width, arabic, english, INK, 19, 13, gap=2),
-                    (frame, frame))
+def _verdict(clip: ClipSymbol, frame: int, arabic: str, english: str, width: float = VERDICT_W) -> None:
+    # Two lines of Arabic when the reason is long, and the English under them.
+    clip.add_shape("response", text(VERDICT_X, LAST_ROW_Y - 10, width, 98, arabic, CHILD_SIZE, INK), (frame, frame))
+    clip.add_shape("response", text(VERDICT_X, LAST_ROW_Y + 88, width, 30, english, PARENT_SIZE, INK),
+                   (frame, frame))
 
 
 def yes_no_board(pack: Pack) -> ClipSymbol:
@@ -365,25 +387,24 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
     entries_span = (1, LAST_ENTRY_FRAME)
     clip.add_shape("card", rect(0, 0, DRILL_W, DRILL_H, CREAM, "#2A9D8F", 4, radius=26), (1, YES_NO_CLOSING - 1))
     # The question, said as the board appears, with its speaker at the verdict's right end.
-    _verdict(clip, BOARD_FRAME, "هل تبدأ الكلمة بهذا الحرف؟ اختر نعم أو لا",
-             "Does it begin with the letter?", VERDICT_W - ENTRY_H - 6)
+    _verdict(clip, BOARD_FRAME, "هل تبدأ الكلمة بهذا الحرف؟", "Does it begin with the letter?",
+             VERDICT_W - ENTRY_H - 6)
     asked = instructions.spoken(pack, "هَلْ تَبْدَأُ الْكَلِمَةُ بِهَذَا الْحَرْفِ؟")
     clip.sound(BOARD_FRAME, instructions.instruction(pack, asked))
     instructions.speaker(pack, clip, "response", (BOARD_FRAME, BOARD_FRAME), asked, VERDICT_X + VERDICT_W - ENTRY_H,
                          LAST_ROW_Y, ENTRY_H)
 
-    for k, (letter_index, matches) in enumerate(yes_no_entries(), start=1):
+    for k, (letter_index, matches) in enumerate(yes_no_entries()[:YES_NO_SHOWN], start=1):
         letter = LETTERS[letter_index][0]
         word, word_en = LETTERS[letter_index if matches else (letter_index + 9) % 28][3:5]
         column, row = YES_NO_COLUMNS - 1 - (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
         x, y = CELL_LEFT + column * (CELL_W + CELL_X_GAP), CELL_TOP + row * (ENTRY_H + CELL_Y_GAP)
         # The word's picture and the letter on the card; the verdict says the word.
-        card = word_button(pack, f"YesNoCard{k:02d}", CARD_W, ENTRY_H, letter, "", WORD_CELL,
-                           ar_size=22, ink=INK, picture=picture(pack, word))
+        card = _yes_no_card(pack, f"YesNoCard{k:02d}", letter, picture(pack, word))
         # From the right: the card, yes, no.
         clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 2 * (ANSWER_W + PART_GAP), y=y)
-        no = word_button(pack, "YesNoNoFace", ANSWER_W, ENTRY_H, "لا", "", "#E76F51", ar_size=18)
-        yes = word_button(pack, "YesNoYesFace", ANSWER_W, ENTRY_H, "نعم", "", "#2A9D8F", ar_size=16)
+        no = word_button(pack, "YesNoNoFace", ANSWER_W, ENTRY_H, "لا", "", "#E76F51", ar_size=CHILD_SIZE)
+        yes = word_button(pack, "YesNoYesFace", ANSWER_W, ENTRY_H, "نعم", "", "#2A9D8F", ar_size=CHILD_SIZE)
         clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + ANSWER_W + PART_GAP, y=y)
         clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x, y=y)
         for frame, said_yes in ((10 + 2 * k, False), (11 + 2 * k, True)):
@@ -405,14 +426,27 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
     clip.place("sparks", spark(pack), frames=march, x=40, y=60, tween={"x": (40, DRILL_W - 120)})
     closing_run(pack, clip, YES_NO_CLOSING, YES_NO_FRAMES, 0, 0, DRILL_W, DRILL_H)
     _well_done(pack, clip, YES_NO_CLOSING)
-    finish = word_button(pack, "YesNoFinishFace", FINISH_W, ENTRY_H, "إنهاء", "Finish", "#9B5DE5", ar_size=22,
-                         en_size=14)
+    finish = word_button(pack, "YesNoFinishFace", FINISH_W, ENTRY_H, "إنهاء", "Finish", "#9B5DE5",
+                         ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
     clip.place("finish", finish, name="buu", frames=(1, YES_NO_FRAMES), x=FINISH_X_YES_NO, y=LAST_ROW_Y)
     return clip
 
 
+def _yes_no_card(pack: Pack, name: str, letter: str, image: Optional[str]) -> ClipSymbol:
+    """An entry's card, a drawing that takes no taps: its letter and its word's picture."""
+    existing = pack.symbols.get(name)
+    if isinstance(existing, ClipSymbol):
+        return existing
+    card = pack.clip(name)
+    card.add_shape("art", rect(0, 0, CARD_W, ENTRY_H, WORD_CELL, "#2A9D8F", 3, radius=16))
+    card.add_shape("art", text(CARD_W / 2, 4, CARD_W / 2 - 4, ENTRY_H - 8, letter, 48, INK))
+    if image:
+        card.add_shape("art", image_shape(image, 6, (ENTRY_H - 52) / 2, 52))
+    return card
+
+
 def yes_no_bound_buttons() -> list[str]:
-    return ["buu"] + [f"{kind}{k}" for k in range(1, 29) for kind in ("no", "yes")]
+    return ["buu"] + [f"{kind}{k}" for k in range(1, YES_NO_SHOWN + 1) for kind in ("no", "yes")]
 
 
 # ---------------------------------------------------------------------------------------

@@ -6,12 +6,26 @@ CONTENT_BOTTOM is free for what the area modules place there. The strip under CO
 
 from .builder import ClipSymbol, Span, bilingual, readable_fill, rect
 
-STAGE_WIDTH = 1280
+# A wide stage, 15:8: letterboxed into a 844 x 390 landscape phone it covers 87% of the
+# screen (731 x 390 CSS px, 0.4875 CSS px to a stage pixel), and into a 1180 x 820 tablet 77%
+# (1180 x 629).
+STAGE_WIDTH = 1500
 STAGE_HEIGHT = 800
+
+# The smallest sizes, in stage pixels, that stay usable on that phone (the crawler checks
+# them there): a tap target of 48 CSS px, Arabic a child reads at 16, the letter, syllable or
+# word being taught at 32, and the English line for the parent at 11.
+MIN_TAP = 100
+CHILD_SIZE = 34
+TAUGHT_SIZE = 68
+PARENT_SIZE = 24
 FPS = 24
 BACKGROUND = "#FFF8E7"
 
 TITLE_HEIGHT = 120
+# The title stands between two margins this wide, which leave room for the home button at
+# the right and a button at the left.
+TITLE_SIDE = 140
 CONTENT_TOP = 170
 CONTENT_BOTTOM = 690
 
@@ -44,5 +58,5 @@ GROUP_COLOURS = {"a": "#E76F51", "b": "#2A9D8F", "c": "#4D7CC4", "d": "#9B5DE5"}
 def title_bar(clip: ClipSymbol, frames: Span, arabic: str, english: str, colour: str) -> None:
     """The coloured bar with the screen's title in Arabic and English."""
     clip.add_shape("background", rect(0, 0, STAGE_WIDTH, TITLE_HEIGHT, readable_fill(colour, WHITE)), frames)
-    clip.add_shapes("titles", bilingual(140, 8, STAGE_WIDTH - 280, arabic, english, WHITE,
+    clip.add_shapes("titles", bilingual(TITLE_SIDE, 8, STAGE_WIDTH - 2 * TITLE_SIDE, arabic, english, WHITE,
                                         ar_size=44, en_size=26, gap=2), frames)

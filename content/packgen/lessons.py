@@ -15,7 +15,9 @@ around them is free.
 from .builder import Pack, bilingual, circle, label_button, polygon, readable_fill, rect, shade, text
 from .course import ITEM_LETTERS, WORD_ITEMS, course, full_seconds, narration_steps, planned_seconds
 from .verify import instances_on, require
-from .layout import INDEX_COLOUR, INK, LESSON_COLOUR, STAGE_WIDTH, WHITE
+from .layout import (CHILD_SIZE, INDEX_COLOUR, INK, LESSON_COLOUR, MIN_TAP, PARENT_SIZE, STAGE_HEIGHT, STAGE_WIDTH,
+                     TAUGHT_SIZE, TITLE_HEIGHT, WHITE)
+from .activity_art import word_button
 from .pictures import image_shape, picture
 from .root import INDEX_PAGES, LESSON_COUNT, lesson_scene
 from .shell import HOME_X, HOME_Y, home_button
@@ -54,18 +56,28 @@ PLAY_RESET_ITEM, PLAY_RESET_LESSON = "Symbol3copy_703", 5
 REPLAY_CLIP, REPLAY_LESSON = "Symbol17copy114_2119", 2
 TAP_TO_PLAY_CLIP, TAP_TO_PLAY_LESSON = "Symbol17copy5_530", 3
 
-# Layout of a lesson page.
-NARRATION_X, NARRATION_Y, NARRATION_W, NARRATION_H = 60, 180, 700, 96
-TOGGLE_X, TOGGLE_Y, TOGGLE_W, TOGGLE_H = 790, 180, 210, 96
-EXTRA_X, EXTRA_Y = 1030, 172
-ITEM_Y, ITEM_SIZE, ITEM_GAP = 300, 170, 24
-SHOWN_Y, SHOWN_H = ITEM_Y + ITEM_SIZE + 10, 56   # what the lesson shows of an item, under it
-NAV_Y, NAV_W, NAV_H = 575, 250, 92
-NAV_XS = (50, 515, 980)  # next lesson, index page, previous lesson; the menu's house is top right
+# Layout of a lesson page. The banner is hidden in lessons, so a page takes the stage down to
+# its foot.
+NARRATION_X, NARRATION_Y, NARRATION_W, NARRATION_H = 60, TITLE_HEIGHT + 12, 800, 110
+TOGGLE_X, TOGGLE_Y, TOGGLE_W, TOGGLE_H = 880, NARRATION_Y, 240, 110
+EXTRA_X, EXTRA_Y = 1150, NARRATION_Y
+ITEM_Y, ITEM_SIZE, ITEM_GAP = 262, 200, 20
+ITEMS_W = STAGE_WIDTH - 24          # the width the items of a page spread over
+# What the lesson shows of an item is taught: at the smallest size that stays 32 CSS px on a
+# phone, so that five items' syllables fit side by side.
+SHOWN_SIZE = 66
+SHOWN_Y, SHOWN_H = ITEM_Y + ITEM_SIZE + 8, 96   # what the lesson shows of an item, under it
+NAV_Y, NAV_W, NAV_H = 650, 260, MIN_TAP + 4
+NAV_CAPTION_H = 46
+NAV_XS = (50, (STAGE_WIDTH - NAV_W) / 2, STAGE_WIDTH - 50 - NAV_W)  # next lesson, index page, previous lesson
 
 # Layout of an index page: the grid's rows start at its right edge.
-GRID_COLUMNS, GRID_RIGHT, GRID_TOP, GRID_W, GRID_H, GRID_GAP = 5, 1180, 180, 200, 92, 20
-TAB_Y, TAB_W, TAB_H, TAB_GAP = 520, 220, 84, 30
+GRID_COLUMNS, GRID_W, GRID_H, GRID_GAP = 5, 260, MIN_TAP + 4, 18
+# A lesson button's number, drawn 1.4 times this.
+LESSON_NUMBER_SIZE = 36
+GRID_RIGHT = STAGE_WIDTH - (STAGE_WIDTH - GRID_COLUMNS * GRID_W - (GRID_COLUMNS - 1) * GRID_GAP) / 2
+GRID_TOP = TITLE_HEIGHT + 20
+TAB_Y, TAB_W, TAB_H, TAB_GAP = 540, 260, MIN_TAP + 4, 30
 
 
 def contribute(pack: Pack) -> None:
@@ -123,15 +135,18 @@ def _jump_buttons(pack: Pack) -> dict[str, str]:
         made[f"page{page}:show"] = _jump_button(pack, by_show, f"الفهرس {page}", f"Index {page}",
                                                 shade(INDEX_COLOUR, 0.85), TAB_W, TAB_H)
     for lesson, symbol in enumerate(LESSON_BUTTONS, start=1):
-        # Each lesson by its number and its part of the course, so the index reads as one.
-        section = COURSE[lesson - 1].section
-        made[f"lesson{lesson}"] = _jump_button(pack, symbol, f"{lesson} {section.arabic}",
-                                               f"{lesson} {section.english}", LESSON_COLOUR, GRID_W, GRID_H)
+        # Each lesson by its number alone, large: a page of thirteen buttons that each repeated
+        # their part of the course was a wall of small text on a phone.
+        face = word_button(pack, f"{symbol}_face", GRID_W, GRID_H, str(lesson), "", LESSON_COLOUR,
+                           ar_size=LESSON_NUMBER_SIZE)
+        pack.clip(symbol).place("button", face, name="a")
+        made[f"lesson{lesson}"] = symbol
     return made
 
 
 def _jump_button(pack: Pack, symbol: str, arabic: str, english: str, colour: str, width, height) -> str:
-    face = label_button(pack, f"{symbol}_face", width, height, arabic, english, colour, ar_size=26, en_size=17)
+    face = label_button(pack, f"{symbol}_face", width, height, arabic, english, colour, ar_size=CHILD_SIZE,
+                        en_size=PARENT_SIZE)
     clip = pack.clip(symbol)
     clip.place("button", face, name="a")
     return symbol
@@ -168,7 +183,7 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
                  extra) -> None:
     root = pack.root
     span = root.scene_span(lesson_scene(lesson))
-    root.add_shape("background", rect(0, 120, STAGE_WIDTH, 570, "#F7F0FA"), span)
+    root.add_shape("background", rect(0, TITLE_HEIGHT, STAGE_WIDTH, STAGE_HEIGHT - TITLE_HEIGHT, "#F7F0FA"), span)
 
     root.place("content", _narration(pack, lesson), name="m01", frames=span, x=NARRATION_X, y=NARRATION_Y)
     root.place("controls", toggle, name="x1", frames=span, x=TOGGLE_X, y=TOGGLE_Y)
@@ -176,15 +191,22 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
         root.place("content", extra, frames=span, x=EXTRA_X, y=EXTRA_Y)
 
     units = COURSE[lesson - 1].units
-    left = (STAGE_WIDTH - len(units) * ITEM_SIZE - (len(units) - 1) * ITEM_GAP) / 2
+    # The items spread over the page, so that what the lesson shows under each (a letter's
+    # forms, its syllables) has the whole step between them, at the size of what is taught.
+    step = ITEMS_W / len(units)
+    left = (STAGE_WIDTH - len(units) * step) / 2
     # Arabic reads from the right: the first item stands rightmost.
     for index, unit in enumerate(units):
-        x = left + (len(units) - 1 - index) * (ITEM_SIZE + ITEM_GAP)
+        cell = left + (len(units) - 1 - index) * step
+        x = cell + (step - ITEM_SIZE) / 2
         root.place("content", items[f"{lesson}:{unit.instance}"], name=unit.instance, frames=span, x=x, y=ITEM_Y)
         if unit.shown:
-            root.add_shape("content", rect(x, SHOWN_Y, ITEM_SIZE, SHOWN_H, WHITE, "#D9C6E0", 2, radius=14), span)
-            root.add_shape("content", text(x, SHOWN_Y + 2, ITEM_SIZE, SHOWN_H - 4, unit.shown, 30, INK, "center"),
-                           span)
+            box_x, box_w = cell + 4, step - 8
+            # One space between the forms or syllables, so that five of them fit at that size.
+            shown = " ".join(unit.shown.split())
+            root.add_shape("content", rect(box_x, SHOWN_Y, box_w, SHOWN_H, WHITE, "#D9C6E0", 2, radius=14), span)
+            root.add_shape("content", text(box_x, SHOWN_Y + 2, box_w, SHOWN_H - 4, shown, SHOWN_SIZE, INK,
+                                           "center", role="taught"), span)
 
     # Left to right on the stage; the way through the lessons runs right to left, as Arabic
     # reads: the previous lesson at the right edge, the next one at the left. The course
@@ -196,7 +218,8 @@ def _lesson_page(pack: Pack, lesson: int, buttons: dict[str, str], toggle: str, 
     for x, (symbol, arabic, english) in reversed(list(zip(NAV_XS, row))):
         if symbol is None:
             continue
-        root.add_shape("titles", text(x, NAV_Y - 26, NAV_W, 24, f"{english}  {arabic}", 18, INK), span)
+        root.add_shape("titles", text(x - 20, NAV_Y - NAV_CAPTION_H - 2, NAV_W + 40, NAV_CAPTION_H,
+                                      f"{english}  {arabic}", CHILD_SIZE, INK), span)
         root.place("controls", symbol, frames=span, x=x, y=NAV_Y)
 
 
@@ -232,14 +255,15 @@ def _narration(pack: Pack, lesson: int) -> str:
     clip = pack.clip(symbol, end + NARRATION_TAIL)
     every, running, after = (1, clip.frames), (2, end), (end + 1, clip.frames)
     clip.add_shape("panel", rect(0, 0, NARRATION_W, NARRATION_H, WHITE, LESSON_COLOUR, 3, radius=20), every)
-    clip.add_shape("panel", circle(48, 48, 30, LESSON_COLOUR), every)
-    clip.add_shape("panel", polygon([(34, 38), (44, 38), (58, 26), (58, 70), (44, 58), (34, 58)], WHITE), every)
-    clip.add_shapes("panel", bilingual(100, 8, 580, f"استمع وردد: {taught.section.arabic}",
-                                       f"Listen and repeat: {taught.section.english}", INK, 26, 16, 0), every)
-    clip.add_shape("bar", rect(100, 70, 580, 14, "#EADCF0", radius=7), every)
+    clip.add_shape("panel", circle(54, 55, 34, LESSON_COLOUR), every)
+    clip.add_shape("panel", polygon([(38, 44), (50, 44), (66, 30), (66, 80), (50, 66), (38, 66)], WHITE), every)
+    clip.add_shapes("panel", bilingual(106, 4, BAR_W, f"استمع وردد: {taught.section.arabic}",
+                                       f"Listen and repeat: {taught.section.english}", INK, CHILD_SIZE, PARENT_SIZE,
+                                       0), every)
+    clip.add_shape("bar", rect(106, BAR_Y, BAR_W, 14, "#EADCF0", radius=7), every)
     bar = _progress_bar(pack)
-    clip.place("bar", bar, frames=running, x=100, y=70, scale_x=0.01, tween={"scaleX": (0.01, 1)})
-    clip.place("bar", bar, frames=after, x=100, y=70)
+    clip.place("bar", bar, frames=running, x=106, y=BAR_Y, scale_x=0.01, tween={"scaleX": (0.01, 1)})
+    clip.place("bar", bar, frames=after, x=106, y=BAR_Y)
 
     # The narration speaks from frame 2 and fills its span up to the end frame, which it
     # must not pass: the end frame belongs to the logic.
@@ -253,11 +277,14 @@ def _narration(pack: Pack, lesson: int) -> str:
     return symbol
 
 
+BAR_W, BAR_Y = NARRATION_W - 130, 88
+
+
 def _progress_bar(pack: Pack) -> str:
     name = "NarrationProgressBar"
     if name not in pack.symbols:
         bar = pack.clip(name)
-        bar.add_shape("art", rect(0, 0, 580, 14, LESSON_COLOUR, radius=7))
+        bar.add_shape("art", rect(0, 0, BAR_W, 14, LESSON_COLOUR, radius=7))
     return name
 
 
@@ -266,8 +293,10 @@ def _progress_bar(pack: Pack) -> str:
 
 def _toggle(pack: Pack) -> str:
     """`x1`: frame 1 offers `a` (stop) above `b`, which stands on both frames; frame 2 offers `b`."""
-    stop = label_button(pack, "NarrationStopButton", TOGGLE_W, TOGGLE_H, "إيقاف", "Stop", "#C0392B")
-    replay = label_button(pack, "NarrationReplayButton", TOGGLE_W, TOGGLE_H, "إعادة", "Replay", "#2A9D8F")
+    stop = label_button(pack, "NarrationStopButton", TOGGLE_W, TOGGLE_H, "إيقاف", "Stop", "#C0392B",
+                        ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
+    replay = label_button(pack, "NarrationReplayButton", TOGGLE_W, TOGGLE_H, "إعادة", "Replay", "#2A9D8F",
+                          ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
     clip = pack.clip(TOGGLE, 2)
     clip.place("replay", replay, name="b", frames=(1, 2))
     # Covers `b` on frame 1, so a tap there reaches `a`.
@@ -298,16 +327,16 @@ def _item(pack: Pack, symbol: str, name: str, with_button: bool) -> None:
         letter = ITEM_LETTERS[number - 1]
         word = letter_word(letter)
         face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, WHITE, colour, 4, radius=24),
-                text(70, 8, 96, 110, letter, 84, colour, "center"),
-                *_picture(pack, word, 10, 28, 64),
-                text(0, 122, ITEM_SIZE, 40, word, 24, INK, "center")]
+                text(84, 8, 110, 120, letter, 90, colour, "center", role="taught"),
+                *_picture(pack, word, 12, 34, 72),
+                text(0, 134, ITEM_SIZE, 56, word, CHILD_SIZE + 4, INK, "center")]
         said, sound_id = f"{letter_name(letter)}، {word}", f"item{number:02d}"
     else:
         word, english = WORD_ITEMS[name]
         face = [rect(0, 0, ITEM_SIZE, ITEM_SIZE, "#FFF6DA", colour, 4, radius=24),
-                *_picture(pack, word, 45, 8, 80),
-                text(0, 88, ITEM_SIZE, 52, word, 40, colour, "center"),
-                text(0, 138, ITEM_SIZE, 26, english, 17, INK, "center")]
+                *_picture(pack, word, (ITEM_SIZE - 64) / 2, 6, 64),
+                text(0, 64, ITEM_SIZE, 96, word, TAUGHT_SIZE, colour, "center", role="taught"),
+                text(0, 160, ITEM_SIZE, 34, english, PARENT_SIZE, INK, "center")]
         said, sound_id = WORDS[word], f"itemWord{number:02d}"
     # The card glows while it speaks, and a little after.
     frames = max(60, round(FPS * (planned_seconds([said]) + 0.8)))
@@ -346,19 +375,24 @@ def _item_button(pack: Pack, name: str, face: list[dict]):
 
 def _play_reset_item(pack: Pack) -> str:
     """`Symbol3copy_703`: `a` runs frames 3..641 with a sound; `b` returns it to frame 1."""
+    # The song's name at the right, where Arabic starts; its two buttons, then its progress
+    # under all three.
+    width, button, bar_w = 320, MIN_TAP + 4, 300
     clip = pack.clip(PLAY_RESET_ITEM, 641)
-    clip.add_shape("art", rect(0, 0, 200, 126, WHITE, "#4D7CC4", 3, radius=16))
-    clip.add_shape("art", text(0, 4, 200, 30, "أغنية الحروف  Song", 18, INK), (1, 641))
-    clip.add_shape("art", rect(10, 40, 180, 8, "#DDE6F5", radius=4))
+    clip.add_shape("art", rect(0, 0, width, 130, WHITE, "#4D7CC4", 3, radius=16))
+    clip.add_shapes("art", bilingual(2 * button + 10, 10, width - 2 * button - 14, "أغنية", "Song", INK,
+                                     CHILD_SIZE, PARENT_SIZE, 0), (1, 641))
+    clip.add_shape("art", rect(10, 116, bar_w, 8, "#DDE6F5", radius=4))
     bar = pack.clip("PlayResetProgress")
-    bar.add_shape("art", rect(0, 0, 180, 8, "#4D7CC4", radius=4))
-    clip.place("art", bar, frames=(3, 641), x=10, y=40, scale_x=0.01, tween={"scaleX": (0.01, 1)})
-    play = label_button(pack, "PlayResetPlayButton", 88, 64, "شغّل", "Play", "#2A9D8F", ar_size=18, en_size=12)
-    reset = label_button(pack, "PlayResetResetButton", 88, 64, "من جديد", "Reset", "#C0392B", ar_size=18,
-                         en_size=12)
+    bar.add_shape("art", rect(0, 0, bar_w, 8, "#4D7CC4", radius=4))
+    clip.place("art", bar, frames=(3, 641), x=10, y=116, scale_x=0.01, tween={"scaleX": (0.01, 1)})
+    play = label_button(pack, "PlayResetPlayButton", button, button, "شغّل", "Play", "#2A9D8F",
+                        ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
+    reset = label_button(pack, "PlayResetResetButton", button, button, "جديد", "Reset", "#C0392B",
+                         ar_size=CHILD_SIZE, en_size=PARENT_SIZE)
     # Play first, at the right.
-    clip.place("buttons", play, name="a", x=104, y=54)
-    clip.place("buttons", reset, name="b", x=8, y=54)
+    clip.place("buttons", play, name="a", x=button + 8, y=6)
+    clip.place("buttons", reset, name="b", x=4, y=6)
     # The song is the alphabet said through, as much of it as the run holds.
     clip.sound(3, narrate(pack, "playResetSong", [letter_name(letter) for letter in ITEM_LETTERS[:28]],
                           (641 - 3) / FPS, 392))
@@ -372,12 +406,12 @@ def _replay_clip(pack: Pack) -> str:
     star.add_shape("art", polygon([(60, 0), (74, 42), (120, 42), (82, 68), (96, 112), (60, 84), (24, 112),
                                    (38, 68), (0, 42), (46, 42)], "#FFD166", "#E09F3E", 3))
     # The star grows to half its drawn size, so the tap target fits under it above the items.
-    clip.place("art", star, frames=(5, 80), x=80, y=0, scale_x=0.1, scale_y=0.1,
-               tween={"scaleX": (0.1, 0.5), "scaleY": (0.1, 0.5)})
+    clip.place("art", star, frames=(5, 80), x=0, y=0, scale_x=0.1, scale_y=0.1,
+               tween={"scaleX": (0.1, 0.9), "scaleY": (0.1, 0.9)})
     face = pack.clip("ReplayTouchTarget")
-    face.add_shape("art", rect(0, 0, 200, 64, "#E8F1F2", "#8FB8C9", 2, radius=14))
-    face.add_shape("art", text(0, 10, 200, 44, "أعد النجمة  Again", 20, INK))
-    clip.place("touch", face, name="tn", x=10, y=60)
+    face.add_shape("art", rect(0, 0, 190, 110, "#E8F1F2", "#8FB8C9", 2, radius=14))
+    face.add_shapes("art", bilingual(0, 12, 190, "أعد النجمة", "Again", INK, CHILD_SIZE, PARENT_SIZE, 0))
+    clip.place("touch", face, name="tn", x=118, y=0)
     return REPLAY_CLIP
 
 
@@ -385,11 +419,12 @@ def _tap_to_play_clip(pack: Pack) -> str:
     """`Symbol17copy5_530`: tapping `a` plays a short bounce with a chime."""
     clip = pack.clip(TAP_TO_PLAY_CLIP, 36)
     ball = pack.clip("TapToPlayBall")
-    ball.add_shape("art", circle(40, 40, 40, "#E76F51", "#9C3D27", 3))
-    ball.add_shape("art", text(0, 10, 80, 60, "ب", 44, WHITE))
-    clip.place("art", ball, name="a", frames=(1, 36), x=60, y=10)
-    clip.add_shape("art", text(0, 100, 200, 24, "اضغط الكرة  Tap the ball", 16, INK), (1, 36))
-    clip.add_shape("art", circle(100, 130, 6, "#E76F51"), (2, 36))
+    ball.add_shape("art", circle(55, 55, 55, "#E76F51", "#9C3D27", 3))
+    ball.add_shape("art", text(0, 10, 110, 90, "ب", TAUGHT_SIZE, WHITE, role="taught"))
+    clip.place("art", ball, name="a", frames=(1, 36), x=190, y=0)
+    clip.add_shapes("art", bilingual(0, 12, 186, "اضغط الكرة", "Tap the ball", INK, CHILD_SIZE, PARENT_SIZE, 0),
+                    (1, 36))
+    clip.add_shape("art", circle(170, 104, 6, "#E76F51"), (2, 36))
     clip.sound(2, say(pack, letter_name("ب"), 880, 0.5, sound_id="tapToPlayChime"))
     return TAP_TO_PLAY_CLIP
 

@@ -22,4 +22,6 @@ def build_document() -> tuple[dict, dict[str, bytes], dict]:
             area.verify(doc)
         if hasattr(area, "verify_files"):
             area.verify_files(doc, pack.files)
-    return doc, dict(pack.files), report(pack)
+    found = report(pack)
+    found["textRoles"] = pack.text_roles()
+    return doc, dict(pack.files), found

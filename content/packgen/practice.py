@@ -14,7 +14,7 @@ from .activity_art import answer_tones
 from .alphabet import LETTERS
 from .builder import Pack, bilingual, circle, polygon, rect, text
 from .instructions import instruction, speaker
-from .layout import BACKGROUND, CREAM, INK, SPEAKER_X, SPEAKER_Y, STAGE_HEIGHT, STAGE_WIDTH, title_bar
+from .layout import BACKGROUND, CHILD_SIZE, CREAM, INK, SPEAKER_X, SPEAKER_Y, STAGE_HEIGHT, STAGE_WIDTH, title_bar
 from .pictures import LARGE_SIZE, icon, image_shape, picture
 from .shell import HUB_EXTRA_TILES, MENU_SCENE, hub_slot, hub_tile
 from .verify import require
@@ -88,7 +88,7 @@ def _panel(pack: Pack, clip, frames, label: str) -> None:
 def _question_screen(pack: Pack, clip) -> None:
     on = (2, 2)
     _panel(pack, clip, on, QUESTION_INSTRUCTION)
-    prompt = pack.text_field("practicePrompt", 900, 110, "", 30, INK)
+    prompt = pack.text_field("practicePrompt", 900, 110, "", CHILD_SIZE, INK)
     clip.place("content", prompt, name="prompt", frames=on, x=190, y=128)
     progress = pack.text_field("practiceProgress", 140, 40, "", 26, INK)
     clip.place("content", progress, name="progress", frames=on, x=30, y=150)

@@ -22,7 +22,7 @@ from .builder import ClipSymbol, Pack, bilingual, circle, ellipse, polygon, rect
 from .tables import replay_clips
 from .verify import instances_on, require
 from .effects import pluck
-from .layout import CREAM, INK
+from .layout import CHILD_SIZE, PARENT_SIZE, CREAM, INK
 from .speech_text import spoken
 from .voices import say
 
@@ -265,7 +265,7 @@ def replay_clip(pack: Pack, index: int) -> ClipSymbol:
     for layer in ("card", "picture", "words", "touch"):
         clip.layer(layer)
     clip.add_shape("card", rect(0, 0, CARD_W, CARD_H, CREAM, colour, 4, radius=20))
-    clip.add_shapes("words", bilingual(8, 148, CARD_W - 16, arabic, english, INK, 28, 17))
+    clip.add_shapes("words", bilingual(4, 140, CARD_W - 8, arabic, english, INK, CHILD_SIZE, PARENT_SIZE, 0))
 
     picture = pack.clip(f"ReplayPicture_{english.replace(' ', '')}")
     picture.add_shapes("art", draw())
@@ -294,11 +294,13 @@ def replay_clip(pack: Pack, index: int) -> ClipSymbol:
 
 def drag_piece(pack: Pack) -> ClipSymbol:
     """`Symbol10copy59_2296`: an apple the child can drag about."""
+    # A fingertip and more on a phone: 1.4 times the apple's first drawing.
+    k = 1.4
     apple = pack.clip("DragApple")
-    apple.add_shape("art", circle(45, 50, 40, "#D62828", INK, 3))
-    apple.add_shape("art", ellipse(22, 28, 18, 26, "#F28482"))
-    apple.add_shape("art", rect(43, 2, 6, 18, "#8B5A2B"))
-    apple.add_shape("art", polygon([(49, 10), (74, 0), (66, 16)], "#43AA8B", INK, 2))
+    apple.add_shape("art", circle(45 * k, 50 * k, 40 * k, "#D62828", INK, 3))
+    apple.add_shape("art", ellipse(22 * k, 28 * k, 18 * k, 26 * k, "#F28482"))
+    apple.add_shape("art", rect(43 * k, 2 * k, 6 * k, 18 * k, "#8B5A2B"))
+    apple.add_shape("art", polygon([(49 * k, 10 * k), (74 * k, 0), (66 * k, 16 * k)], "#43AA8B", INK, 2))
     piece = pack.clip(DRAG_PIECE)
     piece.place("piece", apple, name="a")
     return piece

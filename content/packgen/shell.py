@@ -12,8 +12,9 @@ from .builder import (ClipSymbol, Pack, bilingual, circle, label_button, label_c
 from .pictures import LARGE_SIZE, icon, image_shape, picture
 from .voices import say
 from .verify import instances_on, require
-from .layout import (CONTENT_BOTTOM, CONTENT_TOP, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, SCREEN_COLOUR,
-                     STAGE_HEIGHT, STAGE_WIDTH, WHITE, title_bar)
+from .layout import (CHILD_SIZE, CONTENT_BOTTOM, CONTENT_TOP, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, MIN_TAP,
+                     PARENT_SIZE, SCREEN_COLOUR, STAGE_HEIGHT, STAGE_WIDTH, TAUGHT_SIZE, TITLE_HEIGHT, TITLE_SIDE,
+                     WHITE, title_bar)
 
 MENU_SCENE = "Scene 1"
 MENU_FRAME = 1
@@ -34,12 +35,13 @@ MENU_BUTTONS = (
 # lead to one screen.
 HIDDEN_MENU_BUTTONS = ("a000", "d001")
 
-# Five columns, each row read from the right; the rows end above the banner's strip.
+# Five columns in five rows, each row read from the right; the rows end above the banner's
+# strip. Every tile is a fingertip tall on a phone, with its label at the phone's sizes.
 MENU_COLUMNS = 5
-MENU_BUTTON_W, MENU_BUTTON_H, MENU_GAP_X, MENU_GAP_Y = 238, 92, 12, 8
+MENU_BUTTON_W, MENU_BUTTON_H, MENU_GAP_X, MENU_GAP_Y = 286, MIN_TAP + 2, 10, 6
 MENU_LEFT = (STAGE_WIDTH - MENU_COLUMNS * MENU_BUTTON_W - (MENU_COLUMNS - 1) * MENU_GAP_X) // 2
-MENU_TOP = 196
-MENU_AR_SIZE, MENU_EN_SIZE = 23, 15
+MENU_TOP = TITLE_HEIGHT + 14
+MENU_AR_SIZE, MENU_EN_SIZE = CHILD_SIZE, PARENT_SIZE
 
 # Each tile's icon and, where the screen's title is too long for a tile beside its icon, the
 # tile's own shorter label; by the frame of "Scene 1" the tile leads to.
@@ -48,13 +50,16 @@ MENU_ICONS = {INDEX_TARGET: "lessons", 2: "pictures", 3: "colouring", 4: "letter
               14: "writing", 15: "family", 16: "fruit", 17: "animals", 18: "body", 19: "classroom", 20: "food",
               21: "music", 22: "clock", 23: "drag"}
 MENU_LABELS = {13: ("أول حرف", "First letter"), 14: ("كلمات الحروف", "Letter words"),
-               15: ("الحركات والأسرة", "Vowels, family"), 4: ("الحروف وكلماتها", "Letters, words")}
+               15: ("الحركات", "Vowels & more"), 4: ("حروف وكلمات", "Letter words"), 2: ("صور وأصوات", "Pictures"),
+               10: ("الأرقام", "Digits"), 11: ("تمارين قصيرة", "Drills"), 12: ("تمارين الحروف", "Letter drills"),
+               8: ("لوحة الحروف", "Alphabet"), 19: ("في الصف", "Classroom"), 6: ("شجرة الحروف", "Letter tree"),
+               5: ("أسماء الحروف", "Letter names")}
 
 # The home button: the jump button to the menu, an icon in the top right corner of every
 # screen the menu leads to, where a reader of Arabic looks first.
 HOME_BUTTON = "Symbol17copy43_2484"
-HOME_SIZE = 100
-HOME_X, HOME_Y = STAGE_WIDTH - HOME_SIZE - 12, 10
+HOME_SIZE = MIN_TAP
+HOME_X, HOME_Y = STAGE_WIDTH - HOME_SIZE - 12, (TITLE_HEIGHT - MIN_TAP) // 2
 
 # RootFrameButton clips: symbol, the frame of "Scene 1" its click shows, and the sub-screen
 # where that ends (frames 27 and 28 forward to 25 and 26 at once).
@@ -64,7 +69,7 @@ ROOT_FRAME_BUTTONS = (("Symbol119_2087", 24, 24), ("Symbol120_2088", 7, 7),
 HUBS = {2: (("صور وأصوات", "Pictures and sounds"), ("Symbol119_2087", "Symbol121_2090")),
         23: (("ألعاب", "Games"), ("Symbol120_2088", "Symbol122_2092"))}
 HUB_ICONS = {24: "pictures", 7: "basket", 25: "tap", 26: "surprises"}
-HUB_TILE_W, HUB_TILE_H, HUB_GAP, HUB_TOP = 440, 400, 80, 250
+HUB_TILE_W, HUB_TILE_H, HUB_GAP, HUB_TOP = 460, 420, 90, 236
 # Tiles that other areas add to a hub after its own, by hub screen: how many.
 HUB_EXTRA_TILES: dict[int, int] = {}
 HUB_MARGIN = 40
@@ -114,9 +119,6 @@ def _menu(pack: Pack) -> None:
     menu = root.frame_of(MENU_SCENE, MENU_FRAME)
     on_menu = (menu, menu)
     title_bar(root, on_menu, "القائمة الرئيسية", "Main menu", MENU_COLOUR)
-    # The prompt sits between the title bar and the first row of buttons.
-    root.add_shapes("titles", bilingual(140, 124, 1000, "اختر ما تحب أن تتعلم", "Choose what you want to learn",
-                                        INK, 24, 16, 0), on_menu)
 
     shown = [(name, target) for name, target in MENU_BUTTONS if name not in HIDDEN_MENU_BUTTONS]
     for name, target in MENU_BUTTONS:
@@ -134,7 +136,7 @@ def _menu(pack: Pack) -> None:
                    x=MENU_LEFT + column * (MENU_BUTTON_W + MENU_GAP_X),
                    y=MENU_TOP + row * (MENU_BUTTON_H + MENU_GAP_Y))
 
-    root.place("overlay", _close_button(pack), name="button_x", frames=on_menu, x=1186, y=20)
+    root.place("overlay", _close_button(pack), name="button_x", frames=on_menu, x=HOME_X, y=HOME_Y)
     # On every frame from the first, so one panel lives for the whole run and fetches its
     # tiles once. Hidden from the start, so that it is not seen for a moment before its own
     # frame 2 hides it.
@@ -152,10 +154,12 @@ def _menu_label(pack: Pack, target) -> tuple[str, str]:
 def _close_button(pack: Pack):
     """`button_x`: a clip drawn as a round close button with an X."""
     clip = pack.clip("MenuCloseButton")
-    clip.add_shape("art", circle(37, 37, 35, "#C0392B", WHITE, 4))
+    half = MIN_TAP / 2 + 2
+    clip.add_shape("art", circle(half, half, half, "#C0392B", WHITE, 5))
     # The X: two bars from corner to corner.
-    clip.add_shape("art", polygon(_bar(20, 20, 54, 54, 5), WHITE))
-    clip.add_shape("art", polygon(_bar(20, 54, 54, 20, 5), WHITE))
+    near, far = MIN_TAP * 0.3, MIN_TAP * 0.7
+    clip.add_shape("art", polygon(_bar(near, near, far, far, 6), WHITE))
+    clip.add_shape("art", polygon(_bar(near, far, far, near, 6), WHITE))
     return clip
 
 
@@ -209,8 +213,8 @@ def _root_frame_buttons(pack: Pack) -> None:
                                            icon(pack, HUB_ICONS[lands_on], LARGE_SIZE)))
     for screen, (_, symbols) in HUBS.items():
         at = root.frame_of(MENU_SCENE, screen)
-        root.add_shapes("titles", bilingual(140, CONTENT_TOP + 4, STAGE_WIDTH - 280, "اختر ما تحب",
-                                            "Choose what you like", INK, 28, 18), (at, at))
+        root.add_shapes("titles", bilingual(TITLE_SIDE, TITLE_HEIGHT + 6, STAGE_WIDTH - 2 * TITLE_SIDE, "اختر ما تحب",
+                                            "Choose what you like", INK, CHILD_SIZE, PARENT_SIZE, 0), (at, at))
         for index, symbol in enumerate(symbols):
             target, face = faces[symbol]
             clip = pack.symbols.get(symbol) or pack.clip(symbol)
@@ -230,7 +234,7 @@ def hub_tile(pack: Pack, name: str, arabic: str, english: str, picture_id: str):
         return [rect(0, lift, HUB_TILE_W, HUB_TILE_H, colour, shade(fill, 0.6), 4, radius=30),
                 rect(40, 24 + lift, HUB_TILE_W - 80, side + 20, "#FFFDF6", radius=24),
                 image_shape(picture_id, (HUB_TILE_W - side) / 2, 34 + lift, side),
-                *bilingual(10, 290 + lift, HUB_TILE_W - 20, arabic, english, INK, 40, 24)]
+                *bilingual(10, 296 + lift, HUB_TILE_W - 20, arabic, english, INK, 44, 28)]
 
     fill = readable_fill(fill, INK)
     return pack.button(name, up=face(fill, 0), over=face(shade(fill, 1.1), 0), down=face(shade(fill, 1.2), 4),
@@ -242,30 +246,30 @@ def _alphabet_chart(pack: Pack) -> None:
     from the right, like the poster on a classroom wall."""
     root = pack.root
     at = root.frame_of(MENU_SCENE, ALPHABET_SCREEN)
-    columns, cell_w, cell_h, gap = 7, 168, 124, 8
+    columns, cell_w, cell_h, gap = 10, 140, 174, 6
     left = (STAGE_WIDTH - columns * cell_w - (columns - 1) * gap) / 2
     colours = ("#E76F51", "#2A9D8F", "#4D7CC4", "#9B5DE5")
     for index, (letter, _, _, word, _) in enumerate(LETTERS):
         column, row = columns - 1 - index % columns, index // columns
-        x, y = left + column * (cell_w + gap), CONTENT_TOP + row * (cell_h + gap)
+        x, y = left + column * (cell_w + gap), TITLE_HEIGHT + 16 + row * (cell_h + gap)
         colour = readable_fill(colours[index % 4], "#FFFDF6")
         shapes = [rect(x, y, cell_w, cell_h, "#FFFDF6", colour, 3, radius=16),
-                  text(x + cell_w - 78, y + 4, 72, 76, letter, 54, colour),
-                  text(x + 6, y + 84, cell_w - 12, 34, word, 22, INK)]
+                  text(x + 56, y + 4, cell_w - 60, 104, letter, TAUGHT_SIZE, colour, role="taught"),
+                  text(x + 2, y + 116, cell_w - 4, 52, word, CHILD_SIZE, INK)]
         image_id = picture(pack, word)
         if image_id:
-            shapes.append(image_shape(image_id, x + 10, y + 10, 70))
+            shapes.append(image_shape(image_id, x + 6, y + 28, 54))
         root.add_shapes("content", shapes, (at, at))
 
 
-REVEAL_W, REVEAL_H = 200, 88
+REVEAL_W, REVEAL_H = 260, 110
 
 
 def _reveal_clip(pack: Pack) -> None:
     """`Symbol118_49`: the colouring page's "I'm done" button (activity_screens.py places it);
     its click shows the clip's own frame 23, a star with "well done", said aloud."""
     face = label_button(pack, "RevealButtonFace", REVEAL_W, REVEAL_H, "انتهيت!", "I'm done", "#2A9D8F",
-                        ar_size=28, en_size=17, picture=icon(pack, "star"))
+                        ar_size=CHILD_SIZE, en_size=PARENT_SIZE, picture=icon(pack, "star"))
     clip = pack.clip("Symbol118_49", 23)
     for layer in ("button", "art", "sparks"):
         clip.layer(layer)
@@ -273,7 +277,8 @@ def _reveal_clip(pack: Pack) -> None:
     star = star_points(REVEAL_W - 44, REVEAL_H / 2, 40, 17)
     clip.add_shape("art", rect(0, 0, REVEAL_W, REVEAL_H, "#FFF1C1", "#E09F3E", 3, radius=18), (23, 23))
     clip.add_shape("art", polygon(star, "#FFD166", "#E09F3E", 3), (23, 23))
-    clip.add_shapes("art", bilingual(8, 8, REVEAL_W - 100, "أحسنت!", "Well done!", INK, 28, 17), (23, 23))
+    clip.add_shapes("art", bilingual(8, 10, REVEAL_W - 100, "أحسنت!", "Well done!", INK, CHILD_SIZE, PARENT_SIZE,
+                                     gap=2), (23, 23))
     clip.place("sparks", spark(pack), frames=(23, 23), x=REVEAL_W - 84, y=REVEAL_H / 2 - 40)
     clip.sound(23, say(pack, "أَحْسَنْتْ", 880, 0.6, sound_id="wellDone"))
 
@@ -292,7 +297,7 @@ def ad_break(pack: Pack) -> ClipSymbol:
     if isinstance(existing, ClipSymbol):
         return existing
     cover_end = AD_BREAK_WAIT_LABEL_FRAME - 1
-    box_x, box_y, box_w, box_h = 390, 250, 500, 260
+    box_x, box_y, box_w, box_h = (STAGE_WIDTH - 500) / 2, 250, 500, 260
     face = [rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#3B2A1A99"),
             rect(box_x, box_y, box_w, box_h, CREAM, "#E09F3E", 4, radius=28),
             *bilingual(box_x, box_y + 50, box_w, "انتظر قليلاً...", "Please wait...", INK, 44, 26)]
@@ -305,7 +310,7 @@ def ad_break(pack: Pack) -> ClipSymbol:
         lit = (first // 4) % 3
         for dot in range(3):
             fill = "#E07A5F" if dot == lit else "#F3D9C9"
-            clip.add_shape("dots", circle(600 + dot * 40, box_y + 200, 11, fill),
+            clip.add_shape("dots", circle(STAGE_WIDTH / 2 - 40 + dot * 40, box_y + 200, 11, fill),
                            (first, min(first + 3, cover_end)))
     clip.label("EXitPanelWait", AD_BREAK_WAIT_LABEL_FRAME)
     return clip
@@ -314,15 +319,15 @@ def ad_break(pack: Pack) -> ClipSymbol:
 # ---------------------------------------------------------------------------------------
 # Exit panel
 
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 170, 50, 940, 670
-PROMO_X, PROMO_Y, PROMO_W, PROMO_H = 230, 150, 820, 350
-TILE_LEFTS = (810, 530, 250)  # tile 1 first, at the right
-TILE_TOP, TILE_W, TILE_H = 208, 220, 150
-TILE_TEXT_TOP, TILE_TEXT_H = 362, 56
-RELOAD_TOP, RELOAD_SIZE = 424, 60
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 14, 1200, 706
+PROMO_X, PROMO_Y, PROMO_W, PROMO_H = 190, 112, 1120, 362
+TILE_LEFTS = (960, 590, 220)  # tile 1 first, at the right
+TILE_TOP, TILE_W, TILE_H = 156, 340, 130
+TILE_TEXT_TOP, TILE_TEXT_H = 290, 64
+RELOAD_TOP, RELOAD_SIZE = 360, MIN_TAP + 4
 # Two lines, so the longest message (a picture that could not be loaded) fits whole.
-INFO_X, INFO_Y, INFO_W, INFO_H = 240, 502, 800, 52
-CHOICE_TOP, CHOICE_W, CHOICE_H = 556, 220, 100
+INFO_X, INFO_Y, INFO_W, INFO_H = 190, 478, 1120, 90
+CHOICE_TOP, CHOICE_W, CHOICE_H = 600, 340, 110
 # What a tile shows and opens until its text arrives from the content server.
 TILE_ADDRESS = "https://example.org/apps/{}"
 
@@ -334,21 +339,23 @@ def _exit_panel(pack: Pack) -> None:
     # and not the menu under it.
     panel.add_shape("back", rect(0, 0, STAGE_WIDTH, STAGE_HEIGHT, "#3B2A1A99"), every)
     panel.add_shape("back", rect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, CREAM, "#E07A5F", 5, radius=28), every)
-    panel.add_shapes("back", bilingual(PANEL_X, PANEL_Y + 12, PANEL_W, "هل تريد الخروج؟", "Do you want to leave?",
-                                       INK, 34, 20), every)
+    panel.add_shapes("back", bilingual(PANEL_X, PANEL_Y + 8, PANEL_W, "هل تريد الخروج؟", "Do you want to leave?",
+                                       INK, 36, PARENT_SIZE, gap=0), every)
     # The tiles are promotions of the maker's other apps: framed and labelled as such, apart
     # from the lessons.
     panel.add_shape("back", rect(PROMO_X, PROMO_Y, PROMO_W, PROMO_H, "#FFFDF6", "#4D7CC4", 2, radius=16), every)
-    panel.add_shapes("back", bilingual(PROMO_X, PROMO_Y + 4, PROMO_W, "تطبيقاتنا الأخرى", "Our other apps",
-                                       readable_fill("#4D7CC4", "#FFFDF6"), 20, 13, gap=2), every)
+    panel.add_shape("back", text(PROMO_X, PROMO_Y + 2, PROMO_W, 40, "تطبيقاتنا الأخرى  ·  Our other apps",
+                                 PARENT_SIZE, readable_fill("#4D7CC4", "#FFFDF6"), role="parent"), every)
 
     placeholder = pack.clip("ExitTilePlaceholder")
     placeholder.add_shape("art", rect(0, 0, TILE_W, TILE_H, "#E8F1F2", "#8FB8C9", 3, radius=10))
-    placeholder.add_shape("art", circle(170, 42, 18, "#FFD166"))
-    placeholder.add_shape("art", polygon([(20, 130), (85, 60), (135, 110), (160, 88), (200, 130)], "#8FB8C9"))
+    placeholder.add_shape("art", circle(TILE_W - 50, 36, 18, "#FFD166"))
+    placeholder.add_shape("art", polygon([(20, 115), (85, 50), (150, 100), (200, 78), (TILE_W - 20, 115)], "#8FB8C9"))
 
+    arrow = [(x * RELOAD_SIZE / 60, y * RELOAD_SIZE / 60)
+             for x, y in ((24, 14), (36, 14), (36, 30), (44, 30), (30, 46), (16, 30), (24, 30))]
     reload_face = [circle(RELOAD_SIZE / 2, RELOAD_SIZE / 2, RELOAD_SIZE / 2 - 2, "#2A9D8F", WHITE, 3),
-                   polygon([(24, 14), (36, 14), (36, 30), (44, 30), (30, 46), (16, 30), (24, 30)], WHITE)]
+                   polygon(arrow, WHITE)]
     reload_button = pack.button(
         "ExitTileReloadButton", up=reload_face,
         down=[circle(RELOAD_SIZE / 2, RELOAD_SIZE / 2, RELOAD_SIZE / 2 - 2, shade("#2A9D8F", 0.75), WHITE, 3),
@@ -357,12 +364,13 @@ def _exit_panel(pack: Pack) -> None:
 
     for tile, left in enumerate(TILE_LEFTS, start=1):
         panel.place("tiles", placeholder, name=f"demo{tile}Ax", frames=every, x=left, y=TILE_TOP)
-        field = pack.text_field(f"ExitTileText{tile}", TILE_W, TILE_TEXT_H, TILE_ADDRESS.format(tile), 16, INK)
+        field = pack.text_field(f"ExitTileText{tile}", TILE_W, TILE_TEXT_H, TILE_ADDRESS.format(tile), PARENT_SIZE,
+                                INK)
         panel.place("tiles", field, name=f"textA{tile}", frames=every, x=left, y=TILE_TEXT_TOP)
         panel.place("tiles", reload_button, name=f"btnLoad{tile}Ax", frames=every,
                     x=left + (TILE_W - RELOAD_SIZE) / 2, y=RELOAD_TOP)
 
-    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", 16, INK)
+    info = pack.text_field("ExitInfoBox", INFO_W, INFO_H, "", PARENT_SIZE, INK)
     panel.place("tiles", info, name="infoBox", frames=every, x=INFO_X, y=INFO_Y)
 
     choices = (("button_No", "ExitNoButton", "لا، أبقى هنا", "No, stay", "#2A9D8F"),
@@ -370,7 +378,8 @@ def _exit_panel(pack: Pack) -> None:
                ("ourApps1m1", "ExitOurAppsButton", "تطبيقاتنا", "Our apps", "#4D7CC4"))
     for left, (name, symbol, arabic, english, colour) in zip(TILE_LEFTS, choices):
         clip = pack.clip(symbol)
-        clip.add_shapes("art", label_card(CHOICE_W, CHOICE_H, arabic, english, colour, ar_size=30, en_size=19))
+        clip.add_shapes("art", label_card(CHOICE_W, CHOICE_H, arabic, english, colour, ar_size=CHILD_SIZE,
+                                          en_size=PARENT_SIZE))
         panel.place("choices", clip, name=name, frames=every, x=left, y=CHOICE_TOP)
 
     assert CHOICE_TOP + CHOICE_H <= PANEL_Y + PANEL_H <= CONTENT_BOTTOM + 30

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "activities/board_catalogue.h"
@@ -93,13 +95,15 @@ TEST(DrillsAndBoardsInDefaultPack, EveryButtonStandsWhereItIsBound) {
     const Symbol* yesNo = pack->symbol(YesNoBoard::kSymbol);
     ASSERT_NE(yesNo, nullptr);
     EXPECT_EQ(yesNo->frames, YesNoBoard::kStopFrame);
-    std::vector<std::string> names = {"buu"};
-    for (int k = 1; k <= YesNoBoard::kEntries; ++k) {
-        names.push_back("no" + std::to_string(k));
-        names.push_back("yes" + std::to_string(k));
-    }
-    for (const std::string& name : names)
-        for (int frame : {1, YesNoBoard::kBoardFrame}) EXPECT_TRUE(placedOn(*yesNo, name, frame)) << name;
+    // The board skips the entries the content does not place: those it shows come first, each
+    // with both its answers.
+    for (int frame : {1, YesNoBoard::kBoardFrame}) EXPECT_TRUE(placedOn(*yesNo, "buu", frame));
+    int shown = 0;
+    while (shown < YesNoBoard::kEntries && placedOn(*yesNo, "no" + std::to_string(shown + 1), 1)) ++shown;
+    EXPECT_GT(shown, 0);
+    for (int k = 1; k <= YesNoBoard::kEntries; ++k)
+        for (const std::string& name : {"no" + std::to_string(k), "yes" + std::to_string(k)})
+            for (int frame : {1, YesNoBoard::kBoardFrame}) EXPECT_EQ(placedOn(*yesNo, name, frame), k <= shown) << name;
 
     for (const BoardRow& row : boardCatalogue()) {
         const Symbol* board = pack->symbol(std::string(row.symbol));
@@ -173,6 +177,17 @@ TEST(ActivitiesInDefaultPack, EveryTapTargetStandsOnEveryFrameAsTheKindItIs) {
 }
 
 // Taps at stage points, on the drawings a learner sees, reach the clips' targets.
+// The colouring picture's points below are given as it stood unscaled with its top left at
+// (36, 186); the page now shows it smaller, from (36, 146).
+constexpr double kPictureScale = 0.84;
+std::pair<double, double> pictureToStage(double x, double y) {
+    return {36 + (x - 36) * kPictureScale, 146 + (y - 186) * kPictureScale};
+}
+std::string onPicture(double x, double y) {
+    const auto [sx, sy] = pictureToStage(x, y);
+    return std::to_string(sx) + " " + std::to_string(sy);
+}
+
 TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
     ScriptSession s(defaultPack(), appRegistry());
     s.toMenu();
@@ -201,19 +216,19 @@ TEST(ActivitiesInDefaultPack, TapsOnTheDrawingsReachTheActivities) {
     // A letter's clip on the letter names board, tapped anywhere on its card, replays from 20.
     s.run("click b003\nclick @menue20_103/aa03\ntick 80");
     const auto board = s.get("@menue20_103");
-    const double x = board["x"].get<double>() + 830 + 60, y = board["y"].get<double>() + 20 + 100;
+    const double x = board["x"].get<double>() + 960 + 60, y = board["y"].get<double>() + 40 + 100;
     s.run("clickat " + std::to_string(x) + " " + std::to_string(y));
     EXPECT_EQ(s.get("@menue20_103/@ت_194")["frame"], LetterClip::kReplayFrame);
     s.run("key back");
 
     // The door of the house on the colouring page, painted red.
-    s.run("click b001\ntick 30\nclick colouringPage/pallet_mc/red_btn\nclickat 440 560");
+    s.run("click b001\ntick 30\nclick colouringPage/pallet_mc/red_btn\nclickat " + onPicture(440, 560));
     EXPECT_EQ(s.get("colouringPage/color_mc/house/door/paint")["color"], nlohmann::json::parse("[0,0,0,1,255,0,0,0]"));
     s.run("key back");
 
     // An apple pressed, moved into the basket and released there stays in it.
-    s.run("click a002\nclick frameButton7/a\ndown 1115 470\nmove 280 560\nup 280 560\nmove 900 100");
-    EXPECT_EQ(s.get("apple1/a")["x"], -835);
+    s.run("click a002\nclick frameButton7/a\ndown 1283 470\nmove 300 560\nup 300 560\nmove 900 100");
+    EXPECT_EQ(s.get("apple1/a")["x"], -983);
     EXPECT_EQ(s.get("apple1/a")["y"], 90);
 }
 
@@ -223,9 +238,9 @@ TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
     ScriptSession s(defaultPack(), appRegistry());
     s.toMenu();
     s.run("click b001\ntick 2");
-    for (const char* step : {"red_btn\nclickat 430 540", "green_btn\nclickat 730 391", "blue_btn\nclickat 370 500",
-                             "yellow_btn\nclickat 110 262"})
-        s.run(std::string("click colouringPage/pallet_mc/") + step);
+    for (const auto& [swatch, x, y] : {std::tuple{"red_btn", 430, 540}, std::tuple{"green_btn", 730, 391},
+                                      std::tuple{"blue_btn", 370, 500}, std::tuple{"yellow_btn", 110, 262}})
+        s.run(std::string("click colouringPage/pallet_mc/") + swatch + "\nclickat " + onPicture(x, y));
     const DrawnStage drawn(s.root(), s.runtime().pack());
     const std::array<int, 3> red{255, 0, 0}, green{0, 153, 0}, blue{0, 0, 255}, yellow{255, 255, 0},
         white{255, 255, 255}, ink{0x3B, 0x2A, 0x1A};
@@ -238,7 +253,10 @@ TEST(ActivitiesInDefaultPack, PaintingAPartKeepsItsOutlineAndDetailsAsDrawn) {
         {"the crown", 730, 391, green},     {"an apple", 650, 360, white},        {"a window pane", 370, 500, blue},
         {"a window bar", 384, 500, ink},    {"the sun's face", 110, 262, yellow}, {"the sun's eye", 124, 270, ink},
     };
-    for (const auto& point : points) EXPECT_EQ(drawn.at(point.x, point.y), point.colour) << point.what;
+    for (const auto& point : points) {
+        const auto [x, y] = pictureToStage(point.x, point.y);
+        EXPECT_EQ(drawn.at(int(std::lround(x)), int(std::lround(y))), point.colour) << point.what;
+    }
 }
 
 // The voices among the driver's lines: `sound start` of anything but a sound effect.

@@ -2,12 +2,16 @@
 // breadth first, presses every visible button and clickable clip of each screen it reaches
 // (the back key too), recording which behaviour classes were instantiated on the way. A
 // registered class that no learner can reach is a class the default content forgot. On the
-// way it measures every tap target on stage: one under 64 x 64 pixels is too small for a
-// child's finger. It also reads every row of tap targets as Arabic is read: the first target
-// of a row (in the order the content places them) must stand right of the second. And it
-// listens: no step starts more than one voice (sound effects, named "fx_...", aside), and
-// every screen but a lesson page, which narrates, starts a voice as it opens and holds a
-// button that says it again, for a child who cannot read the screen yet.
+// way it measures every tap target and every text on stage as a landscape phone of 844 x 390
+// CSS pixels shows them, the stage letterboxed into it: a target under 48 x 48 CSS pixels is
+// too small for a child's finger, and a text under its role's size too small to read (the
+// roles are the pack generator's, in its report: the letter, syllable or word being taught,
+// other Arabic a child reads, the English line for the parent). It also reads every row of
+// tap targets as Arabic is read: the first target of a row (in the order the content places
+// them) must stand right of the second. And it listens: no step starts more than one voice
+// (sound effects, named "fx_...", aside), and every screen but a lesson page, which narrates,
+// starts a voice as it opens and holds a button that says it again, for a child who cannot
+// read the screen yet.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/headless/headless_session.h"
 #include "platform/runtime/bounds.h"
@@ -53,18 +59,52 @@ constexpr int kSettleFrames = 4;
 // A screen is expanded only this many steps from the menu: deeper steps walk through a
 // drill's questions or a board's entries, which place no classes of their own.
 constexpr std::size_t kMaxDepth = 5;
+// The phone the sizes are measured on: landscape, in CSS pixels.
+constexpr double kPhoneWidth = 844, kPhoneHeight = 390;
+// The smallest box, in CSS pixels, that a child's finger hits reliably.
+constexpr double kMinTarget = 48;
+
+// The smallest font size, in CSS pixels, of each role of text that the pack generator marks.
+const std::map<std::string, double> kMinTextSize = {{"taught", 32}, {"child", 16}, {"parent", 11}};
+
+// CSS pixels per stage pixel on the phone: the stage letterboxed into its screen.
+double phoneScale(const StageConfig& stage) {
+    return std::min(kPhoneWidth / stage.width, kPhoneHeight / stage.height);
+}
+
+// Symbol -> text -> role, from the pack generator's report.
+using TextRoles = std::map<std::string, std::map<std::string, std::string>>;
+
+TextRoles textRoles() {
+    std::ifstream in(HURUF_PACK_REPORT);
+    if (!in) {
+        ADD_FAILURE() << "cannot read the pack's report " << HURUF_PACK_REPORT;
+        return {};
+    }
+    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_discarded() || !report.contains("textRoles")) {
+        ADD_FAILURE() << HURUF_PACK_REPORT << " has no table of text roles";
+        return {};
+    }
+    return report["textRoles"].get<TextRoles>();
+}
+
+// The smallest text of one role seen on the crawl.
+struct Smallest {
+    double size = 0;
+    std::string what;
+};
 // How long a screen may take to say its first word, in frames: a second.
 constexpr int kListenFrames = 24;
 // The root's scenes from this one on are the lesson pages.
 constexpr int kFirstLessonScene = 3;
-// The smallest box, in stage pixels, that a child's finger hits reliably.
-constexpr double kMinTarget = 64;
 // The class of the speaker button that says a screen's instruction again.
 const std::string kSayAgain = "SayAgainButton";
 
 class Crawler {
 public:
-    Crawler(const ContentPack& pack, const BehaviourRegistry& registry) : m_pack(pack) {
+    Crawler(const ContentPack& pack, const BehaviourRegistry& registry)
+        : m_pack(pack), m_scale(phoneScale(pack.stage)), m_roles(textRoles()) {
         // The crawl's registry makes the same behaviours and notes each class's first use.
         for (const std::string& symbol : registry.symbols()) {
             m_registered.push_back(symbol);
@@ -82,7 +122,7 @@ public:
             auto session = replay({});
             m_seen.insert(signature(*session));
             m_screens.emplace_back();
-            measureTargets(session->runtime().root(), 1, 1, "menu");
+            measureScreen(session->runtime().root(), "menu");
             readRows(session->runtime().root(), "menu");
             listenOnEntry(*session, "menu");
         }
@@ -104,7 +144,7 @@ public:
                 const std::string seen = signature(*session);
                 if (!m_seen.insert(seen).second) continue;
                 if (!session->quit()) {
-                    measureTargets(session->runtime().root(), 1, 1, m_where);
+                    measureScreen(session->runtime().root(), m_where);
                     readRows(session->runtime().root(), m_where);
                 }
                 if (seen != "quit") {
@@ -118,8 +158,18 @@ public:
 
     const std::vector<std::string>& registered() const { return m_registered; }
     const std::map<std::string, std::string>& reached() const { return m_reached; }
-    // Tap targets smaller than a child's fingertip, by symbol: their size and first screen.
+    // Tap targets smaller than a child's fingertip on the phone, by symbol: their size in CSS
+    // pixels and first screen.
     const std::map<std::string, std::string>& smallTargets() const { return m_small; }
+    // Texts under their role's size on the phone, by symbol and text: role, size, screen.
+    const std::map<std::string, std::string>& smallTexts() const { return m_smallTexts; }
+    // The smallest text of each role, in CSS pixels on the phone.
+    const std::map<std::string, Smallest>& smallestTexts() const { return m_smallest; }
+    // Tap targets measured on every screen, those under the phone's size, and the screens they stand on.
+    std::size_t targetsMeasured() const { return m_targetsMeasured; }
+    std::size_t targetsTooSmall() const { return m_targetsTooSmall; }
+    std::size_t screensWithSmallTargets() const { return m_screensWithSmall.size(); }
+    double scale() const { return m_scale; }
     // Steps that started more than one voice at once, with the voices.
     const std::map<std::string, std::string>& crowdedSteps() const { return m_crowded; }
     // Rows whose first tap target stands left of the second: the two symbols and the screen.
@@ -218,7 +268,12 @@ private:
         return Box{left, top, right - left, bottom - top};
     }
 
-    // Every visible object that answers a tap, measured on the stage.
+    void measureScreen(const Clip& root, const std::string& where) {
+        measureTexts(root, m_scale, where);
+        measureTargets(root, m_scale, m_scale, where);
+    }
+
+    // Every visible object that answers a tap, measured in the phone's CSS pixels.
     void measureTargets(const Clip& clip, double scaleX, double scaleY, const std::string& where) {
         for (const Clip::Child& child : clip.children()) {
             const DisplayObject& object = *child.object;
@@ -226,15 +281,75 @@ private:
             const bool target = object.bindingCount(EventType::Click) > 0 || object.bindingCount(EventType::Press) > 0 ||
                                 object.kind() == ObjectKind::Button;
             if (target && object.symbol()) {
+                // A button's hit drawing is in its own pixels; anything else's box is in its parent's.
+                const bool own = object.kind() == ObjectKind::Button;
                 const std::optional<Box> box = touchBox(object);
-                const double width = box ? box->width * std::abs(scaleX) : 0;
-                const double height = box ? box->height * std::abs(scaleY) : 0;
-                if ((width < kMinTarget || height < kMinTarget) && !m_small.count(object.symbol()->name))
-                    m_small.emplace(object.symbol()->name, std::to_string(int(width)) + " x " +
-                                                               std::to_string(int(height)) + " on " + where);
+                const double width = box ? box->width * std::abs(scaleX * (own ? object.scaleX() : 1)) : 0;
+                const double height = box ? box->height * std::abs(scaleY * (own ? object.scaleY() : 1)) : 0;
+                ++m_targetsMeasured;
+                if (width < kMinTarget || height < kMinTarget) {
+                    ++m_targetsTooSmall;
+                    m_screensWithSmall.insert(where);
+                    if (!m_small.count(object.symbol()->name))
+                        m_small.emplace(object.symbol()->name, std::to_string(int(width)) + " x " +
+                                                                   std::to_string(int(height)) + " CSS px on " + where);
+                }
             }
             if (const Clip* inner = object.asClip())
                 measureTargets(*inner, scaleX * object.scaleX(), scaleY * object.scaleY(), where);
+        }
+    }
+
+    // Every text standing on the screen, at its font size in the phone's CSS pixels: a
+    // clip's shapes on its current frame, a button's drawing at rest, a text field's size.
+    void measureTexts(const DisplayObject& object, double scale, const std::string& where) {
+        const Symbol* symbol = object.symbol();
+        if (!symbol) return;
+        switch (object.kind()) {
+            case ObjectKind::Text: checkText(*symbol, symbol->text, symbol->size * scale, where); break;
+            case ObjectKind::Button:
+                for (const Shape& shape : symbol->up)
+                    if (shape.kind == ShapeKind::Text) checkText(*symbol, shape.text, shape.size * scale, where);
+                break;
+            case ObjectKind::Clip: {
+                const Clip& clip = *object.asClip();
+                for (const Item& item : symbol->items)
+                    if (const Shape* shape = item.shape();
+                        shape && shape->kind == ShapeKind::Text && shape->frames.covers(clip.currentFrame()))
+                        checkText(*symbol, shape->text, shape->size * scale, where);
+                for (const Clip::Child& child : clip.children())
+                    if (child.object->visibleOnStage())
+                        measureTexts(*child.object, scale * std::min(std::abs(child.object->scaleX()),
+                                                                     std::abs(child.object->scaleY())),
+                                     where);
+                break;
+            }
+            case ObjectKind::Bitmap: break;
+        }
+    }
+
+    void checkText(const Symbol& symbol, const std::string& text, double size, const std::string& where) {
+        if (text.empty()) return;
+        const std::string what = symbol.name + " \"" + text + "\"";
+        const auto roles = m_roles.find(symbol.name);
+        const auto role = roles == m_roles.end() ? std::map<std::string, std::string>::const_iterator{}
+                                                 : roles->second.find(text);
+        if (roles == m_roles.end() || role == roles->second.end()) {
+            m_smallTexts.emplace(what, "without a role in the pack's report, on " + where);
+            return;
+        }
+        const auto minimum = kMinTextSize.find(role->second);
+        if (minimum == kMinTextSize.end()) {
+            m_smallTexts.emplace(what, "of the unknown role \"" + role->second + "\", on " + where);
+            return;
+        }
+        Smallest& smallest = m_smallest[role->second];
+        if (smallest.what.empty() || size < smallest.size) smallest = {size, what + " on " + where};
+        if (size < minimum->second) {
+            std::ostringstream out;
+            out << role->second << " text at " << std::fixed << std::setprecision(1) << size << " CSS px, under "
+                << minimum->second << ", on " << where;
+            m_smallTexts.emplace(what, out.str());
         }
     }
 
@@ -347,6 +462,8 @@ private:
     }
 
     const ContentPack& m_pack;
+    const double m_scale;  // CSS pixels per stage pixel on the phone
+    const TextRoles m_roles;
     BehaviourRegistry m_recording;
     std::vector<std::string> m_registered;
     std::map<std::string, std::string> m_reached;  // class -> first steps that made it
@@ -354,6 +471,10 @@ private:
     std::set<std::string> m_seen;
     std::vector<std::vector<std::string>> m_screens;
     std::map<std::string, std::string> m_small;
+    std::map<std::string, std::string> m_smallTexts;
+    std::map<std::string, Smallest> m_smallest;
+    std::size_t m_targetsMeasured = 0, m_targetsTooSmall = 0;
+    std::set<std::string> m_screensWithSmall;
     std::map<std::string, std::string> m_leftToRight;
     std::map<std::string, std::string> m_crowded;
     std::map<std::string, std::string> m_silent;
@@ -392,6 +513,13 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     writeScreens(crawler);
 
     std::cout << "crawler: " << crawler.screens() << " screens, " << crawler.stepsTaken() << " steps\n";
+    std::cout << "on a " << kPhoneWidth << " x " << kPhoneHeight << " phone (" << crawler.scale()
+              << " CSS px per stage px): " << crawler.targetsTooSmall() << " of " << crawler.targetsMeasured()
+              << " tap targets under " << kMinTarget << " CSS px, on " << crawler.screensWithSmallTargets()
+              << " screens\n";
+    for (const auto& [role, smallest] : crawler.smallestTexts())
+        std::cout << "smallest " << role << " text: " << std::fixed << std::setprecision(1) << smallest.size
+                  << " CSS px, " << smallest.what << '\n';
     std::cout << std::left << std::setw(26) << "class" << "first reached by\n";
     for (const std::string& symbol : crawler.registered()) {
         auto it = crawler.reached().find(symbol);
@@ -411,6 +539,7 @@ TEST(Crawler, EveryRegisteredClassIsReachedFromTheMenu) {
     }
     for (const auto& [symbol, where] : crawler.smallTargets())
         ADD_FAILURE() << "tap target " << symbol << " is " << where << ", under " << kMinTarget << " x " << kMinTarget;
+    for (const auto& [what, problem] : crawler.smallTexts()) ADD_FAILURE() << "text " << what << " is " << problem;
     for (const auto& [where, voices] : crawler.crowdedSteps())
         ADD_FAILURE() << where << " starts more than one voice:" << voices;
     for (const auto& [pair, where] : crawler.leftToRightRows())

@@ -88,8 +88,8 @@ TEST_F(ExitPanelServer, AllSixFetchesFillTheTilesAndHideTheInfoBox) {
     std::vector<double> xs;
     for (const auto& b : bitmaps) {
         xs.push_back(b["x"]);
-        EXPECT_EQ(b["width"], 220);
-        EXPECT_EQ(b["height"], 150);
+        EXPECT_EQ(b["width"], 340);
+        EXPECT_EQ(b["height"], 130);
     }
     std::vector<double> placeholderXs;
     for (int n = 1; n <= 3; ++n) {

@@ -148,7 +148,8 @@ TEST(PracticeRound, TheQuestionScreenAsAChildMeetsIt) {
          }},
         {"the home button's place leads to the menu, and only it",
          [](ScriptSession& app) {
-             app.run("clickat 1218 60\ntick 4\n");
+             // The title bar's right end, where every screen has it.
+             app.run("clickat " + std::to_string(defaultPack()->stage.width - 62) + " 60\ntick 4\n");
              EXPECT_EQ(app.state()["frame"], 1);  // the menu
          }},
         {"the speaker in the title bar says the round's instruction",
@@ -172,7 +173,7 @@ TEST(PracticeRound, TheQuestionScreenAsAChildMeetsIt) {
                      ++shown;
                  }
                  if (shown == 3) ++three;
-                 EXPECT_NEAR(sum / shown, 640, 1) << shown << " cards";
+                 EXPECT_NEAR(sum / shown, defaultPack()->stage.width / 2.0, 1) << shown << " cards";
                  ASSERT_TRUE(tap(app, true));
              }
              EXPECT_GT(three, 0);
