@@ -8,26 +8,10 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, openApp, ROOT, SITE, startApp, startServer } from './browser.js';
+import { check, expect, finish, launchBrowser, openApp, ROOT, SITE, sleep, startApp, startServer } from './browser.js';
 
 const [huruf] = process.argv.slice(2);
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const results = [];
 
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`ok ${name}`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAILED ${name}: ${error.message}`);
-  }
-}
-
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
 
 // A real mouse click in the middle of the object at `path`.
 async function clickOn(page, path) {
@@ -272,6 +256,4 @@ try {
   tileServer?.stop();
   rmSync(tiles, { recursive: true, force: true });
 }
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

@@ -100,3 +100,30 @@ export async function differingShare(page, pngA, pngB, threshold) {
     return differing / (x.width * x.height);
   }, pngA.toString('base64'), pngB.toString('base64'), threshold);
 }
+
+// A browser test's cases: `check` runs one and prints `ok NAME` or `FAILED NAME: WHY`,
+// `expect` fails the case with WHY, and `finish` prints the count and exits 1 on a failure.
+const results = [];
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function check(name, body) {
+  try {
+    await body();
+    results.push(true);
+    console.log(`ok ${name}`);
+  } catch (error) {
+    results.push(false);
+    console.log(`FAILED ${name}: ${error.message}`);
+  }
+}
+
+export function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+export function finish(figures = '') {
+  const failed = results.filter((r) => !r).length;
+  console.log(`${results.length - failed} passed, ${failed} failed${figures ? '; ' + figures : ''}`);
+  process.exit(failed ? 1 : 0);
+}

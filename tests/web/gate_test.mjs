@@ -9,26 +9,10 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, ROOT, SITE, startServer } from './browser.js';
+import { check, expect, finish, launchBrowser, ROOT, SITE, sleep, startServer } from './browser.js';
 
 const [huruf] = process.argv.slice(2);
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const results = [];
 
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`ok ${name}`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAILED ${name}: ${error.message}`);
-  }
-}
-
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
 
 const driverState = execFileSync(huruf, ['--headless'], { input: 'tick 63\nstate\nwait 3\nstate\n' }).toString();
 const menuFrame = JSON.parse(driverState.split('\n').filter((l) => l.startsWith('state '))[1].slice(6)).global;
@@ -157,6 +141,4 @@ try {
   tileServer.stop();
   rmSync(tiles, { recursive: true, force: true });
 }
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

@@ -14,27 +14,11 @@ import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
-import { launchBrowser, ROOT, SITE } from './browser.js';
+import { check, expect, finish, launchBrowser, ROOT, SITE, sleep } from './browser.js';
 
 const [cmake = 'cmake'] = process.argv.slice(2);
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
-const results = [];
 
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`ok ${name}`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAILED ${name}: ${error.message}`);
-  }
-}
-
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
 
 const MIXED = "The app's files on this device are of two versions: go online and open the page again";
 
@@ -199,6 +183,4 @@ try {
   server.close();
   rmSync(work, { recursive: true, force: true });
 }
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

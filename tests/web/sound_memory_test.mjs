@@ -7,25 +7,10 @@
 //     node sound_memory_test.mjs
 
 import { readdirSync, readFileSync } from 'node:fs';
-import { launchBrowser, openApp, SITE, startServer } from './browser.js';
+import { check, expect, finish, launchBrowser, openApp, SITE, startServer } from './browser.js';
 
 const MiB = 1 << 20;
-const results = [];
 
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`ok ${name}`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAILED ${name}: ${error.message}`);
-  }
-}
-
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
 
 // The resident memory of the browser's largest renderer (the app's page), from /proc; null
 // where it cannot be read.
@@ -148,6 +133,4 @@ try {
   await browser.close();
   site.stop();
 }
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed; ${figures.join(', ')}`);
-process.exit(failed ? 1 : 0);
+finish(figures.join(', '));

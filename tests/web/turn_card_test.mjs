@@ -7,26 +7,10 @@
 //     node turn_card_test.mjs [SCREENSHOT.png]   (the upright card, to look at)
 
 import { writeFileSync } from 'node:fs';
-import { launchBrowser, SITE, startServer } from './browser.js';
+import { check, expect, finish, launchBrowser, SITE, sleep, startServer } from './browser.js';
 
 const [screenshot] = process.argv.slice(2);
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const results = [];
 
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`ok ${name}`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAILED ${name}: ${error.message}`);
-  }
-}
-
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
 
 const lying = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 const upright = { ...lying, width: 390, height: 844 };
@@ -118,6 +102,4 @@ try {
   await browser.close();
   site.stop();
 }
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();
