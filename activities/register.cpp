@@ -5,6 +5,7 @@
 
 #include "activities/apple_basket.h"
 #include "activities/board_catalogue.h"
+#include "activities/board_pages.h"
 #include "activities/choice_board.h"
 #include "activities/colouring_page.h"
 #include "activities/drag_piece.h"
@@ -17,6 +18,7 @@ namespace huruf {
 
 void registerActivitiesBehaviours(BehaviourRegistry& registry) {
     registry.addFamily<ChoiceBoard>(boardCatalogue());
+    registry.addFamily<BoardPages>(pagesRows());
     registry.add(std::string(ColouringPage::kSymbol), [] { return std::make_unique<ColouringPage>(); });
     registry.addFamily<LetterClip>(letterRows());
     registry.addFamily<ReplayClip>(replayRows());

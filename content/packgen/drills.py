@@ -22,7 +22,7 @@ from .layout import CHILD_SIZE, CREAM, INK, MIN_TAP, PARENT_SIZE, STAGE_WIDTH, T
 from .pictures import image_shape, picture
 from .shell import MENU_SCENE, ad_break
 from .speech_text import letter_name, spoken as spoken_word
-from . import instructions
+from . import board_pages, instructions
 
 # A drill fits under the back button of the sub-menus that host most of them. From the top:
 # which question of how many, the question, the three answers, the verdict on the answer,
@@ -349,11 +349,14 @@ def _decor(pack: Pack, clip: ClipSymbol, member: Member) -> None:
 
 YES_NO = "menue10_912"
 YES_NO_FRAMES, BOARD_FRAME, LAST_ENTRY_FRAME, YES_NO_CLOSING = 237, 11, 67, 133
-# Fourteen entries, four a row: each its card (the letter and the word's picture), then its
-# yes and no, a fingertip each; the verdict and the finish button share the short last row.
-# On a phone the board holds no more at that size, so entries 15 to 28 are not placed (the
-# board skips the buttons it does not find).
-YES_NO_SHOWN = 14
+# Fourteen entries a page, four a row: each its card (the letter and the word's picture),
+# then its yes and no, a fingertip each; the verdict and the finish button share the short
+# last row. On a phone the board holds no more at that size, so entries 15 to 28 stand on a
+# second page, in the places of entries 1 to 14; the pages' arrows stand above the board, in
+# the top bar of the sub-menu that hosts it, right of its back button.
+YES_NO_ENTRIES, YES_NO_PER_PAGE = 28, 14
+YES_NO_PAGES = "YesNoPages"
+PAGES_X, PAGES_Y = 240, -MIN_TAP
 YES_NO_COLUMNS = 4
 CARD_W, ANSWER_W, ENTRY_H, PART_GAP = 120, MIN_TAP + 4, MIN_TAP + 4, 6
 CELL_W = CARD_W + 2 * ANSWER_W + 2 * PART_GAP
@@ -394,19 +397,24 @@ def yes_no_board(pack: Pack) -> ClipSymbol:
     instructions.speaker(pack, clip, "response", (BOARD_FRAME, BOARD_FRAME), asked, VERDICT_X + VERDICT_W - ENTRY_H,
                          LAST_ROW_Y, ENTRY_H)
 
-    for k, (letter_index, matches) in enumerate(yes_no_entries()[:YES_NO_SHOWN], start=1):
+    pages = board_pages.pages_clip(pack, YES_NO_PAGES, -(-YES_NO_ENTRIES // YES_NO_PER_PAGE), "#2A9D8F")
+    clip.place("finish", pages, name="pages", frames=entries_span, x=PAGES_X, y=PAGES_Y)
+    for k, (letter_index, matches) in enumerate(yes_no_entries(), start=1):
         letter = LETTERS[letter_index][0]
         word, word_en = LETTERS[letter_index if matches else (letter_index + 9) % 28][3:5]
-        column, row = YES_NO_COLUMNS - 1 - (k - 1) % YES_NO_COLUMNS, (k - 1) // YES_NO_COLUMNS
+        slot = (k - 1) % YES_NO_PER_PAGE
+        shown = k <= YES_NO_PER_PAGE
+        column, row = YES_NO_COLUMNS - 1 - slot % YES_NO_COLUMNS, slot // YES_NO_COLUMNS
         x, y = CELL_LEFT + column * (CELL_W + CELL_X_GAP), CELL_TOP + row * (ENTRY_H + CELL_Y_GAP)
         # The word's picture and the letter on the card; the verdict says the word.
         card = _yes_no_card(pack, f"YesNoCard{k:02d}", letter, picture(pack, word))
         # From the right: the card, yes, no.
-        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 2 * (ANSWER_W + PART_GAP), y=y)
+        clip.place("cells", card, name=f"aa{k:02d}", frames=entries_span, x=x + 2 * (ANSWER_W + PART_GAP), y=y,
+                   visible=shown)
         no = word_button(pack, "YesNoNoFace", ANSWER_W, ENTRY_H, "لا", "", "#E76F51", ar_size=CHILD_SIZE)
         yes = word_button(pack, "YesNoYesFace", ANSWER_W, ENTRY_H, "نعم", "", "#2A9D8F", ar_size=CHILD_SIZE)
-        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + ANSWER_W + PART_GAP, y=y)
-        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x, y=y)
+        clip.place("cells", yes, name=f"yes{k}", frames=entries_span, x=x + ANSWER_W + PART_GAP, y=y, visible=shown)
+        clip.place("cells", no, name=f"no{k}", frames=entries_span, x=x, y=y, visible=shown)
         for frame, said_yes in ((10 + 2 * k, False), (11 + 2 * k, True)):
             right = said_yes == matches
             clip.add_shape("highlight", rect(x - 4, y - 3, CELL_W + 8, ENTRY_H + 6,
@@ -446,7 +454,7 @@ def _yes_no_card(pack: Pack, name: str, letter: str, image: Optional[str]) -> Cl
 
 
 def yes_no_bound_buttons() -> list[str]:
-    return ["buu"] + [f"{kind}{k}" for k in range(1, YES_NO_SHOWN + 1) for kind in ("no", "yes")]
+    return ["buu"] + [f"{kind}{k}" for k in range(1, YES_NO_ENTRIES + 1) for kind in ("no", "yes")]
 
 
 # ---------------------------------------------------------------------------------------

@@ -95,15 +95,11 @@ TEST(DrillsAndBoardsInDefaultPack, EveryButtonStandsWhereItIsBound) {
     const Symbol* yesNo = pack->symbol(YesNoBoard::kSymbol);
     ASSERT_NE(yesNo, nullptr);
     EXPECT_EQ(yesNo->frames, YesNoBoard::kStopFrame);
-    // The board skips the entries the content does not place: those it shows come first, each
-    // with both its answers.
+    // Every entry stands with both its answers, those of later pages hidden.
     for (int frame : {1, YesNoBoard::kBoardFrame}) EXPECT_TRUE(placedOn(*yesNo, "buu", frame));
-    int shown = 0;
-    while (shown < YesNoBoard::kEntries && placedOn(*yesNo, "no" + std::to_string(shown + 1), 1)) ++shown;
-    EXPECT_GT(shown, 0);
     for (int k = 1; k <= YesNoBoard::kEntries; ++k)
         for (const std::string& name : {"no" + std::to_string(k), "yes" + std::to_string(k)})
-            for (int frame : {1, YesNoBoard::kBoardFrame}) EXPECT_EQ(placedOn(*yesNo, name, frame), k <= shown) << name;
+            for (int frame : {1, YesNoBoard::kBoardFrame}) EXPECT_TRUE(placedOn(*yesNo, name, frame)) << name;
 
     for (const BoardRow& row : boardCatalogue()) {
         const Symbol* board = pack->symbol(std::string(row.symbol));
@@ -300,6 +296,39 @@ TEST(DrillsAndBoardsInDefaultPack, EveryQuestionIsSaidAsItAppears) {
             EXPECT_EQ(voicesIn(s.takeLines("sound ")).size(), 1u) << "question " << item;
         }
     }
+}
+
+// A child reaches every entry of the yes-no board by taps alone, turning its pages with the
+// arrow, and each answer shows that entry's no or yes frame. The answer takes the board
+// through its frame 1 and back, and the page shown stays the same.
+TEST(DrillsAndBoardsInDefaultPack, EveryYesNoEntryIsAnsweredByTaps) {
+    ScriptSession s(defaultPack(), appRegistry());
+    s.toMenu();
+    s.run("click d002\ntick 2\nclick @menue8_548/e2003\ntick 2");
+    const std::string board = "@menue8_548/@menue10_912/";
+    auto shown = [&](const std::string& name) { return s.get(board + name).value("visible", false); };
+    std::string firstOfPage = "no1";
+    for (int k = 1; k <= YesNoBoard::kEntries; ++k) {
+        SCOPED_TRACE("entry " + std::to_string(k));
+        const std::string number = std::to_string(k);
+        if (!shown("no" + number)) {
+            ASSERT_TRUE(s.tryRun("click " + board + "pages/next\ntick 2")) << "no page holds the entry";
+            EXPECT_FALSE(shown(firstOfPage)) << "the page before still shows";
+            firstOfPage = "no" + number;
+        }
+        ASSERT_TRUE(shown("no" + number) && shown("yes" + number)) << "the entry is not on the next page";
+        s.run("click " + board + "no" + number + "\ntick 1");
+        EXPECT_EQ(s.get("@menue8_548/@menue10_912")["frame"], YesNoBoard::noFrame(k));
+        EXPECT_TRUE(shown("yes" + number)) << "the answer turned the page";
+        // The last entry's yes plays on from its yes frame, out of the entries' frames.
+        s.run("click " + board + "yes" + number);
+        const bool last = k == YesNoBoard::kEntries;
+        EXPECT_EQ(s.get("@menue8_548/@menue10_912")["frame"], last ? YesNoBoard::kLastYesRunFrom : YesNoBoard::yesFrame(k));
+        if (!last) {
+            EXPECT_TRUE(shown("no" + number)) << "the answer turned the page";
+        }
+    }
+    EXPECT_NE(firstOfPage, "no1") << "every entry on one page";
 }
 
 }  // namespace

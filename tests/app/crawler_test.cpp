@@ -1,6 +1,7 @@
 // Every class reachable: a crawler that starts at the main menu of the default pack and,
 // breadth first, presses every visible button and clickable clip of each screen it reaches
-// (the back key too), recording which behaviour classes were instantiated on the way. A
+// (the back key too), recording which behaviour classes were instantiated on the way; each
+// page of a board with pages is explored and measured as a view of its screen. A
 // registered class that no learner can reach is a class the default content forgot. On the
 // way it measures every tap target and every text on stage as a landscape phone of 844 x 390
 // CSS pixels shows them, the stage letterboxed into it: a target under 48 x 48 CSS pixels is
@@ -121,6 +122,7 @@ public:
         {
             auto session = replay({});
             m_seen.insert(signature(*session));
+            m_views.insert(signature(*session, true));
             m_screens.emplace_back();
             measureScreen(session->runtime().root(), "menu");
             readRows(session->runtime().root(), "menu");
@@ -141,13 +143,16 @@ public:
                 auto session = replay(next);
                 ++m_stepsTaken;
                 countVoices(m_where);
+                // A board's page is a view of its screen: measured and explored like a screen,
+                // but the screen spoke when it opened, not on each page.
                 const std::string seen = signature(*session);
-                if (!m_seen.insert(seen).second) continue;
+                if (!m_views.insert(signature(*session, true)).second) continue;
+                const bool newScreen = m_seen.insert(seen).second;
                 if (!session->quit()) {
                     measureScreen(session->runtime().root(), m_where);
                     readRows(session->runtime().root(), m_where);
                 }
-                if (seen != "quit") {
+                if (seen != "quit" && newScreen) {
                     m_screens.push_back(next);
                     listenOnEntry(*session, m_where);
                 }
@@ -213,21 +218,26 @@ private:
         return session;
     }
 
-    // What a screen is: where the root stands and which classes stand on stage.
-    static std::string signature(HeadlessSession& session) {
+    // What a screen is: where the root stands and which classes stand on stage; with
+    // `pages`, also which page each board with pages shows.
+    static std::string signature(HeadlessSession& session, bool pages = false) {
         if (session.quit()) return "quit";
         Clip& root = session.runtime().root();
         std::set<std::string> classes;
-        collectClasses(root, classes);
+        collectClasses(root, classes, pages);
         std::string out = std::to_string(root.currentFrame());
         for (const std::string& name : classes) out += " " + name;
         return out;
     }
 
-    static void collectClasses(const Clip& clip, std::set<std::string>& classes) {
-        if (clip.behaviour()) classes.insert(clip.symbol()->name);
+    static void collectClasses(const Clip& clip, std::set<std::string>& classes, bool pages = false) {
+        if (const ClipBehaviour* behaviour = clip.behaviour()) {
+            classes.insert(clip.symbol()->name);
+            if (const std::optional<std::int32_t> page = behaviour->field("page"); pages && page)
+                classes.insert(clip.symbol()->name + " page " + std::to_string(*page));
+        }
         for (const Clip::Child& child : clip.children())
-            if (const Clip* inner = child.object->asClip()) collectClasses(*inner, classes);
+            if (const Clip* inner = child.object->asClip()) collectClasses(*inner, classes, pages);
     }
 
     // The steps a learner can take on this screen: every visible button or clip that
@@ -469,6 +479,7 @@ private:
     std::map<std::string, std::string> m_reached;  // class -> first steps that made it
     std::string m_where;
     std::set<std::string> m_seen;
+    std::set<std::string> m_views;  // screens with the page each board shows
     std::vector<std::vector<std::string>> m_screens;
     std::map<std::string, std::string> m_small;
     std::map<std::string, std::string> m_smallTexts;
