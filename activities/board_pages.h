@@ -26,7 +26,7 @@ struct PageName {
 };
 
 // One pages clip: its symbol, the board's entries numbered from 1, how many a page shows,
-// and the instance names of each entry.
+// and the instance names of each entry (a name the board does not hold is skipped).
 struct PagesRow {
     std::string_view symbol;
     int entries = 0;

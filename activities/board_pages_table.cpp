@@ -9,8 +9,13 @@ namespace {
 // The yes-no board: fourteen entries a page, each its no and yes buttons and its card.
 constexpr std::array<PageName, 3> kYesNoNames{{{"no", 1}, {"yes", 1}, {"aa", 2}}};
 
-constexpr std::array<PagesRow, 1> kPages{{
+// Letters and their words: fifteen letters a page, each its letter card and its word card;
+// the first letter's word card is the drawn `أ1`, and the other letters have no `أ`NN.
+constexpr std::array<PageName, 3> kLetterWordNames{{{"aa", 2}, {"aaa", 2}, {"أ", 1}}};
+
+constexpr std::array<PagesRow, 2> kPages{{
     {"YesNoPages", 28, 14, kYesNoNames},
+    {"LetterWordPages", 28, 15, kLetterWordNames},
 }};
 
 }  // namespace

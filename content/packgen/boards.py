@@ -12,7 +12,7 @@ import math
 from dataclasses import dataclass
 from typing import Callable, Optional
 
-from . import drills, letter_clips
+from . import board_pages, drills, letter_clips
 from .activity_art import entry_card, entry_tone, prompt, sparkle_on, word_button
 from .alphabet import (ANIMALS, BODY, CLASSROOM, COLOUR_SWATCHES, COLOURS, FAMILY, FOOD, HOURS_AR, LETTERS,
                        MEANINGS, NOTES, NUMBERS, VOWELS, FRUIT)
@@ -261,47 +261,57 @@ def digits_board(pack: Pack, height: int) -> ClipSymbol:
     return clip
 
 
+LETTER_WORD_PAGES = "LetterWordPages"
+LETTERS_A_PAGE = 15
+
+
 def letter_words_board(pack: Pack) -> ClipSymbol:
-    """`menue17_132`: a letter card and a word card for each letter; `أ1` is the drawn word
-    card of the first letter, which has no button of its own. Each letter stands beside its
-    word, seven to a row in four rows. On a phone the two would be too small side by side, and
-    both show the same entry, so each letter's card shows its word and picture too, a
-    fingertip tall, and the word cards stand hidden (a hidden button takes no taps)."""
+    """`menue17_132`: a letter card and a word card for each letter, both showing the letter's
+    entry; `أ1` is the drawn word card of the first letter, which has no button of its own.
+    Each letter stands at the right of its word, three pairs to a row in five rows, a
+    fingertip tall: fifteen letters a page, turned by the arrows under the entry's card. The
+    letters of the second page stand hidden in the places of the first (a hidden button takes
+    no taps) until the arrow shows them."""
     board = BOARDS["menue17_132"]
     colour = "#2A9D8F"
     clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
-    card_w, height = 144, 130
-    area = (14 + 7 * (card_w + 8) + 6, 14, FULL_W - 7 * (card_w + 8) - 34, TALL_H - 28)
+    card_w, height, pair_gap = 144, MIN_TAP, 20
+    pair_w = 2 * card_w + 8
+    grid_w = 3 * pair_w + 2 * pair_gap
+    area = (14 + grid_w + 18, 14, FULL_W - grid_w - 46, TALL_H - 28 - height - 12)
     prompt(clip, (1, 2), area[0], area[1] + area[3] / 2 - 50, area[2], *TAP_PROMPT)
-    cells = list(_grid(28, 7, 14, 8, card_w, height, gap=8, row_gap=6))
+    pages = board_pages.pages_clip(pack, LETTER_WORD_PAGES, -(-len(LETTERS) // LETTERS_A_PAGE), colour)
+    clip.place("buttons", pages, name="pages", x=area[0], y=area[1] + area[3] + 12)
+    pairs = list(_grid(LETTERS_A_PAGE, 3, 14, 14, pair_w, height, gap=pair_gap, row_gap=6))
     for index, (letter, _, name_en, word, word_en) in enumerate(LETTERS):
-        x, y = cells[index]
+        x, y = pairs[index % LETTERS_A_PAGE]
         number = index + 1
-        card = _letter_word_card(pack, f"LetterCardFace{number:02d}", card_w, height, letter, word, colour)
-        clip.place("buttons", card, name=f"aa{number:02d}", x=x, y=y)
+        shown = index < LETTERS_A_PAGE
+        # From the right: the letter, then its word.
+        card = _letter_card(pack, f"LetterCardFace{number:02d}", card_w, height, letter, word, colour)
+        clip.place("buttons", card, name=f"aa{number:02d}", x=x + card_w + 8, y=y, visible=shown)
         word_face = word_button(pack, f"LetterWordFace{number:02d}", card_w, height, word, "", WORD_CELL,
                                 ar_size=24, ink=INK)
         if number == 1:
             drawn = pack.clip("LetterWordCardAlif")
             drawn.add_shapes("art", word_face.up)
-            clip.place("buttons", drawn, name="أ1", x=x, y=y, visible=False)
+            clip.place("buttons", drawn, name="أ1", x=x, y=y, visible=shown)
         else:
-            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y, visible=False)
+            clip.place("buttons", word_face, name=f"aaa{number:02d}", x=x, y=y, visible=shown)
         _entry(pack, clip, number + 2, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
                picture=picture(pack, word))
     return clip
 
 
-def _letter_word_card(pack: Pack, name: str, width, height, letter: str, word: str, colour: str):
-    """A letter's card: the letter at the right, its word's picture at the left, the word under both."""
+def _letter_card(pack: Pack, name: str, width, height, letter: str, word: str, colour: str):
+    """A letter's card: the letter at the right, its word's picture at the left."""
     fill = WORD_CELL
     image = picture(pack, word)
 
     def face(border: str, lift: float) -> list[dict]:
         return [rect(0, lift, width, height, fill, border, 3, radius=18),
-                text(width / 2 - 6, 2 + lift, width / 2, 78, letter, 56, shade(colour, 0.7)),
-                *([image_shape(image, 8, 12 + lift, 60)] if image else []),
-                text(2, 78 + lift, width - 4, 50, word, CHILD_SIZE, INK)]
+                text(width / 2 - 6, (height - 78) / 2 + lift, width / 2, 78, letter, 56, shade(colour, 0.7)),
+                *([image_shape(image, 8, (height - 60) / 2 + lift, 60)] if image else [])]
 
     return pack.button(name, up=face(shade(colour, 0.8), 0), down=face(shade(colour, 0.5), 3),
                        hit=[rect(0, 0, width, height, "#000000")])

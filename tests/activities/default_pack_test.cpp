@@ -331,5 +331,30 @@ TEST(DrillsAndBoardsInDefaultPack, EveryYesNoEntryIsAnsweredByTaps) {
     EXPECT_NE(firstOfPage, "no1") << "every entry on one page";
 }
 
+// Every word card of "Letters and their words" is reached by taps, turning its pages with the
+// arrow, and shows its letter's entry; the first letter's word card is a drawing.
+TEST(DrillsAndBoardsInDefaultPack, EveryLettersWordIsTappedOnItsPage) {
+    ScriptSession s(defaultPack(), appRegistry());
+    s.toMenu();
+    s.run("click b002\ntick 2");
+    const std::string board = "@menue17_132";
+    auto shown = [&](const std::string& name) { return s.get(board + "/" + name).value("visible", false); };
+    EXPECT_TRUE(shown("أ1"));
+    int turned = 0;
+    for (int k = 2; k <= 28; ++k) {
+        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+        SCOPED_TRACE("aaa" + number);
+        if (!shown("aaa" + number)) {
+            ASSERT_TRUE(s.tryRun("click " + board + "/pages/next\ntick 2")) << "no page holds the word";
+            ++turned;
+        }
+        ASSERT_TRUE(shown("aaa" + number) && shown("aa" + number));
+        s.run("click " + board + "/aaa" + number + "\ntick 1");
+        EXPECT_EQ(s.get(board)["frame"], k + 2);
+        EXPECT_TRUE(shown("aaa" + number)) << "the tap turned the page";
+    }
+    EXPECT_EQ(turned, 1);
+}
+
 }  // namespace
 }  // namespace huruf::test
