@@ -21,9 +21,10 @@ GrownUpCorner::GrownUpCorner(const Clock& clock, const learning::LearnerRecord& 
     : m_record(record), m_hold(clock, stageWidth, stageHeight), m_width(stageWidth), m_height(stageHeight) {}
 
 StageBox GrownUpCorner::entryBox() const {
-    // Below the menu's last row, in its empty corner at the bottom left: 64 stage pixels high
-    // at least, so a grown-up's finger finds it.
-    const double height = std::max(64.0, m_height * 0.08);
+    // Below the menu's last row, in its empty corner at the bottom left: an eighth of the
+    // stage high, at least 100 stage pixels, so that on a phone a grown-up's finger finds it and
+    // its English line is readable.
+    const double height = std::max(100.0, m_height * 0.125);
     return {16, m_height - 16 - height, height * 2.6, height};
 }
 
@@ -109,7 +110,7 @@ Overlay GrownUpCorner::overlay(bool onMenu) const {
     out.parts.back().lineColour = kEntryInk;
     out.parts.back().lineWidth = 2;
     out.parts.push_back(OverlayPart::label({entry.x, entry.y + entry.height * 0.05, entry.width, entry.height * 0.5},
-                                           "للكبار", entry.height * 0.3, kEntryInk));
+                                           "للكبار", entry.height * 0.34, kEntryInk));
     out.parts.push_back(OverlayPart::label({entry.x, entry.y + entry.height * 0.5, entry.width, entry.height * 0.45},
                                            "Grown-ups", entry.height * 0.24, kEntryInk));
     out.bounds = entry;

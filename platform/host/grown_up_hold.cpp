@@ -129,7 +129,7 @@ Overlay GrownUpHold::overlay(const Card& text) const {
         OverlayPart::label({card.x, h * 0.18, card.width, line * 1.6}, text.why, line, kInk),
         OverlayPart::label({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, text.whyEnglish, line * 0.8, kInk),
         OverlayPart::label({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, kInk),
-        OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.6, kInk),
+        OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.7, kInk),
         OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, text.detail, line * 0.7, kQuiet),
         OverlayPart::filled(OverlayPart::Kind::Box, cancel, kCancelColour),
     };
