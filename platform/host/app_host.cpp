@@ -24,7 +24,7 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                                                      pack.stage.height)
                  : nullptr),
       m_learner([this] { return int(m_clock.nowUs() / kMicrosecondsADay); }),
-      m_corner(*outside.clock, m_learner, pack.stage.width, pack.stage.height),
+      m_corner(m_clock, m_learner, pack.stage.width, pack.stage.height),
       m_grownUpEntry(outside.grownUpEntry),
       m_runtime(pack, registry,
                 Services{.clock = &m_clock,

@@ -65,6 +65,17 @@ TEST(GrownUpCorner, OnlyAHoldFromTheMenuOpensItAndTheAppHearsNothing) {
              c.holdOn(c.hold().holdBox(), 1000);
          },
          Showing::Check, false},
+        {"after the app stood paused under the turn card, a press held 0.1 s opens nothing",
+         [](Corner& c) {
+             c.host->screenSized(390, 844);
+             c.clock.moveTo(c.clock.nowUs() + 5'000'000);
+             c.host->screenSized(844, 390);
+             c.tapIn(c.corner().entryBox());
+             const StageBox hold = c.hold().holdBox();
+             c.host->pointer(PointerPhase::Down, hold.x + hold.width / 2, hold.y + hold.height / 2);
+             c.host->advanceTo(c.clock.nowUs() + 100'000);
+         },
+         Showing::Check, false},
         {"cancel leaves the menu as it was",
          [](Corner& c) {
              c.tapIn(c.corner().entryBox());
