@@ -24,16 +24,17 @@ void ChoiceBoard::frameAction(Clip& self, int frame) {
 
 void ChoiceBoard::bindButtons(Clip& self) const {
     Clip* board = &self;
-    std::vector<std::string> offered;
-    for (const BoardEntry& entry : m_entries) offered.push_back(entry.button);
-    // The record gets the button chosen among the board's; a board has no wrong answer.
+    // The record gets the button chosen among the board's; a board has no wrong answer. The
+    // report is made only when a button is chosen, since binding runs at every frame 1.
     for (const BoardEntry& entry : m_entries) {
-        const JumpOptions options = entry.jump;
-        const learning::AnswerReport report =
-            learning::contentAnswer(std::string(m_row.symbol), "board", offered, entry.button);
-        self.at(entry.button).bind(EventType::Click, entry.button, [board, options, report](Event&) {
-            jump(*board, options);
-            learning::reportAnswer(board->runtime().learner(), report);
+        const BoardEntry* chosen = &entry;
+        self.at(entry.button).bind(EventType::Click, entry.button, [this, board, chosen](Event&) {
+            std::vector<std::string> offered;
+            for (const BoardEntry& e : m_entries) offered.push_back(e.button);
+            learning::reportAnswer(board->runtime().learner(),
+                                   learning::contentAnswer(std::string(m_row.symbol), "board", std::move(offered),
+                                                           chosen->button));
+            jump(*board, chosen->jump);
         });
     }
 }

@@ -70,15 +70,16 @@ void DrillClip::bindButtons(Clip& self) const {
     // Answers go via frame 1, so their frame's content and sound start again, and leave
     // whatever sound is playing alone. Which answer is right only the drawn content knows:
     // the record gets the item and the answer frame chosen.
-    const std::string symbol(m_row.symbol);
+    // The report is made only when an answer is given: binding runs again at every pass
+    // through frame 1, and keeps the handler it already has.
+    const std::string_view symbol = m_row.symbol;
     for (const DrillButton& answer : m_answers) {
-        const int target = answer.frame;
-        const learning::AnswerReport report =
-            learning::contentAnswer(symbol, "item " + std::to_string(answer.item), {"1", "2", "3"},
-                                    std::to_string(answer.answer));
-        self.at(answer.name).bind(EventType::Click, answer.name, [clip, target, report](Event&) {
+        const int target = answer.frame, item = answer.item, chosen = answer.answer;
+        self.at(answer.name).bind(EventType::Click, answer.name, [clip, target, symbol, item, chosen](Event&) {
+            learning::reportAnswer(clip->runtime().learner(),
+                                   learning::contentAnswer(std::string(symbol), "item " + std::to_string(item),
+                                                           {"1", "2", "3"}, std::to_string(chosen)));
             jump(*clip, {.frame = target, .viaFrame1 = true});
-            learning::reportAnswer(clip->runtime().learner(), report);
         });
     }
 }

@@ -31,11 +31,10 @@ void YesNoBoard::bindButtons(Clip& self) {
     // The record gets the entry and the child's yes or no; the drawn content alone knows
     // which was right.
     auto bindEntry = [&](const std::string& name, int entry, int frame, bool playOn, const char* said) {
-        const learning::AnswerReport report =
-            learning::contentAnswer(kSymbol, "entry " + std::to_string(entry), {"no", "yes"}, said);
-        self.at(name).bind(EventType::Click, name, [clip, frame, playOn, report](Event&) {
+        self.at(name).bind(EventType::Click, name, [clip, entry, frame, playOn, said](Event&) {
+            learning::reportAnswer(clip->runtime().learner(),
+                                   learning::contentAnswer(kSymbol, "entry " + std::to_string(entry), {"no", "yes"}, said));
             jump(*clip, {.frame = frame, .play = playOn, .stopSoundsBefore = true, .viaFrame1 = true});
-            learning::reportAnswer(clip->runtime().learner(), report);
         });
     };
     for (int entry = 1; entry <= kEntries; ++entry) {
