@@ -164,8 +164,9 @@ FrameView AppHost::frame() {
         view.handCursor = m_pointer.onStage() && *hand;
         return view;  // the card hides the stage from the pointer
     }
-    if (cornerOpen || m_corner.answersAt(m_pointer.x(), m_pointer.y(), entry)) {
-        view.handCursor = m_pointer.onStage() && m_corner.answersAt(m_pointer.x(), m_pointer.y(), entry);
+    const bool cornerAnswers = m_corner.answersAt(m_pointer.x(), m_pointer.y(), entry);
+    if (cornerOpen || cornerAnswers) {
+        view.handCursor = m_pointer.onStage() && cornerAnswers;
         return view;  // the corner's page or its way in hides the stage from the pointer
     }
     const DisplayObject* hovered = m_pointer.hovered(*view.list);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/host/card_colours.h"
+
 namespace huruf {
 
 namespace {
@@ -11,10 +13,6 @@ using learning::Aspect;
 using learning::UnitState;
 
 constexpr OverlayColour kPaper{0.99, 0.98, 0.95};
-constexpr OverlayColour kBar{0.16, 0.45, 0.75};
-constexpr OverlayColour kInk{0.13, 0.13, 0.16};
-constexpr OverlayColour kQuiet{0.40, 0.40, 0.45};
-constexpr OverlayColour kWhite{1, 1, 1};
 constexpr OverlayColour kNotMet{0.88, 0.88, 0.90};
 constexpr OverlayColour kLearning{0.96, 0.71, 0.26};
 constexpr OverlayColour kKnown{0.26, 0.67, 0.45};
@@ -45,9 +43,9 @@ OverlayPart box(StageBox at, OverlayColour colour) { return OverlayPart::filled(
 
 // Arabic on top, English beneath, in the box.
 void twoLines(Overlay& out, StageBox at, const std::string& arabic, const std::string& english, double size,
-              OverlayColour colour = kInk) {
+              OverlayColour colour = card::kInk) {
     out.parts.push_back(OverlayPart::label({at.x, at.y, at.width, at.height * 0.55}, arabic, size, colour));
-    const OverlayColour under = colour == kInk ? kQuiet : colour;
+    const OverlayColour under = colour == card::kInk ? card::kQuiet : colour;
     out.parts.push_back(
         OverlayPart::label({at.x, at.y + at.height * 0.55, at.width, at.height * 0.45}, english, size * 0.75, under));
 }
@@ -68,7 +66,7 @@ void drawMap(Overlay& out, const CornerFacts& facts, StageBox area) {
         const std::size_t space = line.find(' ');
         const double y = area.y + headHeight + double(row) * rowHeight;
         out.parts.push_back(
-            OverlayPart::label({right - letterWidth, y, letterWidth, rowHeight}, line.substr(0, space), rowHeight * 0.8, kInk));
+            OverlayPart::label({right - letterWidth, y, letterWidth, rowHeight}, line.substr(0, space), rowHeight * 0.8, card::kInk));
         for (int column = 0; column < learning::kAspectCount; ++column) {
             const char mark = line[space + 1 + std::size_t(column)];
             const double x = right - letterWidth - (column + 1) * cellWidth;
@@ -101,8 +99,8 @@ void drawPairs(Overlay& out, const CornerFacts& facts, StageBox area) {
         const auto& pair = facts.confusions[i];
         const double x = area.x + area.width - double(i + 1) * width;
         out.parts.push_back(box({x + 6, area.y + 58, width - 12, 70}, kNotMet));
-        out.parts.push_back(OverlayPart::label({x, area.y + 60, width, 44}, pair.first + " / " + pair.second, 30, kInk));
-        out.parts.push_back(OverlayPart::label({x, area.y + 102, width, 24}, "× " + std::to_string(pair.times), 16, kQuiet));
+        out.parts.push_back(OverlayPart::label({x, area.y + 60, width, 44}, pair.first + " / " + pair.second, 30, card::kInk));
+        out.parts.push_back(OverlayPart::label({x, area.y + 102, width, 24}, "× " + std::to_string(pair.times), 16, card::kQuiet));
     }
 }
 
@@ -117,11 +115,11 @@ void drawMinutes(Overlay& out, const CornerFacts& facts, StageBox area) {
         const double x = area.x + area.width - double(day + 1) * width;
         const double height = chartHeight * facts.minutes[day] / most;
         out.parts.push_back(box({x + 4, chartTop, width - 8, chartHeight}, kNotMet));
-        if (height > 0) out.parts.push_back(box({x + 4, chartTop + chartHeight - height, width - 8, height}, kBar));
+        if (height > 0) out.parts.push_back(box({x + 4, chartTop + chartHeight - height, width - 8, height}, card::kAccent));
         out.parts.push_back(OverlayPart::label({x, chartTop + chartHeight, width, 26},
-                                               std::to_string(facts.minutes[day]), 14, kQuiet));
+                                               std::to_string(facts.minutes[day]), 14, card::kQuiet));
     }
-    out.parts.push_back(OverlayPart::label({area.x, chartTop - 20, width * 2, 18}, "اليوم · today", 13, kQuiet));
+    out.parts.push_back(OverlayPart::label({area.x, chartTop - 20, width * 2, 18}, "اليوم · today", 13, card::kQuiet));
 }
 
 void drawChildren(Overlay& out, const CornerFacts& facts, StageBox area) {
@@ -130,11 +128,11 @@ void drawChildren(Overlay& out, const CornerFacts& facts, StageBox area) {
     for (int child = 0; child < facts.children; ++child) {
         const double x = area.x + area.width - (child + 1) * (size + 80) - 20;
         if (child == facts.current) out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc,
-                                                                    {x - 6, area.y + 54, size + 12, size + 12}, kBar));
+                                                                    {x - 6, area.y + 54, size + 12, size + 12}, card::kAccent));
         out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, {x, area.y + 60, size, size}, kLearning));
-        out.parts.push_back(OverlayPart::label({x, area.y + 60, size, size}, std::to_string(child + 1), 30, kInk));
+        out.parts.push_back(OverlayPart::label({x, area.y + 60, size, size}, std::to_string(child + 1), 30, card::kInk));
         out.parts.push_back(OverlayPart::label({x - 40, area.y + 128, size + 80, 22},
-                                               child == facts.current ? "الآن · now" : "", 14, kQuiet));
+                                               child == facts.current ? "الآن · now" : "", 14, card::kQuiet));
     }
 }
 
@@ -170,8 +168,8 @@ Overlay cornerPage(const CornerFacts& facts, int stageWidth, int stageHeight, co
     const double w = stageWidth, h = stageHeight;
     out.parts.push_back(box({0, 0, w, h}, kPaper));
     twoLines(out, {w * 0.25, 8, w * 0.5, 100}, "ركن الكبار", "The grown-ups' corner", 40);
-    out.parts.push_back(box(close, kBar));
-    twoLines(out, close, "إغلاق", "Close", 26, kWhite);
+    out.parts.push_back(box(close, card::kAccent));
+    twoLines(out, close, "إغلاق", "Close", 26, card::kPaper);
     // The map on the right, where the page begins; the rest to its left.
     const double split = w * 0.50;
     drawLegend(out, {split + 10, 110, w - split - 22, 44});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/host/card_colours.h"
+
 namespace huruf {
 
 namespace {
@@ -19,11 +21,6 @@ const char* const kHoldEnglish = "Hold";
 const char* const kCancel = "إلغاء";
 const char* const kCancelEnglish = "Cancel";
 
-constexpr OverlayColour kShade{0.10, 0.11, 0.14};
-constexpr OverlayColour kCardColour{1, 1, 1};
-constexpr OverlayColour kInk{0.13, 0.13, 0.16};
-constexpr OverlayColour kQuiet{0.40, 0.40, 0.45};
-constexpr OverlayColour kHoldColour{0.16, 0.45, 0.75};
 constexpr OverlayColour kHoldDone{0.10, 0.62, 0.35};
 constexpr OverlayColour kCancelColour{0.86, 0.87, 0.89};
 
@@ -124,17 +121,17 @@ Overlay GrownUpHold::overlay(const Card& text) const {
     const StageBox hold = holdBox(), cancel = cancelBox();
     const double line = h * 0.045;
     out.parts = {
-        OverlayPart::filled(OverlayPart::Kind::Box, whole, kShade),
-        OverlayPart::filled(OverlayPart::Kind::Box, card, kCardColour),
-        OverlayPart::label({card.x, h * 0.18, card.width, line * 1.6}, text.why, line, kInk),
-        OverlayPart::label({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, text.whyEnglish, line * 0.8, kInk),
-        OverlayPart::label({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, kInk),
-        OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.7, kInk),
-        OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, text.detail, line * 0.7, kQuiet),
+        OverlayPart::filled(OverlayPart::Kind::Box, whole, card::kShade),
+        OverlayPart::filled(OverlayPart::Kind::Box, card, card::kPaper),
+        OverlayPart::label({card.x, h * 0.18, card.width, line * 1.6}, text.why, line, card::kInk),
+        OverlayPart::label({card.x, h * 0.18 + line * 1.6, card.width, line * 1.4}, text.whyEnglish, line * 0.8, card::kInk),
+        OverlayPart::label({card.x, h * 0.36, card.width, line * 1.6}, kHow, line * 0.75, card::kInk),
+        OverlayPart::label({card.x, h * 0.36 + line * 1.6, card.width, line * 1.4}, kHowEnglish, line * 0.7, card::kInk),
+        OverlayPart::label({card.x, h * 0.50, card.width, line * 1.2}, text.detail, line * 0.7, card::kQuiet),
         OverlayPart::filled(OverlayPart::Kind::Box, cancel, kCancelColour),
     };
-    addLabels(out, cancel, kCancel, kCancelEnglish, kInk);
-    out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box, hold, kHoldColour));
+    addLabels(out, cancel, kCancel, kCancelEnglish, card::kInk);
+    out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Box, hold, card::kAccent));
     // The hold fills its button from the right, the way the card reads.
     const double done = progress();
     if (done > 0)

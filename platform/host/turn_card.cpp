@@ -1,5 +1,7 @@
 #include "platform/host/turn_card.h"
 
+#include "platform/host/card_colours.h"
+
 namespace huruf {
 
 namespace {
@@ -7,14 +9,9 @@ namespace {
 const char* const kWords = "أدر الهاتف";
 const char* const kWordsEnglish = "Turn your phone";
 
-constexpr OverlayColour kShade{0.10, 0.11, 0.14};
-constexpr OverlayColour kCard{1, 1, 1};
-constexpr OverlayColour kInk{0.13, 0.13, 0.16};
-constexpr OverlayColour kQuiet{0.40, 0.40, 0.45};
 constexpr OverlayColour kFadedBody{0.74, 0.76, 0.80};
 constexpr OverlayColour kFadedScreen{0.90, 0.93, 0.96};
 constexpr OverlayColour kScreen{0.55, 0.78, 0.95};
-constexpr OverlayColour kPath{0.16, 0.45, 0.75};
 
 // A phone in `body`: its frame, its screen inset, and its button at the end that is its
 // bottom (below when upright, at the right once turned a quarter to the left).
@@ -40,8 +37,8 @@ Overlay TurnCard::overlay() const {
     const StageBox whole{0, 0, w, h};
     const StageBox card{w * 0.06, h * 0.06, w * 0.88, h * 0.88};
     out.parts = {
-        OverlayPart::filled(OverlayPart::Kind::Box, whole, kShade),
-        OverlayPart::filled(OverlayPart::Kind::Box, card, kCard),
+        OverlayPart::filled(OverlayPart::Kind::Box, whole, card::kShade),
+        OverlayPart::filled(OverlayPart::Kind::Box, card, card::kPaper),
     };
     // The phone as it is held now, upright and faded, at the right where a right-to-left
     // reader starts; the phone as it should be, lying, at the left; a path of dots growing
@@ -50,7 +47,7 @@ Overlay TurnCard::overlay() const {
     const StageBox upright{w / 2 + gap, top, narrow, tall};
     const StageBox lying{w / 2 - gap - tall, bottom - narrow, tall, narrow};
     addPhone(out, upright, true, kFadedBody, kFadedScreen);
-    addPhone(out, lying, false, kInk, kScreen);
+    addPhone(out, lying, false, card::kInk, kScreen);
     const double x0 = upright.x + narrow / 2, y0 = top - h * 0.02;
     const double x1 = lying.x + tall / 2, y1 = lying.y - h * 0.03;
     const double cx = w / 2, cy = top - h * 0.12;
@@ -60,10 +57,10 @@ Overlay TurnCard::overlay() const {
         const double x = u * u * x0 + 2 * u * t * cx + t * t * x1;
         const double y = u * u * y0 + 2 * u * t * cy + t * t * y1;
         const double r = h * (0.008 + 0.016 * i / (kDots - 1));
-        out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, {x - r, y - r, 2 * r, 2 * r}, kPath));
+        out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, {x - r, y - r, 2 * r, 2 * r}, card::kAccent));
     }
-    out.parts.push_back(OverlayPart::label({card.x, h * 0.63, card.width, h * 0.13}, kWords, h * 0.10, kInk));
-    out.parts.push_back(OverlayPart::label({card.x, h * 0.77, card.width, h * 0.09}, kWordsEnglish, h * 0.06, kQuiet));
+    out.parts.push_back(OverlayPart::label({card.x, h * 0.63, card.width, h * 0.13}, kWords, h * 0.10, card::kInk));
+    out.parts.push_back(OverlayPart::label({card.x, h * 0.77, card.width, h * 0.09}, kWordsEnglish, h * 0.06, card::kQuiet));
     out.bounds = whole;
     return out;
 }
