@@ -29,6 +29,7 @@
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/host/ad_cards.h"
 #include "platform/host/app_clock.h"
+#include "platform/host/child_chooser.h"
 #include "platform/host/frame_view.h"
 #include "platform/host/grown_up_corner.h"
 #include "platform/host/key_names.h"
@@ -36,6 +37,7 @@
 #include "platform/host/overlay.h"
 #include "platform/host/pointer_phase.h"
 #include "platform/host/pointer_state.h"
+#include "platform/host/record_keeper.h"
 #include "platform/host/turn_card.h"
 #include "platform/learning/learner_record.h"
 #include "platform/runtime/runtime.h"
@@ -58,6 +60,11 @@ public:
         bool gateOutsideLinks = false;
         // The main menu shows the way into the grown-ups' corner (hosts with a screen).
         bool grownUpEntry = false;
+        // Where the learner record may be kept between runs (record_store.h); null: nowhere.
+        RecordStore* store = nullptr;
+        // The day now, for the record's schedule: the calendar's where a record is kept
+        // across days; empty: the app's clock.
+        std::function<int()> today;
     };
 
     AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
@@ -65,8 +72,9 @@ public:
     AppHost(const AppHost&) = delete;
     AppHost& operator=(const AppHost&) = delete;
 
-    // Starts the app: the root shows its frame 1.
-    void start() { m_runtime.start(); }
+    // Starts the app: reads back what the store keeps, shows the children's pictures when
+    // more than one is kept (on hosts with a screen), and the root shows its frame 1.
+    void start();
     // Runs what is due up to `nowUs` on the host's clock: the app's ticks and timers, and a
     // grown-up check whose hold has lasted long enough; while paused, only the sound output's
     // poll.
@@ -80,6 +88,11 @@ public:
     const PointerState& pointerState() const { return m_pointer; }
     // What the app learns of the children, for this run.
     learning::LearnerRecord& learner() { return m_learner; }
+    RecordKeeper& keeper() { return m_keeper; }
+    // Writes the record if keeping is on and it changed: advanceTo does it at the end of
+    // each frame; the driver, which moves the runtime itself, after each line.
+    void keepRecord() { m_keeper.keepIfChanged(); }
+    const ChildChooser& chooser() const { return m_chooser; }
     const TurnCard& turnCard() const { return m_turn; }
 
     // The screen's size, in any unit: on one taller than wide the card asking for the phone
@@ -122,6 +135,8 @@ private:
     SimulatedAdSdk m_ads;
     std::unique_ptr<OutsideLinkGate> m_gate;
     learning::LearnerRecord m_learner;
+    RecordKeeper m_keeper;
+    ChildChooser m_chooser;
     GrownUpCorner m_corner;
     bool m_grownUpEntry;
     Runtime m_runtime;
