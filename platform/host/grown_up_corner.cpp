@@ -113,7 +113,10 @@ bool GrownUpCorner::takesPointer(PointerPhase phase, double x, double y, std::in
             if (phase == PointerPhase::Up) {
                 const Target pressed = m_pressedTarget;
                 m_pressedTarget = None;
-                if (target != None && target == pressed) act(target);
+                if (target != None && target == pressed)
+                    act(target);
+                else
+                    m_confirmRemove = false;  // a tap anywhere else undoes remove's first tap
             }
             return true;
         }

@@ -89,8 +89,8 @@ Overlay keepingPage(const KeepingFacts& facts, int width, int height, const Stag
     if (facts.pictures.size() < layout.children.size()) {
         out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, layout.add, kButton));
         out.parts.push_back(OverlayPart::label(layout.add, "+", layout.add.height * 0.6, card::kAccent));
-        out.parts.push_back(OverlayPart::label({layout.add.x - 30, layout.add.y + layout.add.height, layout.add.width + 60, 30},
-                                               "أضف طفلًا · Add a child", 16, card::kQuiet));
+        twoLines(out, {layout.add.x - 40, layout.add.y + layout.add.height, layout.add.width + 80, 44}, "أضف طفلًا",
+                 "Add a child", 18);
     }
     if (facts.confirmRemove) {
         out.parts.push_back(box(layout.remove, kButton));

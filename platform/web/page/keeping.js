@@ -21,6 +21,14 @@ function openDatabase() {
   return request(opening);
 }
 
+// Every key kept, for the page's tests.
+async function keptEntries() {
+  const db = await openDatabase();
+  const keys = await request(db.transaction(STORE).objectStore(STORE).getAllKeys());
+  db.close();
+  return keys;
+}
+
 export class Keeping {
   constructor() {
     this.module = null;
@@ -53,6 +61,21 @@ export class Keeping {
       this.callWithText('_huruf_keeping_unreadable', this.problem);
     }
     this.kept = null;
+    // What the page's tests read and do (window.huruf is theirs).
+    if (window.huruf) {
+      Object.assign(window.huruf, {
+        keepingSide: () => module._huruf_test_corner_keeping(),
+        answer: (letter) => module._huruf_test_answer(letter),
+        answers: () => module._huruf_test_answers(),
+        kept: () => this.queue.then(() => keptEntries()),
+        // A stage point as a point of the page, in CSS pixels.
+        pagePoint: (x, y) => {
+          const box = document.getElementById('stage').getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+          return [box.left + (module._huruf_fit_x() + x * module._huruf_fit_scale()) / ratio,
+                  box.top + (module._huruf_fit_y() + y * module._huruf_fit_scale()) / ratio];
+        },
+      });
+    }
   }
 
   callWithText(name, text, ...before) {
