@@ -36,17 +36,17 @@ void button(Overlay& out, StageBox at, const std::string& arabic, const std::str
 KeepingLayout keepingLayout(int width, int height) {
     const double w = width, h = height;
     KeepingLayout layout;
-    layout.toggle = {w * 0.06, h * 0.15, w * 0.88, h * 0.15};
-    const double size = h * 0.17, top = h * 0.36;
+    layout.toggle = {w * 0.06, h * 0.15, w * 0.88, h * 0.14};
+    const double size = h * 0.15, top = h * 0.33;
     // The children from the right, where the page begins; the button to add one after them.
     for (std::size_t child = 0; child < layout.children.size(); ++child)
         layout.children[child] = {w * 0.94 - double(child + 1) * (size + 24), top, size, size};
     layout.add = {w * 0.94 - 5 * (size + 24), top, size, size};
     layout.remove = {w * 0.06, top + size * 0.1, w * 0.26, size * 0.8};
-    const double row = h * 0.58, buttonHeight = h * 0.14;
+    const double row = h * 0.58, buttonHeight = h * 0.13;
     layout.exportButton = {w * 0.52, row, w * 0.42, buttonHeight};
     layout.importButton = {w * 0.06, row, w * 0.42, buttonHeight};
-    layout.lines = {w * 0.06, h * 0.75, w * 0.88, h * 0.24};
+    layout.lines = {w * 0.06, h * 0.73, w * 0.88, h * 0.26};
     return layout;
 }
 
@@ -89,8 +89,8 @@ Overlay keepingPage(const KeepingFacts& facts, int width, int height, const Stag
     if (facts.pictures.size() < layout.children.size()) {
         out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, layout.add, kButton));
         out.parts.push_back(OverlayPart::label(layout.add, "+", layout.add.height * 0.6, card::kAccent));
-        twoLines(out, {layout.add.x - 40, layout.add.y + layout.add.height, layout.add.width + 80, 44}, "أضف طفلًا",
-                 "Add a child", 18);
+        twoLines(out, {layout.add.x - 40, layout.add.y + layout.add.height + 2, layout.add.width + 80, 46}, "أضف طفلًا",
+                 "Add a child", 20);
     }
     if (facts.confirmRemove) {
         out.parts.push_back(box(layout.remove, kButton));
