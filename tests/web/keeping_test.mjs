@@ -1,7 +1,9 @@
 // The learner record kept in the browser, in headless Chromium: off by default nothing is in
 // IndexedDB after answers; the corner's switch on, a reload starts with the record back;
 // off again, IndexedDB holds nothing; and with a record in place, the site's version
-// changed several times under the service worker, each new version starts with the record.
+// changed several times under the service worker, each new version starts with the record;
+// a damaged record in IndexedDB is set aside there, said so in the corner, and the app
+// starts fresh.
 // One case a line of output; the last counts them.
 //
 //     node keeping_test.mjs [CORNER.png]   (the corner's keeping side on a phone, to look at)
@@ -91,6 +93,25 @@ try {
     await open(page);
     const answers = await page.evaluate(() => window.huruf.answers());
     expect(answers === 0, `the reloaded app holds ${answers} answers`);
+  });
+
+  await check('a damaged record is set aside, said so in the corner, and the app starts fresh', async () => {
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('huruf-keeping', 1);
+      opening.onsuccess = () => {
+        const tx = opening.result.transaction('record', 'readwrite');
+        tx.objectStore('record').put(new TextEncoder().encode('huruf-record 1\n0000 cut').buffer, 'record');
+        tx.oncomplete = () => { opening.result.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+    }));
+    await open(page);
+    const answers = await page.evaluate(() => window.huruf.answers());
+    expect(answers === 0, `the app holds ${answers} answers`);
+    const keys = await kept(page);
+    expect(keys.length === 1 && keys[0].startsWith('set-aside-'), `IndexedDB holds ${JSON.stringify(keys)}`);
+    await page.evaluate(() => window.huruf.keepingSide());
+    if (picture) writeFileSync(picture.replace(/\.png$/, '-refused.png'), await page.screenshot());
   });
 } finally {
   await browser.close();
