@@ -39,8 +39,11 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
             ok = wholeNumber<std::uint64_t>(flag, value, 0, UINT64_MAX, options.seed, problem), seedGiven = true;
         else if (flag == "--replay")
             options.replay = value;
-        else if (flag == "--record" && !value.empty())
-            options.record = value;
+        else if (flag == "--record") {
+            if (value.empty()) problem = "--record needs a file to keep the record in";
+            ok = !value.empty();
+            if (ok) options.record = value;
+        }
         else
             return FlagResult::NotMine;
         return ok ? FlagResult::Taken : FlagResult::Bad;
