@@ -13,9 +13,10 @@
 //     overlay of test cards and checks) or printed.
 // The host layer does the rest: the pack and the flags (pack_choice.h, host_options.h),
 // the simulated advertising SDK and its test cards, the grown-up check before a link leaves
-// the app, the grown-ups' corner, the card that asks for the phone to be turned (with the
-// app paused beneath it), the pointer state that drawing reads, and when the loop must run
-// next.
+// the app, the grown-ups' corner, keeping the learner record in the host's store when a
+// grown-up chose to (record_keeper.h) and the children's pictures at the start, the card
+// that asks for the phone to be turned (with the app paused beneath it), the pointer state
+// that drawing reads, and when the loop must run next.
 //
 // Times the host gives and takes (advanceTo, the events' stamps, nextDueUs) are on its own
 // clock; the app runs on an AppClock over it, which stands still while the app is paused.

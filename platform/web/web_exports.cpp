@@ -267,7 +267,7 @@ EMSCRIPTEN_KEEPALIVE void huruf_keeping_imported(char* bytes, int length, const 
         g_host->store().imported(std::nullopt, why);
 }
 // For the page's tests: the corner's keeping side opened as after a grown-up's hold, an
-// answer given, and how many answers the record holds.
+// answer given, how many answers the record holds, and what the corner last said of keeping.
 EMSCRIPTEN_KEEPALIVE void huruf_test_corner_keeping() {
     if (!g_host) return;
     g_host->host().corner().openPage();
@@ -286,6 +286,11 @@ EMSCRIPTEN_KEEPALIVE void huruf_test_answer(int letter) {
 }
 EMSCRIPTEN_KEEPALIVE int huruf_test_answers() {
     return g_host ? int(g_host->host().learner().current().answers.size()) : 0;
+}
+// The English of the corner's latest keeping line, or "".
+EMSCRIPTEN_KEEPALIVE const char* huruf_test_keeping_line() {
+    g_scratch = g_host && !g_host->keeper().lines().empty() ? g_host->keeper().lines().front().english : "";
+    return g_scratch.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void huruf_fetch_progress(int id, double received, double expected) {

@@ -86,6 +86,19 @@ try {
     }
   });
 
+  await check('a write the browser refuses (storage full): a line in the corner, and the app goes on', async () => {
+    await page.evaluate(() => {
+      window.hurufPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+    });
+    await answer(page, [5]);
+    await page.waitForFunction(() => window.huruf.keepingLine().includes('QuotaExceededError'), { timeout: 5000 });
+    await answer(page, [6]);
+    expect((await page.evaluate(() => window.huruf.answers())) === 6, 'the run lost its answers');
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.hurufPut; });
+    await answer(page, [7]);
+  });
+
   await check('keeping off: nothing is left in IndexedDB', async () => {
     await tapSwitch(page);
     const keys = await kept(page);

@@ -67,6 +67,7 @@ export class Keeping {
         keepingSide: () => module._huruf_test_corner_keeping(),
         answer: (letter) => module._huruf_test_answer(letter),
         answers: () => module._huruf_test_answers(),
+        keepingLine: () => module.UTF8ToString(module._huruf_test_keeping_line()),
         kept: () => this.queue.then(() => keptEntries()),
         // A stage point as a point of the page, in CSS pixels.
         pagePoint: (x, y) => {
