@@ -48,7 +48,20 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
 void AppHost::start() {
     m_keeper.start();
     if (m_grownUpEntry) m_chooser.showIfMany();
+    // The app waits under the children's pictures: its intro plays for the child chosen.
+    if (m_chooser.showing()) pauseApp();
     m_runtime.start();
+}
+
+void AppHost::pauseApp() {
+    m_clock.pause();
+    if (m_sound) m_sound->setPaused(true);
+}
+
+void AppHost::resumeApp() {
+    if (m_turn.showing() || m_chooser.showing()) return;  // still under a card
+    if (m_sound) m_sound->setPaused(false);
+    m_clock.resume();
 }
 
 void AppHost::advanceTo(std::int64_t nowUs) {
@@ -76,19 +89,13 @@ void AppHost::screenSized(int width, int height) {
         // A press under way no longer stands: the card takes the pointer from here on.
         pointer(PointerPhase::Cancel, -1, -1);
         m_turn.show(true);
-        m_clock.pause();
-        if (m_sound) {
-            m_sound->setPaused(true);
-            if (m_turnVoice) m_sound->startHostSound(*m_turnVoice);
-        }
+        pauseApp();
+        if (m_sound && m_turnVoice) m_sound->startHostSound(*m_turnVoice);
         return;
     }
     m_turn.show(false);
-    if (m_sound) {
-        m_sound->stopHostSound();
-        m_sound->setPaused(false);
-    }
-    m_clock.resume();
+    if (m_sound) m_sound->stopHostSound();
+    resumeApp();
 }
 
 void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs) {
@@ -101,8 +108,12 @@ void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std:
         return;
     }
     const std::int64_t at = atUs ? m_clock.appUs(*atUs) : m_clock.nowUs();
-    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) || m_cards.takesPointer(phase, x, y) ||
-        m_chooser.takesPointer(phase, x, y) || m_corner.takesPointer(phase, x, y, at, m_grownUpEntry && menuShows())) {
+    if (m_chooser.takesPointer(phase, x, y)) {
+        m_pointer.moveTo(x, y);
+        if (!m_chooser.showing()) resumeApp();  // a child was chosen
+        return;
+    }
+    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) || m_cards.takesPointer(phase, x, y) || m_corner.takesPointer(phase, x, y, at, m_grownUpEntry && menuShows())) {
         if (phase == PointerPhase::Cancel)
             m_pointer.leave();
         else

@@ -131,6 +131,11 @@ public:
     std::optional<std::int64_t> nextDueUs();
 
 private:
+    // The app stands still under a card (the turn card, the children's pictures) and goes on
+    // once none shows.
+    void pauseApp();
+    void resumeApp();
+
     AppClock m_clock;  // the app's, over the host's
     SoundOutput* m_sound;
     SimulatedAdSdk m_ads;

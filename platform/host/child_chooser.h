@@ -1,7 +1,8 @@
 #pragma once
 // Who is playing: when more than one child is kept on the device, the app starts under a
 // card of their pictures, big and apart, with nothing to read; a tap on one chooses that
-// child's record, and the card goes. It takes every touch and key while it shows.
+// child's record, and the card goes. It takes every touch and key while it shows, and the
+// app stands paused beneath it (AppHost).
 
 #include "platform/host/overlay.h"
 #include "platform/host/pointer_phase.h"

@@ -152,6 +152,7 @@ TEST(ChildChooser, MoreThanOneChildKeptTheirPicturesComeFirstAndATapChooses) {
         TestHost app(kPack, true, true, &store);
         app.host->runtime().root().showFrame(1, "Scene 1");
         EXPECT_EQ(app.host->chooser().showing(), kept > 1);
+        EXPECT_EQ(app.host->paused(), kept > 1) << "the app waits under the pictures";
         if (kept == 1) continue;
         EXPECT_EQ(app.host->frame().overlay.bounds, (StageBox{0, 0, 1280, 800}));
         app.tap(5, 5);  // between the pictures: nothing
@@ -160,6 +161,7 @@ TEST(ChildChooser, MoreThanOneChildKeptTheirPicturesComeFirstAndATapChooses) {
         EXPECT_GE(third.width, 200) << "big enough for a small finger";
         app.tap(third.x + third.width / 2, third.y + third.height / 2);
         EXPECT_FALSE(app.host->chooser().showing());
+        EXPECT_FALSE(app.host->paused());
         EXPECT_EQ(app.host->learner().currentChild(), 2u);
         for (const std::string& line : app.take()) EXPECT_NE(line, "click");
         app.tap(640, 400);
