@@ -39,6 +39,11 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
             ok = wholeNumber<std::uint64_t>(flag, value, 0, UINT64_MAX, options.seed, problem), seedGiven = true;
         else if (flag == "--replay")
             options.replay = value;
+        else if (flag == "--record") {
+            if (value.empty()) problem = "--record needs a file to keep the record in";
+            ok = !value.empty();
+            if (ok) options.record = value;
+        }
         else
             return FlagResult::NotMine;
         return ok ? FlagResult::Taken : FlagResult::Bad;
@@ -46,6 +51,10 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
     if (!readHostFlags(args, options, driverFlag, error)) return std::nullopt;
     if (options.monkeyEvents && scriptGiven) {
         error = "--monkey plays its own events; it takes no --script";
+        return std::nullopt;
+    }
+    if (options.monkeyEvents && options.record) {
+        error = "--record keeps a scripted run's record; the monkey keeps none";
         return std::nullopt;
     }
     if (!options.monkeyEvents && (seedGiven || options.replay)) {

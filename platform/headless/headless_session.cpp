@@ -108,12 +108,14 @@ private:
 
 HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry,
                                  const SimulatedAdOptions& ads, std::ostream& out, PolledHttpClient* http,
-                                 std::function<void(std::string_view)> onWarning)
+                                 std::function<void(std::string_view)> onWarning,
+                                 std::optional<std::string> recordFile)
     : m_out(out),
       m_output(std::make_unique<Output>(*this)),
       m_ownHttp(http ? nullptr : makeModuleHttpClient()),
       m_http(http ? http : m_ownHttp.get()),
       m_registry(registry),
+      m_store(recordFile ? std::make_unique<FileRecordStore>(std::move(*recordFile)) : nullptr),
       m_host(pack, registry, ads,
              AppHost::Outside{.clock = &m_clock,
                               .log = m_output.get(),
@@ -125,9 +127,13 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
                                       print(reason == QuitReason::Confirm ? "quit confirm" : "quit back-key");
                                   },
                               .onWarning = std::move(onWarning),
-                              .adLines = [this](const std::string& line) { print(line); }}),
+                              .adLines = [this](const std::string& line) { print(line); },
+                              .store = m_store.get(),
+                              .today = {}}),
       m_ads(m_host.ads()),
-      m_runtime(m_host.runtime()) {}
+      m_runtime(m_host.runtime()) {
+    if (m_store) m_host.keeper().onLine([this](const CornerLine& line) { print("keeping " + line.english); });
+}
 
 HeadlessSession::~HeadlessSession() = default;
 
@@ -143,14 +149,19 @@ bool HeadlessSession::error(const std::string& text) {
     return false;
 }
 
-void HeadlessSession::start() { m_runtime.start(); }
+void HeadlessSession::start() {
+    m_host.start();
+    if (m_store) m_host.keeper().setKeeping(true);
+}
 
 bool HeadlessSession::runLine(std::string_view line) {
     std::string_view rest = trim(line);
     if (rest.empty() || rest.starts_with('#') || m_runtime.hasQuit()) return true;
     const std::string_view name = firstWord(rest);
     try {
-        return command(name, rest);
+        const bool ok = command(name, rest);
+        m_host.keepRecord();
+        return ok;
     } catch (const std::bad_alloc&) {
         throw;  // out of memory ends the run, not the line
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/content/content_pack.h"
 #include "platform/host/app_host.h"
 #include "platform/host/deferred_http_client.h"
+#include "platform/host/file_record_store.h"
 #include "platform/http/polled_http_client.h"
 #include "platform/log/debug_log.h"
 #include "platform/runtime/runtime.h"
@@ -25,10 +27,12 @@ namespace huruf {
 class HeadlessSession {
 public:
     // `http`: the client to fetch with (not owned); null: the session's own, from the HTTP module.
-    // `onWarning`: where runtime warnings go; empty: standard error.
+    // `onWarning`: where runtime warnings go; empty: standard error. `recordFile`: where the
+    // learner record is kept between runs (keeping on from the start); none: nowhere.
     HeadlessSession(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
                     std::ostream& out, PolledHttpClient* http = nullptr,
-                    std::function<void(std::string_view)> onWarning = {});
+                    std::function<void(std::string_view)> onWarning = {},
+                    std::optional<std::string> recordFile = std::nullopt);
     ~HeadlessSession();
 
     // Starts the app: the root shows its frame 1 at virtual time 0.
@@ -56,6 +60,7 @@ private:
     bool objectCommand(std::string_view name, std::string_view path);
     bool shotCommand(std::string_view name, std::string_view rest);
     bool cornerCommand(std::string_view name, std::string_view rest);
+    bool cornerKeeping(std::string_view rest);
     double secondsOf(std::string_view rest, double byDefault);
     std::int64_t afterSeconds(double seconds) const;
     void printState();
@@ -69,6 +74,7 @@ private:
     bool m_httpProblemTold = false;
     PolledHttpClient* m_http;
     const BehaviourRegistry& m_registry;
+    std::unique_ptr<FileRecordStore> m_store;  // null without --record
     AppHost m_host;
     SimulatedAdSdk& m_ads;
     Runtime& m_runtime;

@@ -141,7 +141,7 @@ int runHeadless(const std::vector<std::string>& args, const BehaviourRegistry& r
             }
         }
         ScriptReader reader = fromStdin ? ScriptReader::fromStream(in) : file.reader();
-        HeadlessSession session(*pack, registry, options->ads, out);
+        HeadlessSession session(*pack, registry, options->ads, out, nullptr, {}, options->record);
         return runScript(session, reader, fromStdin ? "(standard input)" : "\"" + options->script + "\"", out, err);
     } catch (const std::bad_alloc&) {
         out.flush();

@@ -23,8 +23,11 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                  ? std::make_unique<OutsideLinkGate>(*outside.browser, m_clock, pack.stage.width,
                                                      pack.stage.height)
                  : nullptr),
-      m_learner([this] { return int(m_clock.nowUs() / kMicrosecondsADay); }),
-      m_corner(m_clock, m_learner, pack.stage.width, pack.stage.height),
+      m_learner(outside.today ? std::move(outside.today)
+                              : std::function<int()>([this] { return int(m_clock.nowUs() / kMicrosecondsADay); })),
+      m_keeper(m_learner, outside.store),
+      m_chooser(m_learner, pack.stage.width, pack.stage.height),
+      m_corner(m_clock, m_keeper, pack.stage.width, pack.stage.height),
       m_grownUpEntry(outside.grownUpEntry),
       m_runtime(pack, registry,
                 Services{.clock = &m_clock,
@@ -42,6 +45,25 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
     if (voice != pack.sounds.end()) m_turnVoice = &voice->second;
 }
 
+void AppHost::start() {
+    m_keeper.start();
+    if (m_grownUpEntry) m_chooser.showIfMany();
+    // The app waits under the children's pictures: its intro plays for the child chosen.
+    if (m_chooser.showing()) pauseApp();
+    m_runtime.start();
+}
+
+void AppHost::pauseApp() {
+    m_clock.pause();
+    if (m_sound) m_sound->setPaused(true);
+}
+
+void AppHost::resumeApp() {
+    if (m_turn.showing() || m_chooser.showing()) return;  // still under a card
+    if (m_sound) m_sound->setPaused(false);
+    m_clock.resume();
+}
+
 void AppHost::advanceTo(std::int64_t nowUs) {
     if (paused()) {
         if (m_sound) m_sound->poll();  // the card's voice may wait for its samples
@@ -50,6 +72,7 @@ void AppHost::advanceTo(std::int64_t nowUs) {
     m_runtime.advanceTo(m_clock.appUs(nowUs));
     if (m_gate) m_gate->advance();
     m_corner.advance();
+    m_keeper.keepIfChanged();
 }
 
 bool AppHost::menuShows() {
@@ -66,19 +89,13 @@ void AppHost::screenSized(int width, int height) {
         // A press under way no longer stands: the card takes the pointer from here on.
         pointer(PointerPhase::Cancel, -1, -1);
         m_turn.show(true);
-        m_clock.pause();
-        if (m_sound) {
-            m_sound->setPaused(true);
-            if (m_turnVoice) m_sound->startHostSound(*m_turnVoice);
-        }
+        pauseApp();
+        if (m_sound && m_turnVoice) m_sound->startHostSound(*m_turnVoice);
         return;
     }
     m_turn.show(false);
-    if (m_sound) {
-        m_sound->stopHostSound();
-        m_sound->setPaused(false);
-    }
-    m_clock.resume();
+    if (m_sound) m_sound->stopHostSound();
+    resumeApp();
 }
 
 void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs) {
@@ -91,8 +108,12 @@ void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std:
         return;
     }
     const std::int64_t at = atUs ? m_clock.appUs(*atUs) : m_clock.nowUs();
-    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) ||
-        m_cards.takesPointer(phase, x, y) || m_corner.takesPointer(phase, x, y, at, m_grownUpEntry && menuShows())) {
+    if (m_chooser.takesPointer(phase, x, y)) {
+        m_pointer.moveTo(x, y);
+        if (!m_chooser.showing()) resumeApp();  // a child was chosen
+        return;
+    }
+    if ((m_gate && m_gate->takesPointer(phase, x, y, at)) || m_cards.takesPointer(phase, x, y) || m_corner.takesPointer(phase, x, y, at, m_grownUpEntry && menuShows())) {
         if (phase == PointerPhase::Cancel)
             m_pointer.leave();
         else
@@ -132,7 +153,9 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
 
 void AppHost::keyDown(const AppKey& key) {
     if (m_turn.showing()) return;  // the card takes every key
-    if ((m_gate && m_gate->takesKey(key.key)) || m_corner.takesKey(key.key) || m_cards.takesKey(key.key)) return;
+    if ((m_gate && m_gate->takesKey(key.key)) || m_chooser.showing() || m_corner.takesKey(key.key) ||
+        m_cards.takesKey(key.key))
+        return;
     m_runtime.keyDown(key.key, key.name);
 }
 
@@ -150,6 +173,13 @@ FrameView AppHost::frame() {
         const bool onButton = m_gate->holdBox().contains(m_pointer.x(), m_pointer.y()) ||
                               m_gate->cancelBox().contains(m_pointer.x(), m_pointer.y());
         view.handCursor = m_pointer.onStage() && onButton;
+        return view;  // the card hides the stage from the pointer
+    }
+    if (m_chooser.showing()) {
+        Overlay chooser = m_chooser.overlay();
+        chooser.add(view.overlay);
+        view.overlay = std::move(chooser);
+        view.handCursor = m_pointer.onStage();
         return view;  // the card hides the stage from the pointer
     }
     const bool entry = m_grownUpEntry && menuShows();

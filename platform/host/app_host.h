@@ -13,9 +13,10 @@
 //     overlay of test cards and checks) or printed.
 // The host layer does the rest: the pack and the flags (pack_choice.h, host_options.h),
 // the simulated advertising SDK and its test cards, the grown-up check before a link leaves
-// the app, the grown-ups' corner, the card that asks for the phone to be turned (with the
-// app paused beneath it), the pointer state that drawing reads, and when the loop must run
-// next.
+// the app, the grown-ups' corner, keeping the learner record in the host's store when a
+// grown-up chose to (record_keeper.h) and the children's pictures at the start, the card
+// that asks for the phone to be turned (with the app paused beneath it), the pointer state
+// that drawing reads, and when the loop must run next.
 //
 // Times the host gives and takes (advanceTo, the events' stamps, nextDueUs) are on its own
 // clock; the app runs on an AppClock over it, which stands still while the app is paused.
@@ -29,6 +30,7 @@
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/host/ad_cards.h"
 #include "platform/host/app_clock.h"
+#include "platform/host/child_chooser.h"
 #include "platform/host/frame_view.h"
 #include "platform/host/grown_up_corner.h"
 #include "platform/host/key_names.h"
@@ -36,6 +38,7 @@
 #include "platform/host/overlay.h"
 #include "platform/host/pointer_phase.h"
 #include "platform/host/pointer_state.h"
+#include "platform/host/record_keeper.h"
 #include "platform/host/turn_card.h"
 #include "platform/learning/learner_record.h"
 #include "platform/runtime/runtime.h"
@@ -58,6 +61,11 @@ public:
         bool gateOutsideLinks = false;
         // The main menu shows the way into the grown-ups' corner (hosts with a screen).
         bool grownUpEntry = false;
+        // Where the learner record may be kept between runs (record_store.h); null: nowhere.
+        RecordStore* store = nullptr;
+        // The day now, for the record's schedule: the calendar's where a record is kept
+        // across days; empty: the app's clock.
+        std::function<int()> today;
     };
 
     AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
@@ -65,8 +73,9 @@ public:
     AppHost(const AppHost&) = delete;
     AppHost& operator=(const AppHost&) = delete;
 
-    // Starts the app: the root shows its frame 1.
-    void start() { m_runtime.start(); }
+    // Starts the app: reads back what the store keeps, shows the children's pictures when
+    // more than one is kept (on hosts with a screen), and the root shows its frame 1.
+    void start();
     // Runs what is due up to `nowUs` on the host's clock: the app's ticks and timers, and a
     // grown-up check whose hold has lasted long enough; while paused, only the sound output's
     // poll.
@@ -80,6 +89,11 @@ public:
     const PointerState& pointerState() const { return m_pointer; }
     // What the app learns of the children, for this run.
     learning::LearnerRecord& learner() { return m_learner; }
+    RecordKeeper& keeper() { return m_keeper; }
+    // Writes the record if keeping is on and it changed: advanceTo does it at the end of
+    // each frame; the driver, which moves the runtime itself, after each line.
+    void keepRecord() { m_keeper.keepIfChanged(); }
+    const ChildChooser& chooser() const { return m_chooser; }
     const TurnCard& turnCard() const { return m_turn; }
 
     // The screen's size, in any unit: on one taller than wide the card asking for the phone
@@ -117,11 +131,18 @@ public:
     std::optional<std::int64_t> nextDueUs();
 
 private:
+    // The app stands still under a card (the turn card, the children's pictures) and goes on
+    // once none shows.
+    void pauseApp();
+    void resumeApp();
+
     AppClock m_clock;  // the app's, over the host's
     SoundOutput* m_sound;
     SimulatedAdSdk m_ads;
     std::unique_ptr<OutsideLinkGate> m_gate;
     learning::LearnerRecord m_learner;
+    RecordKeeper m_keeper;
+    ChildChooser m_chooser;
     GrownUpCorner m_corner;
     bool m_grownUpEntry;
     Runtime m_runtime;

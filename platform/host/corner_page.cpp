@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/host/card_colours.h"
+#include "platform/host/child_picture.h"
 
 namespace huruf {
 
@@ -129,8 +130,7 @@ void drawChildren(Overlay& out, const CornerFacts& facts, StageBox area) {
         const double x = area.x + area.width - (child + 1) * (size + 80) - 20;
         if (child == facts.current) out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc,
                                                                     {x - 6, area.y + 54, size + 12, size + 12}, card::kAccent));
-        out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, {x, area.y + 60, size, size}, kLearning));
-        out.parts.push_back(OverlayPart::label({x, area.y + 60, size, size}, std::to_string(child + 1), 30, card::kInk));
+        drawChildPicture(out, facts.pictures[std::size_t(child)], {x, area.y + 60, size, size});
         out.parts.push_back(OverlayPart::label({x - 40, area.y + 128, size + 80, 22},
                                                child == facts.current ? "الآن · now" : "", 14, card::kQuiet));
     }
@@ -160,16 +160,21 @@ CornerFacts cornerFacts(const learning::LearnerRecord& record) {
     }
     facts.children = int(record.children().size());
     facts.current = int(record.currentChild());
+    for (const learning::ChildRecord& kept : record.children()) facts.pictures.push_back(kept.picture);
     return facts;
 }
 
-Overlay cornerPage(const CornerFacts& facts, int stageWidth, int stageHeight, const StageBox& close) {
+Overlay cornerPage(const CornerFacts& facts, int stageWidth, int stageHeight, const StageBox& close, const StageBox& tab) {
     Overlay out;
     const double w = stageWidth, h = stageHeight;
     out.parts.push_back(box({0, 0, w, h}, kPaper));
     twoLines(out, {w * 0.25, 8, w * 0.5, 100}, "ركن الكبار", "The grown-ups' corner", 40);
     out.parts.push_back(box(close, card::kAccent));
     twoLines(out, close, "إغلاق", "Close", 26, card::kPaper);
+    out.parts.push_back(box(tab, kNotMet));
+    out.parts.back().lineColour = card::kAccent;
+    out.parts.back().lineWidth = 3;
+    twoLines(out, tab, "الحفظ والأطفال", "Keeping, children", 24);
     // The map on the right, where the page begins; the rest to its left.
     const double split = w * 0.50;
     drawLegend(out, {split + 10, 110, w - split - 22, 44});

@@ -24,6 +24,7 @@ struct CornerFacts {
     std::vector<int> minutes;      // a day each, in minutes begun, the oldest first, today last
     int children = 0;
     int current = 0;
+    std::vector<int> pictures;  // the picture of each child
 };
 
 inline constexpr int kCornerPairs = 5;
@@ -31,7 +32,8 @@ inline constexpr int kCornerDays = 14;
 
 CornerFacts cornerFacts(const learning::LearnerRecord& record);
 
-// The page, `stageWidth` x `stageHeight`, with its close button at `close`.
-Overlay cornerPage(const CornerFacts& facts, int stageWidth, int stageHeight, const StageBox& close);
+// The page, `stageWidth` x `stageHeight`, with its close button at `close` and the way to
+// the keeping side at `tab`.
+Overlay cornerPage(const CornerFacts& facts, int stageWidth, int stageHeight, const StageBox& close, const StageBox& tab);
 
 }  // namespace huruf

@@ -17,8 +17,8 @@ constexpr OverlayColour kEntryInk{0.35, 0.35, 0.40};
 
 }  // namespace
 
-GrownUpCorner::GrownUpCorner(const Clock& clock, const learning::LearnerRecord& record, int stageWidth, int stageHeight)
-    : m_record(record), m_hold(clock, stageWidth, stageHeight), m_width(stageWidth), m_height(stageHeight) {}
+GrownUpCorner::GrownUpCorner(const Clock& clock, RecordKeeper& keeper, int stageWidth, int stageHeight)
+    : m_keeper(keeper), m_hold(clock, stageWidth, stageHeight), m_width(stageWidth), m_height(stageHeight) {}
 
 StageBox GrownUpCorner::entryBox() const {
     // Below the menu's last row, in its empty corner at the bottom left: an eighth of the
@@ -30,9 +30,71 @@ StageBox GrownUpCorner::entryBox() const {
 
 StageBox GrownUpCorner::closeBox() const { return {m_width - 12 - 160.0, 12, 160, 96}; }
 
+StageBox GrownUpCorner::tabBox() const { return {12, 12, 300, 96}; }
+
+KeepingLayout GrownUpCorner::keepingLayout() const { return huruf::keepingLayout(m_width, m_height); }
+
 void GrownUpCorner::close() {
     m_showing = Showing::Nothing;
+    m_side = Side::Map;
     m_pressed = false;
+    m_pressedTarget = None;
+    m_confirmRemove = false;
+}
+
+void GrownUpCorner::showSide(Side side) {
+    m_side = side;
+    m_confirmRemove = false;
+}
+
+KeepingFacts GrownUpCorner::keepingFacts() const {
+    KeepingFacts facts;
+    facts.canKeep = m_keeper.canKeep();
+    facts.keeping = m_keeper.keeping();
+    for (const learning::ChildRecord& child : m_keeper.record().children()) facts.pictures.push_back(child.picture);
+    facts.current = int(m_keeper.record().currentChild());
+    facts.confirmRemove = m_confirmRemove;
+    facts.lines = m_keeper.lines();
+    for (const auto& source : m_lineSources)
+        for (CornerLine& line : source()) facts.lines.push_back(std::move(line));
+    return facts;
+}
+
+GrownUpCorner::Target GrownUpCorner::targetAt(double x, double y) const {
+    if (closeBox().contains(x, y)) return Close;
+    if (tabBox().contains(x, y)) return Tab;
+    if (m_side == Side::Map) return None;
+    const KeepingLayout layout = keepingLayout();
+    const std::size_t children = m_keeper.record().children().size();
+    for (std::size_t child = 0; child < children && child < layout.children.size(); ++child)
+        if (layout.children[child].contains(x, y)) return Target(Child0 + int(child));
+    if (children < layout.children.size() && layout.add.contains(x, y)) return Add;
+    if (layout.toggle.contains(x, y)) return Toggle;
+    if (layout.remove.contains(x, y)) return Remove;
+    if (layout.exportButton.contains(x, y)) return Export;
+    if (layout.importButton.contains(x, y)) return Import;
+    return None;
+}
+
+void GrownUpCorner::act(Target target) {
+    const bool confirming = m_confirmRemove;
+    m_confirmRemove = false;
+    switch (target) {
+        case None: break;
+        case Close: close(); break;
+        case Tab: showSide(m_side == Side::Map ? Side::Keeping : Side::Map); break;
+        case Toggle: m_keeper.setKeeping(!m_keeper.keeping()); break;
+        case Add: m_keeper.addChild(); break;
+        case Remove:
+            if (confirming)
+                m_keeper.removeChild(m_keeper.record().currentChild());
+            else
+                m_confirmRemove = true;
+            break;
+        case Export: m_keeper.exportRecord(); break;
+        case Import: m_keeper.importRecord(); break;
+        default: m_keeper.record().choose(std::size_t(target - Child0)); break;
+    }
 }
 
 bool GrownUpCorner::takesPointer(PointerPhase phase, double x, double y, std::int64_t atUs, bool onMenu) {
@@ -45,12 +107,16 @@ bool GrownUpCorner::takesPointer(PointerPhase phase, double x, double y, std::in
             }
             return true;
         case Showing::Page: {
-            const bool onClose = closeBox().contains(x, y);
-            if (phase == PointerPhase::Down) m_pressed = onClose;
-            if (phase == PointerPhase::Cancel) m_pressed = false;
+            const Target target = targetAt(x, y);
+            if (phase == PointerPhase::Down) m_pressedTarget = target;
+            if (phase == PointerPhase::Cancel) m_pressedTarget = None;
             if (phase == PointerPhase::Up) {
-                if (m_pressed && onClose) close();
-                m_pressed = false;
+                const Target pressed = m_pressedTarget;
+                m_pressedTarget = None;
+                if (target != None && target == pressed)
+                    act(target);
+                else
+                    m_confirmRemove = false;  // a tap anywhere else undoes remove's first tap
             }
             return true;
         }
@@ -91,7 +157,7 @@ std::optional<std::int64_t> GrownUpCorner::nextDueUs() const {
 bool GrownUpCorner::answersAt(double x, double y, bool onMenu) const {
     switch (m_showing) {
         case Showing::Check: return m_hold.holdBox().contains(x, y) || m_hold.cancelBox().contains(x, y);
-        case Showing::Page: return closeBox().contains(x, y);
+        case Showing::Page: return targetAt(x, y) != None;
         case Showing::Nothing: return onMenu && entryBox().contains(x, y);
     }
     return false;
@@ -100,7 +166,9 @@ bool GrownUpCorner::answersAt(double x, double y, bool onMenu) const {
 Overlay GrownUpCorner::overlay(bool onMenu) const {
     switch (m_showing) {
         case Showing::Check: return m_hold.overlay({kWhy, kWhyEnglish, kDetail});
-        case Showing::Page: return cornerPage(cornerFacts(m_record), m_width, m_height, closeBox());
+        case Showing::Page:
+            if (m_side == Side::Keeping) return keepingPage(keepingFacts(), m_width, m_height, closeBox(), tabBox());
+            return cornerPage(cornerFacts(m_keeper.record()), m_width, m_height, closeBox(), tabBox());
         case Showing::Nothing: break;
     }
     Overlay out;

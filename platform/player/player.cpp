@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "platform/host/calendar_day.h"
 #include "platform/host/module_http_client.h"
 #include "platform/player/key_names.h"
 #include "platform/render/fonts.h"
@@ -54,6 +55,8 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
       m_log(std::make_unique<Log>(err)),
       m_sound(std::make_unique<SdlSoundOutput>(err, content::playbackChannels(pack))),
       m_http(makeModuleHttpClient()),
+      m_store(FileRecordStore::windowPath().empty() ? nullptr
+                                                    : std::make_unique<FileRecordStore>(FileRecordStore::windowPath())),
       m_host(pack, registry, ads,
              AppHost::Outside{.clock = &m_clock,
                               .log = m_log.get(),
@@ -64,7 +67,9 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                               .onWarning = {},
                               .adLines = {},
                               .gateOutsideLinks = true,
-                              .grownUpEntry = true}),
+                              .grownUpEntry = true,
+                              .store = m_store.get(),
+                              .today = calendarDay}),
       m_renderer(pack) {}
 
 Player::~Player() {

@@ -19,6 +19,7 @@
 #include "platform/browser/xdg_browser_opener.h"
 #include "platform/host/app_host.h"
 #include "platform/host/deferred_http_client.h"
+#include "platform/host/file_record_store.h"
 #include "platform/player/sdl_sound_output.h"
 #include "platform/render/renderer.h"
 #include "platform/timer/clock.h"
@@ -91,6 +92,8 @@ private:
     std::unique_ptr<SdlSoundOutput> m_sound;
     std::unique_ptr<DeferredHttpClient> m_http;
     XdgBrowserOpener m_browser;
+    // Under the user's data folder; none when the folder is not known.
+    std::unique_ptr<FileRecordStore> m_store;
     AppHost m_host;
     Renderer m_renderer;
 

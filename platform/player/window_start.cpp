@@ -6,7 +6,8 @@ namespace huruf {
 
 bool readWindowFlags(const std::vector<std::string>& args, HostOptions& options, std::string& problem) {
     const auto driverFlag = [](const std::string& flag, const std::string&, std::string& why) {
-        if (flag != "--script" && flag != "--monkey" && flag != "--seed" && flag != "--replay")
+        if (flag != "--script" && flag != "--monkey" && flag != "--seed" && flag != "--replay" &&
+            flag != "--record")
             return FlagResult::NotMine;
         why = flag + " is for the headless driver; add --headless";
         return FlagResult::Bad;

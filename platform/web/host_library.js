@@ -13,4 +13,13 @@ mergeInto(LibraryManager.library, {
   huruf_page_log: function (message) { Module.hurufPage.log(UTF8ToString(message)); },
   huruf_page_warn: function (message) { Module.hurufPage.warn(UTF8ToString(message)); },
   huruf_page_quit: function () { Module.hurufPage.quit(); },
+  huruf_page_keep_write: function (bytes, length) {
+    Module.hurufPage.keeping.write(HEAPU8.slice(bytes, bytes + length));
+  },
+  huruf_page_keep_erase: function () { Module.hurufPage.keeping.erase(); },
+  huruf_page_keep_set_aside: function (name) { Module.hurufPage.keeping.setAside(UTF8ToString(name)); },
+  huruf_page_keep_export: function (bytes, length) {
+    Module.hurufPage.keeping.exportFile(HEAPU8.slice(bytes, bytes + length));
+  },
+  huruf_page_keep_import: function () { Module.hurufPage.keeping.importFile(); },
 });

@@ -21,4 +21,12 @@ void huruf_page_host_sound(int index);
 void huruf_page_log(const char* message);
 void huruf_page_warn(const char* message);
 void huruf_page_quit();
+// The learner record in the page's IndexedDB (keeping.js): replace it with `length` bytes,
+// delete it, move it aside under `name`; hand the grown-up a download of `length` bytes;
+// ask for a file to import, whose bytes come back through huruf_keeping_imported.
+void huruf_page_keep_write(const char* bytes, int length);
+void huruf_page_keep_erase();
+void huruf_page_keep_set_aside(const char* name);
+void huruf_page_keep_export(const char* bytes, int length);
+void huruf_page_keep_import();
 }

@@ -243,6 +243,56 @@ EMSCRIPTEN_KEEPALIVE const double* huruf_test_middle(const char* path) {
 }
 
 // The page's answers to huruf_page_fetch. The body's buffer (from huruf_alloc) is taken.
+// The learner record the page read from IndexedDB before the start (`bytes` from huruf_alloc,
+// taken), or why it could not read it.
+EMSCRIPTEN_KEEPALIVE void huruf_keeping_kept(char* bytes, int length) {
+    std::unique_ptr<char[]> taken(bytes);
+    if (g_host) g_host->store().kept(std::string(taken.get(), std::size_t(length > 0 ? length : 0)));
+}
+EMSCRIPTEN_KEEPALIVE void huruf_keeping_unreadable(const char* why) {
+    if (g_host) g_host->store().unreadable(why);
+}
+// A write the browser refused, later.
+EMSCRIPTEN_KEEPALIVE void huruf_keeping_failed(const char* why) {
+    if (g_host) g_host->keeper().storeFailed(why);
+}
+// The file the grown-up chose to import (`bytes` from huruf_alloc, taken; null: none chosen,
+// with `why`).
+EMSCRIPTEN_KEEPALIVE void huruf_keeping_imported(char* bytes, int length, const char* why) {
+    std::unique_ptr<char[]> taken(bytes);
+    if (!g_host) return;
+    if (taken)
+        g_host->store().imported(std::string(taken.get(), std::size_t(length > 0 ? length : 0)), {});
+    else
+        g_host->store().imported(std::nullopt, why);
+}
+// For the page's tests: the corner's keeping side opened as after a grown-up's hold, an
+// answer given, how many answers the record holds, and what the corner last said of keeping.
+EMSCRIPTEN_KEEPALIVE void huruf_test_corner_keeping() {
+    if (!g_host) return;
+    g_host->host().corner().openPage();
+    g_host->host().corner().showSide(huruf::GrownUpCorner::Side::Keeping);
+}
+EMSCRIPTEN_KEEPALIVE void huruf_test_answer(int letter) {
+    if (!g_host) return;
+    huruf::learning::AnswerReport report;
+    report.activity = "PageTest";
+    report.asked = huruf::learning::unitKey({letter, huruf::learning::Aspect::NameAndSound});
+    report.right = true;
+    report.unit = huruf::learning::Unit{letter, huruf::learning::Aspect::NameAndSound};
+    report.responseMs = 1000;
+    g_host->host().learner().answered(report);
+    g_host->host().keepRecord();
+}
+EMSCRIPTEN_KEEPALIVE int huruf_test_answers() {
+    return g_host ? int(g_host->host().learner().current().answers.size()) : 0;
+}
+// The English of the corner's latest keeping line, or "".
+EMSCRIPTEN_KEEPALIVE const char* huruf_test_keeping_line() {
+    g_scratch = g_host && !g_host->keeper().lines().empty() ? g_host->keeper().lines().front().english : "";
+    return g_scratch.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void huruf_fetch_progress(int id, double received, double expected) {
     if (auto* http = huruf::FetchHttpClient::current()) http->progress(id, received, expected);
 }

@@ -1,5 +1,6 @@
 #include "platform/web/web_host.h"
 
+#include "platform/host/calendar_day.h"
 #include "platform/host/key_names.h"
 #include "platform/headless/object_path.h"
 #include "platform/content/content_loader.h"
@@ -58,7 +59,9 @@ void WebHost::makeApp() {
                          .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); },
                          .adLines = {},
                          .gateOutsideLinks = true,
-                         .grownUpEntry = true});
+                         .grownUpEntry = true,
+                         .store = &m_store,
+                         .today = calendarDay});
     m_started = false;
     m_dirty = true;
     m_drawnTick = -1;

@@ -18,6 +18,7 @@
 #include "platform/web/command_buffer.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/page_link_opener.h"
+#include "platform/web/web_record_store.h"
 #include "platform/web/web_sound_output.h"
 
 namespace huruf {
@@ -101,6 +102,10 @@ public:
     // The stage point at the middle of the drawing of the object at `path`, if it shows.
     std::optional<std::pair<double, double>> middleOf(const std::string& path);
     int rootFrame() const { return m_host->runtime().root().currentFrame(); }
+    // The learner record's keeping: its store in the page, and the keeper.
+    WebRecordStore& store() { return m_store; }
+    RecordKeeper& keeper() { return m_host->keeper(); }
+    AppHost& host() { return *m_host; }
 
 private:
     class Log;
@@ -115,6 +120,7 @@ private:
     std::unique_ptr<WebSoundOutput> m_sound;
     FetchHttpClient m_http;
     PageLinkOpener m_links;
+    WebRecordStore m_store;
     const BehaviourRegistry& m_registry;
     SimulatedAdOptions m_adOptions;
     std::unique_ptr<AppHost> m_host;

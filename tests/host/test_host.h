@@ -22,7 +22,7 @@ struct TestHost : DebugLog, BrowserOpener {
     std::vector<std::string> lines;
     std::unique_ptr<AppHost> host;
 
-    TestHost(const std::string& packJson, bool gateOutsideLinks, bool grownUpEntry = false)
+    TestHost(const std::string& packJson, bool gateOutsideLinks, bool grownUpEntry = false, RecordStore* store = nullptr)
         : pack(packFromJson(packJson)) {
         addLambdas(registry, "RootClip", {{1, [](Clip& root) {
                                                root.stop();
@@ -36,6 +36,7 @@ struct TestHost : DebugLog, BrowserOpener {
         outside.adLines = [this](const std::string& line) { lines.push_back(line); };
         outside.gateOutsideLinks = gateOutsideLinks;
         outside.grownUpEntry = grownUpEntry;
+        outside.store = store;
         host = std::make_unique<AppHost>(*pack, registry, SimulatedAdOptions{}, std::move(outside));
         host->start();
     }

@@ -10,6 +10,7 @@ import { digestOf } from './digest.js';
 import { Drawer } from './draw.js';
 import { Fetcher } from './fetcher.js';
 import { Input } from './input.js';
+import { Keeping } from './keeping.js';
 import { Pictures } from './pictures.js';
 import { drawLayout, layOut } from './text.js';
 
@@ -19,6 +20,7 @@ const openedLinks = [];  // for the page's tests
 let module, fetcher, drawer, input;
 let packDigest = null;  // of the pack running, for the page's tests
 const audio = new Audio();
+const keeping = new Keeping();
 let loaded = false, startAsked = false, started = false, left = false, dirty = true;
 let fit = { scale: 1, x: 0, y: 0 };
 let promptDraws = 0;
@@ -58,6 +60,7 @@ const page = {
   log: (message) => console.log('log ' + message),
   warn: (message) => console.warn(message),
   quit: () => {},  // the frame loop sees huruf_has_quit and leaves the page
+  keeping,
 };
 
 // The stage the page was built with ("WIDTH HEIGHT #RRGGBB[AA]"), until the pack is loaded;
@@ -293,6 +296,7 @@ async function load() {
     document.fonts.load('32px "Noto Sans"', 'Tap'),
   ]);
   const compiled = compileModule();
+  const kept = keeping.read();
   // Asked for by the page as it began (index.html).
   const pack = window.hurufPack ?? Promise.reject(new Error('the page is incomplete: reload it'));
   // Marked as it arrives; its failure is met below, after the module's.
@@ -315,6 +319,8 @@ async function load() {
   module.HEAPU8.set(bytes, ptr);
   if (module._huruf_load(ptr, bytes.length) !== 0) throw new Error(module.UTF8ToString(module._huruf_error()));
   if (packDigest && !ownPack(module, packDigest)) throw new Error(MIXED_VERSIONS);
+  await kept;
+  keeping.handTo(module);
   performance.mark('huruf-loaded');
   audio.module = module;
   fetcher = new Fetcher(module, wake);
