@@ -52,6 +52,8 @@ void RecordKeeper::setKeeping(bool on) {
 }
 
 void RecordKeeper::keepIfChanged() {
+    if (!m_store) return;
+    if (std::optional<std::string> late = m_store->takeLateFailure()) storeFailed(*late);
     if (m_keeping && m_record.changes() != m_written) write();
 }
 

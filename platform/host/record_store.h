@@ -33,6 +33,10 @@ public:
     // reason when there is none to read.
     using ImportTaker = std::function<void(std::optional<std::string> bytes, std::string problem)>;
     virtual void askImport(ImportTaker take) = 0;
+
+    // The reason of a write that failed after it returned (a store that writes later), once;
+    // nothing when none did.
+    virtual std::optional<std::string> takeLateFailure() { return std::nullopt; }
 };
 
 }  // namespace huruf

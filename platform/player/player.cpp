@@ -55,8 +55,9 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
       m_log(std::make_unique<Log>(err)),
       m_sound(std::make_unique<SdlSoundOutput>(err, content::playbackChannels(pack))),
       m_http(makeModuleHttpClient()),
-      m_store(FileRecordStore::windowPath().empty() ? nullptr
-                                                    : std::make_unique<FileRecordStore>(FileRecordStore::windowPath())),
+      m_recordFile(FileRecordStore::windowPath().empty() ? nullptr
+                                                         : std::make_unique<FileRecordStore>(FileRecordStore::windowPath())),
+      m_store(m_recordFile ? std::make_unique<BackgroundRecordStore>(*m_recordFile) : nullptr),
       m_host(pack, registry, ads,
              AppHost::Outside{.clock = &m_clock,
                               .log = m_log.get(),

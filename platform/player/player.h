@@ -20,6 +20,7 @@
 #include "platform/host/app_host.h"
 #include "platform/host/deferred_http_client.h"
 #include "platform/host/file_record_store.h"
+#include "platform/player/background_record_store.h"
 #include "platform/player/sdl_sound_output.h"
 #include "platform/render/renderer.h"
 #include "platform/timer/clock.h"
@@ -92,8 +93,10 @@ private:
     std::unique_ptr<SdlSoundOutput> m_sound;
     std::unique_ptr<DeferredHttpClient> m_http;
     XdgBrowserOpener m_browser;
-    // Under the user's data folder; none when the folder is not known.
-    std::unique_ptr<FileRecordStore> m_store;
+    // Under the user's data folder; none when the folder is not known. Written on a thread
+    // of its own, so a flush to the disk never holds up a frame.
+    std::unique_ptr<FileRecordStore> m_recordFile;
+    std::unique_ptr<BackgroundRecordStore> m_store;
     AppHost m_host;
     Renderer m_renderer;
 
