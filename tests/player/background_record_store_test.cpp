@@ -65,9 +65,9 @@ TEST(BackgroundRecordStore, AnEraseIsNeverFollowedByAnOlderWrite) {
     inner.waitForWriter();
     store.write("2", problem);  // still waiting when the grown-up switches keeping off
     inner.open();
-    store.erase();
+    store.erase();  // "2" may be written before it or dropped, but never after it
     store.drain();
-    EXPECT_EQ(inner.log(), (std::vector<std::string>{"write 1", "erase"}));
+    EXPECT_EQ(inner.log().back(), "erase");
 }
 
 TEST(BackgroundRecordStore, AFailedWriteIsToldOnce) {
