@@ -66,6 +66,7 @@ SCREEN_TEXTS = {
 # view: symbol -> label. The voice is a frame of `SaidWhenShown`, labelled "shown_" and the
 # instruction's label, placed in the panel under that name beside the panel's speaker button.
 SHOWN_SYMBOL = "SaidWhenShown"
+EXIT_PANEL = "ExitClipe"
 SAID_WHEN_SHOWN = {"Symbol3copy40_59": "doYouWantToLeave"}  # the exit panel
 # Where each panel's speaker button stands in it: at the left of its title.
 SAID_WHEN_SHOWN_SPEAKER = {"Symbol3copy40_59": (PANEL_X + 24, PANEL_Y + 4)}
@@ -140,17 +141,24 @@ def finish(pack: Pack) -> None:
         if speaks:
             root.sound(frame, instruction(pack, label))
         speaker(pack, root, "overlay", (frame, frame), label, SPEAKER_X, SPEAKER_Y)
+    # The exit panel over everything the menu shows, its speaker too: a tap beside the panel's
+    # box reaches the panel, not the menu's speaker under it.
+    overlay = root.layer("overlay")
+    panel = next(item for item in overlay if item.get("name") == EXIT_PANEL)
+    overlay.remove(panel)
+    overlay.append(panel)
     _symbol(pack)
     _said_when_shown(pack)
 
 
 def _said_when_shown(pack: Pack) -> None:
-    """`SaidWhenShown`: frames 1 and 2 watch its panel; each instruction of SAID_WHEN_SHOWN
-    stands on a frame of its own with its voice, and the frame after it leads back to 1."""
-    clip = pack.clip(SHOWN_SYMBOL, 2 + 2 * len(SAID_WHEN_SHOWN))
+    """`SaidWhenShown`: frame 1 rests, 2 waits and 3 looks whether its panel came into view;
+    each instruction of SAID_WHEN_SHOWN stands on a frame of its own with its voice, and the
+    frame after it leads back to 1."""
+    clip = pack.clip(SHOWN_SYMBOL, 3 + 2 * len(SAID_WHEN_SHOWN))
     clip.layer("watch")
     for index, (panel, label) in enumerate(SAID_WHEN_SHOWN.items()):
-        frame = 3 + 2 * index
+        frame = 4 + 2 * index
         # Named apart from the panel's speaker button, which says the same label.
         name = f"shown_{label}"
         clip.label(name, frame)

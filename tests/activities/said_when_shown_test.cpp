@@ -1,7 +1,8 @@
 // The voice a panel says as it comes into view, on a small inline pack: a panel shown and
-// hidden by code (as the exit panel is), and inside it the clip that says "beep" each time
-// the panel (or the clip it stands in) comes into view, never while it stays in view or
-// hidden, over whatever else was playing; a clear warning for a name that labels nothing.
+// hidden by code on a tap or a key (as the exit panel is), and inside it the clip that says
+// "beep" each time the panel (or the clip it stands in) has come into view, never while it
+// stays in view or hidden, over whatever else was playing; at rest it runs no frames; a clear
+// warning for a name that labels nothing.
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,16 @@
 namespace huruf::test {
 namespace {
 
-// "beep" labelled `openBox` on frame 3, "chime" labelled `other` on frame 5 (right after
-// openBox's frame and the one back): a voice must not run on into the next one's.
+// "beep" labelled `openBox` on frame 4, "chime" labelled `other` on frame 6 (right after
+// openBox's frame and the one back): a voice must not run on into the next one's. A button
+// `tap` on the root stands where the child taps.
 std::string shownPack(const std::string& name) {
-    return activityPack(R"("SaidWhenShown": {"frames": 6, "labels": {"openBox": 3, "other": 5},
-            "sounds": [{"frame": 3, "sound": "beep"}, {"frame": 5, "sound": "chime"}], "layers": []},
+    return activityPack(R"("SaidWhenShown": {"frames": 7, "labels": {"openBox": 4, "other": 6},
+            "sounds": [{"frame": 4, "sound": "beep"}, {"frame": 6, "sound": "chime"}], "layers": []},
             "Panel": {"frames": 1, "layers": [[{"symbol": "SaidWhenShown", "name": ")" + name + R"("}]]},
             "Frame": {"frames": 1, "layers": [[{"symbol": "Panel", "name": "panel", "visible": false}]]})",
-                        R"({"symbol": "Frame", "name": "frame", "frames": [1, 2]})");
+                        R"({"symbol": "Frame", "name": "frame", "frames": [1, 2]},
+                           {"symbol": "Key", "name": "tap", "frames": [1, 2], "x": 300})");
 }
 
 DisplayObject& object(ScriptSession& s, const std::string& path) {
@@ -32,42 +35,47 @@ DisplayObject& object(ScriptSession& s, const std::string& path) {
     return *found;
 }
 
-TEST(SaidWhenShown, SaysItsInstructionEachTimeItsPanelComesIntoView) {
+TEST(SaidWhenShown, SaysItsInstructionEachTimeItsPanelComesIntoViewOnATapOrAKey) {
     ScriptSession s(shownPack("openBox"), activityRegistry());
-    s.run("tick 10");
-    EXPECT_TRUE(s.takeLines("sound ").empty()) << "placed in a hidden panel, it says nothing";
+    s.run("tick 10\nclick tap\ntick 3");
+    EXPECT_TRUE(s.takeLines("sound ").empty()) << "in a hidden panel, it says nothing";
+    EXPECT_FALSE(s.get("frame/panel/openBox")["playing"].get<bool>()) << "at rest it runs no frames";
 
     const struct {
         const char* what;
-        std::string hide, show;  // the object hidden before, and shown to bring it into view
+        std::string hide, show, input;  // hidden before, shown to bring it into view, on what input
         int ticks;
     } rows[] = {
-        {"the panel shown", "", "panel", 30},
-        {"the panel hidden and shown again", "panel", "panel", 30},
-        {"the clip the panel stands in shown again", "frame", "frame", 30},
-        {"shown again at once, while its voice plays", "panel", "panel", 1},
+        {"the panel shown on a tap", "", "panel", "click tap", 30},
+        {"hidden and shown again on a key", "panel", "panel", "key a", 30},
+        {"the clip the panel stands in shown again", "frame", "frame", "click tap", 30},
+        {"shown again at once, while its voice plays", "panel", "panel", "click tap", 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         if (!row.hide.empty()) {
             object(s, row.hide).setVisible(false);
-            s.run("tick 2");
+            s.run(row.input + "\ntick 3");
             EXPECT_TRUE(s.takeLines("sound ").empty()) << "hidden, it says nothing";
         }
         object(s, row.show).setVisible(true);
-        s.run("tick " + std::to_string(row.ticks));
+        s.run(row.input + "\ntick " + std::to_string(row.ticks));
         const std::vector<std::string> lines = s.takeLines("sound ");
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].rfind("sound stop-all", 0), 0u) << lines[0];
         EXPECT_EQ(lines[1], "sound start beep") << "its own voice once, not the next one's";
+        // Taps while it stays in view say nothing more.
+        s.run("tick 10\nclick tap\ntick 3");
+        EXPECT_TRUE(s.takeLines("sound start").empty());
     }
+    EXPECT_FALSE(s.get("frame/panel/openBox")["playing"].get<bool>());
 }
 
 TEST(SaidWhenShown, ANameThatLabelsNoInstructionWarnsAndStaysSilent) {
     ScriptSession s(shownPack("nothing"), activityRegistry());
     s.run("tick 1");
     object(s, "panel").setVisible(true);
-    s.run("tick 10");
+    s.run("click tap\ntick 10");
     EXPECT_TRUE(s.takeLines("sound ").empty());
     ASSERT_FALSE(s.warnings().empty());
     EXPECT_NE(s.warnings().back().find("no instruction labelled \"nothing\""), std::string::npos) << s.warnings().back();

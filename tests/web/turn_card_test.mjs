@@ -47,13 +47,16 @@ function bandPoints(s) {
 }
 
 // Ways a child takes by touch from the menu (the intro says its title, then the menu its
-// instruction): each tap on an object, and the voice that tap must start (a prefix of its id).
+// instruction): each tap on an object, and the voice that tap must start (a prefix of its id),
+// or null for none.
 const ROUTES = [
   { name: 'the intro and the menu', steps: [] },
   { name: 'a lesson, from the lesson index', steps: [['a004', 'say_chooseALesson'], ['@Symbol17copy35_2435/a', 'narration01']] },
   { name: 'a drill: its question said, an answer tapped', steps: [['d004', 'say_said'], ['@m1000000_1491/n1a1', 'fx_answerRight']] },
   { name: 'a board: a letter tapped says its name', steps: [['b003', 'say_tapALetter'], ['@menue20_103/aa02', 'letterName02']] },
-  { name: 'the exit panel says what it asks', steps: [['button_x', 'say_doYouWantToLeave']] },
+  // The menu's speaker lies under the panel's dim: a tap there says nothing.
+  { name: 'the exit panel says what it asks, over the menu\'s speaker',
+    steps: [['button_x', 'say_doYouWantToLeave'], ['chooseWhatYouLike', null]] },
 ];
 
 // The middle of the object at `path` as the page shows it, in CSS pixels, once it shows.
@@ -149,7 +152,13 @@ try {
         const { x, y } = await middleOf(page, path);
         const from = await page.evaluate(() => window.huruf.sounds().length);
         await page.touchscreen.tap(x, y);
-        await heard(page, from, voice);
+        if (voice) {
+          await heard(page, from, voice);
+        } else {
+          await sleep(1000);
+          const started = await page.evaluate((f) => window.huruf.sounds().slice(f), from);
+          expect(started.length === 0, `the tap on ${path} started ${started.join(' ')}`);
+        }
       }
     });
   }
