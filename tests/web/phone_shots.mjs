@@ -2,7 +2,7 @@
 // browser as a landscape phone shows them (844 x 390 CSS px, touch, pixel ratio 2), for the
 // phone's contact sheet. The browser replays each screen's steps on its held clock.
 //
-//     node phone_shots.mjs APP_TEST_EXECUTABLE OUT_FOLDER PACK_REPORT
+//     node phone_shots.mjs APP_TEST_EXECUTABLE OUT_FOLDER PACK_REPORT PACK_CONTENT_JSON
 //
 // Writes OUT_FOLDER/NNN.png and OUT_FOLDER/index.txt (FILE<TAB>CAPTION a line, as the
 // contact sheet tool reads it).
@@ -12,7 +12,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchBrowser, runTicks, SITE, startServer } from './browser.js';
 
-const [appTest, out, report] = process.argv.slice(2);
+const [appTest, out, report, packJson] = process.argv.slice(2);
 const voiceIds = new Set(Object.keys(JSON.parse(readFileSync(report, 'utf8')).voices));
 mkdirSync(out, { recursive: true });
 const listFile = join(out, 'screens.txt');
@@ -25,6 +25,34 @@ for (const block of readFileSync(listFile, 'utf8').split(/\n\n/)) {
   if (lines.length && lines[0].startsWith('# ')) screens.push({ caption: lines[0].slice(2), steps: lines.slice(1) });
 }
 screens.push({ caption: 'menu > exit panel', steps: ['click button_x', 'tick 4'] });
+
+// A caption a parent reads: each step's object by the words it shows (its English, else its
+// Arabic), found through the pack's symbols along the step's path of instance names.
+const pack = JSON.parse(readFileSync(packJson, 'utf8'));
+function placedUnder(symbol, name) {
+  for (const layer of pack.symbols[symbol]?.layers ?? [])
+    for (const item of layer) if (item.name === name && item.symbol) return item.symbol;
+  return null;
+}
+function textsOf(symbol, seen = new Set()) {
+  if (!symbol || seen.has(symbol)) return [];
+  seen.add(symbol);
+  const body = pack.symbols[symbol] ?? {};
+  const items = [...(body.up ?? []), ...(body.layers ?? []).flat()];
+  return items.flatMap((item) => (item.shape === 'text' ? [item.text] : textsOf(item.symbol, seen)));
+}
+function readable(caption) {
+  const steps = caption.split(' > ').slice(1);
+  const words = steps.map((step) => {
+    if (!step.startsWith('click ')) return step;
+    const path = step.slice(6);
+    let symbol = pack.root;
+    for (const part of path.split('/')) symbol = part.startsWith('@') ? part.slice(1) : placedUnder(symbol, part) ?? symbol;
+    const texts = textsOf(symbol).filter((t) => t.trim());
+    return texts.find((t) => /[A-Za-z]/.test(t)) ?? texts[0] ?? path;
+  });
+  return [caption.split(' > ')[0], ...words].join(' › ');
+}
 
 const site = await startServer('site-server', ['--folder', SITE]);
 const browser = await launchBrowser();
@@ -59,7 +87,7 @@ try {
     voiceLog.push(`${screen.caption}\t${voices.join(' ')}`);
     const file = join(out, `${String(n + 1).padStart(3, '0')}.png`);
     writeFileSync(file, await page.screenshot());
-    index.push(`${file}\t${screen.caption}`);
+    index.push(`${file}\t${readable(screen.caption)}`);
   }
 } finally {
   await browser.close();
