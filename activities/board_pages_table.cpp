@@ -13,9 +13,14 @@ constexpr std::array<PageName, 3> kYesNoNames{{{"no", 1}, {"yes", 1}, {"aa", 2}}
 // the first letter's word card is the drawn `أ1`, and the other letters have no `أ`NN.
 constexpr std::array<PageName, 3> kLetterWordNames{{{"aa", 2}, {"aaa", 2}, {"أ", 1}}};
 
-constexpr std::array<PagesRow, 2> kPages{{
+// The letter tree: fourteen letters a page, each its apple and its letter in the strip under
+// the tree; the first letter's leaf stands beside its apple.
+constexpr std::array<PageName, 3> kLetterTreeNames{{{"aa", 2}, {"aaa", 2}, {"aabb", 2}}};
+
+constexpr std::array<PagesRow, 3> kPages{{
     {"YesNoPages", 28, 14, kYesNoNames},
     {"LetterWordPages", 28, 15, kLetterWordNames},
+    {"LetterTreePages", 28, 14, kLetterTreeNames},
 }};
 
 }  // namespace

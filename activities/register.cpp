@@ -11,6 +11,7 @@
 #include "activities/drag_piece.h"
 #include "activities/letter_clip.h"
 #include "activities/replay_clip.h"
+#include "activities/said_when_shown.h"
 #include "activities/say_again_button.h"
 #include "platform/runtime/behaviour.h"
 
@@ -25,6 +26,7 @@ void registerActivitiesBehaviours(BehaviourRegistry& registry) {
     registry.add(std::string(DragPiece::kSymbol), [] { return std::make_unique<DragPiece>(); });
     registry.add(std::string(AppleBasket::kSymbol), [] { return std::make_unique<AppleBasket>(); });
     registry.add(std::string(SayAgainButton::kSymbol), [] { return std::make_unique<SayAgainButton>(); });
+    registry.add(std::string(SaidWhenShown::kSymbol), [] { return std::make_unique<SaidWhenShown>(); });
 }
 
 }  // namespace huruf

@@ -396,38 +396,53 @@ def _leaf_art(letter: str, colour: str, lift: float = 0) -> list[dict]:
             text(4 * k, 8 * k + lift, 48 * k, 48 * k, letter, 46, "#FFFFFF")]
 
 
+LETTER_TREE_PAGES = "LetterTreePages"
+APPLES_A_PAGE = 14
+
+
 def letter_tree_board(pack: Pack) -> ClipSymbol:
     """`menue21_272`: an apple tree with a letter on each apple. Frames 1 to 40 are its opening: a
     bird flies past while the title grows. The strip of letters under the tree shows the same
-    entries as the apples; on a phone there is no room for both a fingertip tall, so the strip
-    stands hidden (a hidden button takes no taps)."""
+    entries as the apples, in the order of the alphabet. Both a fingertip tall leave room for
+    fourteen letters: two pages, turned by the arrows under the entry's card. The apples and
+    strip letters of the second page stand hidden in the places of the first (a hidden button
+    takes no taps) until the arrow shows them."""
     board = BOARDS["menue21_272"]
     colour = "#43AA8B"
     clip = _board_clip(pack, board, FULL_W, TALL_H, colour)
-    apple_size, strip_w, strip_h = 104, 80, 66
-    strip_top = TALL_H - 12 - 2 * strip_h - 6
+    apple_size, strip_size, strip_gap = 104, MIN_TAP, 8
+    strip_top = TALL_H - 12 - 2 * strip_size - 6
     tree = pack.clip("LetterTree")
-    tree.add_shape("art", rect(500, 440, 110, TALL_H - 450, "#8B5A2B", radius=10))
-    tree.add_shape("art", ellipse(40, 4, 1040, 470, "#7BC47F"))
-    tree.add_shape("art", ellipse(70, 22, 980, 434, "#90D08F"))
+    tree.add_shape("art", rect(500, 240, 110, strip_top - 250, "#8B5A2B", radius=10))
+    tree.add_shape("art", ellipse(40, 4, 1040, 262, "#7BC47F"))
+    tree.add_shape("art", ellipse(70, 18, 980, 234, "#90D08F"))
     clip.place("decor", tree, name="baseapple")
     bird = pack.clip("LetterTreeBird", 8)
     bird.add_shape("art", polygon([(0, 20), (30, 10), (60, 20), (30, 26)], "#3D84A8"))
     bird.add_shape("art", polygon([(20, 14), (30, 0), (40, 14)], "#3D84A8"), (1, 4))
     bird.add_shape("art", polygon([(20, 18), (30, 32), (40, 18)], "#3D84A8"), (5, 8))
     clip.place("top", bird, name="a", frames=(1, 40), x=0, y=2, tween={"x": (-60, FULL_W)})
-    area = (FULL_W - 370, 14, 356, TALL_H - 28)
+    area = (FULL_W - 370, 14, 356, TALL_H - 28 - board_pages.ARROW_H - 12)
     clip.add_shapes("entry", [text(area[0], 60, area[2], 80, "شجرة الحروف", 56, shade(colour, 0.8)),
                               text(area[0], 150, area[2], 40, "The letter tree", 28, INK)], (1, 50))
     prompt(clip, (40, 50), area[0], 250, area[2], *TAP_PROMPT)
+    pages = board_pages.pages_clip(pack, LETTER_TREE_PAGES, -(-len(LETTERS) // APPLES_A_PAGE), colour)
+    clip.place("buttons", pages, name="pages", x=area[0] + (area[2] - board_pages.PAGES_W) / 2,
+               y=area[1] + area[3] + 12)
 
     apple = pack.clip("LetterTreeApple")
     apple.add_shapes("art", _apple_art(apple_size, "")[:2])
+    apples = list(_grid(APPLES_A_PAGE, 7, 100, 20, apple_size, apple_size, gap=20, row_gap=8))
+    # The strip reads right to left in two rows of seven, centred under the tree.
+    strip_left = 560 - (7 * strip_size + 6 * strip_gap) / 2
+    strips = list(_grid(APPLES_A_PAGE, 7, strip_left, strip_top, strip_size, strip_size, gap=strip_gap, row_gap=6))
     # Seven apples a row from the right, alif's leaf to the right of its apple; every apple and the leaf
     # answer a tap on their whole square.
-    for index, (x, y) in enumerate(_grid(28, 7, 100, 20, apple_size, apple_size, gap=20, row_gap=8)):
+    for index in range(len(LETTERS)):
+        x, y = apples[index % APPLES_A_PAGE]
         letter = LETTERS[index][0]
         number = index + 1
+        shown = index < APPLES_A_PAGE
         if number == 1:
             drawn = pack.clip("LetterTreeAppleAlif")
             drawn.place("art", apple)
@@ -443,13 +458,11 @@ def letter_tree_board(pack: Pack) -> ClipSymbol:
                 up=_apple_art(apple_size, letter),
                 down=_apple_art(apple_size, letter, lift=2, colour="#A4161A"),
                 hit=[rect(0, 0, apple_size, apple_size, "#000000")])
-            clip.place("buttons", face, name=f"aa{number:02d}", x=x, y=y)
-        # The strip reads right to left in two rows of fourteen.
-        column, row = index % 14, index // 14
-        strip_left = (FULL_W - 14 * strip_w - 13 * 6) / 2
-        strip = word_button(pack, f"LetterStripFace{number:02d}", strip_w, strip_h, letter, "", colour, ar_size=26)
-        clip.place("buttons", strip, name=f"aaa{number:02d}", x=strip_left + (13 - column) * (strip_w + 6),
-                   y=strip_top + row * (strip_h + 6), visible=False)
+            clip.place("buttons", face, name=f"aa{number:02d}", x=x, y=y, visible=shown)
+        strip = word_button(pack, f"LetterStripFace{number:02d}", strip_size, strip_size, letter, "", colour,
+                            ar_size=CHILD_SIZE + 6)
+        strip_x, strip_y = strips[index % APPLES_A_PAGE]
+        clip.place("buttons", strip, name=f"aaa{number:02d}", x=strip_x, y=strip_y, visible=shown)
         word, word_en = LETTERS[index][3:5]
         _entry(pack, clip, 50 + number, area, letter, word, word_en, colour, entry_tone(pack, index, say=word),
                picture=picture(pack, word))

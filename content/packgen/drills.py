@@ -273,7 +273,9 @@ def _drill(pack: Pack, member: Member) -> ClipSymbol:
                     clip.place("buttons", face, name=inert, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
             clip.place("buttons", face, name=name, frames=on, x=SLOT_XS[slot], y=SLOT_Y)
     closing_run(pack, clip, closing, stop, 0, 0, DRILL_W, DRILL_H)
-    _well_done(pack, clip, closing)
+    if member.symbol not in OWN_SCREENS:
+        # Where the ad break's cover stands, its voice is the praise (one voice at a time).
+        _well_done(pack, clip, closing)
     clip.place("finish", faces.control("DrillFinishFace", "إنهاء", "Finish", "#E76F51"), name="buu",
                frames=(1, stop), x=FINISH_X, y=BOTTOM_Y)
     for extra in range(n + 1, member.next_buttons + 1):

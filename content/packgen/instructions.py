@@ -22,7 +22,7 @@ from .builder import ClipSymbol, Pack, PackError, Span, circle, rect, readable_f
 from .layout import SPEAKER_SIZE, SPEAKER_X, SPEAKER_Y, WHITE
 from .pictures import icon, image_shape
 from .root import INDEX_PAGES
-from .shell import MENU_FRAME, MENU_SCENE
+from .shell import MENU_FRAME, MENU_SCENE, PANEL_X, PANEL_Y
 from .voices import narrate
 
 SYMBOL = "SayAgainButton"
@@ -59,7 +59,17 @@ SCREEN_TEXTS = {
     "chooseALesson": "اِخْتَرْ دَرْسًا",
     "listenAndTap": "اِسْمَعْ وَاضْغَطْ",
     "wellDoneAnotherRound": "أَحْسَنْتَ! اِضْغَطْ لِجَوْلَةٍ أُخْرَى",
+    "doYouWantToLeave": "هَلْ تُرِيدُ الْخُرُوجَ؟",
 }
+
+# Panels that another class shows and hides, each with the instruction said as it comes into
+# view: symbol -> label. The voice is a frame of `SaidWhenShown`, labelled "shown_" and the
+# instruction's label, placed in the panel under that name beside the panel's speaker button.
+SHOWN_SYMBOL = "SaidWhenShown"
+EXIT_PANEL = "ExitClipe"
+SAID_WHEN_SHOWN = {"Symbol3copy40_59": "doYouWantToLeave"}  # the exit panel
+# Where each panel's speaker button stands in it: at the left of its title.
+SAID_WHEN_SHOWN_SPEAKER = {"Symbol3copy40_59": (PANEL_X + 24, PANEL_Y + 4)}
 
 MENU = "chooseWhatYouLike"
 # "Scene 1" frame -> (label, whether the root's frame says it as the screen opens). A drill's
@@ -131,7 +141,33 @@ def finish(pack: Pack) -> None:
         if speaks:
             root.sound(frame, instruction(pack, label))
         speaker(pack, root, "overlay", (frame, frame), label, SPEAKER_X, SPEAKER_Y)
+    # The exit panel over everything the menu shows, its speaker too: a tap beside the panel's
+    # box reaches the panel, not the menu's speaker under it.
+    overlay = root.layer("overlay")
+    panel = next(item for item in overlay if item.get("name") == EXIT_PANEL)
+    overlay.remove(panel)
+    overlay.append(panel)
     _symbol(pack)
+    _said_when_shown(pack)
+
+
+def _said_when_shown(pack: Pack) -> None:
+    """`SaidWhenShown`: frame 1 rests, 2 waits and 3 looks whether its panel came into view;
+    each instruction of SAID_WHEN_SHOWN stands on a frame of its own with its voice, and the
+    frame after it leads back to 1."""
+    clip = pack.clip(SHOWN_SYMBOL, 3 + 2 * len(SAID_WHEN_SHOWN))
+    clip.layer("watch")
+    for index, (panel, label) in enumerate(SAID_WHEN_SHOWN.items()):
+        frame = 4 + 2 * index
+        # Named apart from the panel's speaker button, which says the same label.
+        name = f"shown_{label}"
+        clip.label(name, frame)
+        clip.sound(frame, instruction(pack, label))
+        symbol = pack.symbols.get(panel)
+        if not isinstance(symbol, ClipSymbol):
+            raise PackError(f"no panel {panel!r} to say {label!r} in")
+        symbol.place("voice", SHOWN_SYMBOL, name=name, frames=(1, symbol.frames))
+        speaker(pack, symbol, "voice", (1, symbol.frames), label, *SAID_WHEN_SHOWN_SPEAKER[panel])
 
 
 def _symbol(pack: Pack) -> None:

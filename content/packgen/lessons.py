@@ -12,7 +12,8 @@ logic acts on (a narration's end frame, the toggle's two frames) are fixed; the 
 around them is free.
 """
 
-from .builder import Pack, bilingual, circle, label_button, polygon, readable_fill, rect, shade, text
+from .builder import (Pack, bilingual, circle, label_button, picture_beside, polygon, readable_fill, rect, shade,
+                      state_fills, text)
 from .course import ITEM_LETTERS, WORD_ITEMS, course, full_seconds, narration_steps, planned_seconds
 from .verify import instances_on, require
 from .layout import (CHILD_SIZE, INDEX_COLOUR, INK, LESSON_COLOUR, MIN_TAP, PARENT_SIZE, STAGE_HEIGHT, STAGE_WIDTH,
@@ -73,8 +74,8 @@ NAV_XS = (50, (STAGE_WIDTH - NAV_W) / 2, STAGE_WIDTH - 50 - NAV_W)  # next lesso
 
 # Layout of an index page: the grid's rows start at its right edge.
 GRID_COLUMNS, GRID_W, GRID_H, GRID_GAP = 5, 260, MIN_TAP + 4, 18
-# A lesson button's number, drawn 1.4 times this.
-LESSON_NUMBER_SIZE = 36
+# What a lesson button shows of what it teaches.
+LESSON_SAMPLE_SIZE = 44
 GRID_RIGHT = STAGE_WIDTH - (STAGE_WIDTH - GRID_COLUMNS * GRID_W - (GRID_COLUMNS - 1) * GRID_GAP) / 2
 GRID_TOP = TITLE_HEIGHT + 20
 TAB_Y, TAB_W, TAB_H, TAB_GAP = 540, 260, MIN_TAP + 4, 30
@@ -135,13 +136,46 @@ def _jump_buttons(pack: Pack) -> dict[str, str]:
         made[f"page{page}:show"] = _jump_button(pack, by_show, f"الفهرس {page}", f"Index {page}",
                                                 shade(INDEX_COLOUR, 0.85), TAB_W, TAB_H)
     for lesson, symbol in enumerate(LESSON_BUTTONS, start=1):
-        # Each lesson by its number alone, large: a page of thirteen buttons that each repeated
-        # their part of the course was a wall of small text on a phone.
-        face = word_button(pack, f"{symbol}_face", GRID_W, GRID_H, str(lesson), "", LESSON_COLOUR,
-                           ar_size=LESSON_NUMBER_SIZE)
-        pack.clip(symbol).place("button", face, name="a")
+        pack.clip(symbol).place("button", _lesson_face(pack, f"{symbol}_face", lesson), name="a")
         made[f"lesson{lesson}"] = symbol
     return made
+
+
+def lesson_sample(lesson: int) -> tuple[str, str | None]:
+    """What a lesson's button shows of what it teaches, so that a child who cannot read the
+    number picks it: a word lesson its word (and the word's picture), a letters lesson its
+    letters, any other its first item as the page shows it (بَ بُ بِ, بـ ـبـ ـب)."""
+    units = COURSE[lesson - 1].units
+    word = next((unit.key.split(":", 1)[1] for unit in units if unit.key.startswith("word:")), None)
+    if word:
+        return word, word
+    if all(unit.key.startswith("letter:") for unit in units):
+        return " ".join(unit.key.split(":", 1)[1] for unit in units), None
+    return "  ".join(units[0].shown.split()), None
+
+
+def _lesson_face(pack: Pack, name: str, lesson: int):
+    """A lesson's button: what it teaches large, with its picture at the right for a word,
+    and the lesson's number small in the left corner for the grown-up."""
+    sample, word = lesson_sample(lesson)
+    image = picture(pack, word) if word else None
+    fill = readable_fill(LESSON_COLOUR, WHITE)
+    over_fill, down_fill = state_fills(fill, WHITE)
+    number_w = 44
+    pictured, label_w = picture_beside(GRID_W, GRID_H, image)
+
+    # Four wide letters (س ش ص ض) fit a button only a size down.
+    size = LESSON_SAMPLE_SIZE if len(sample) < 7 else LESSON_SAMPLE_SIZE - 8
+
+    def face(colour: str, lift: float) -> list[dict]:
+        return [rect(0, lift, GRID_W, GRID_H, colour, shade(fill, 0.7), 3, radius=18),
+                *[dict(shape, y=shape["y"] + lift) for shape in pictured],
+                text(number_w, (GRID_H - size * 1.35) / 2 + lift, label_w - number_w - 6, size * 1.35, sample, size,
+                     WHITE),
+                text(6, 6 + lift, number_w, PARENT_SIZE * 1.4, str(lesson), PARENT_SIZE, WHITE, role="parent")]
+
+    return pack.button(name, up=face(fill, 0), over=face(over_fill, 0), down=face(down_fill, 3),
+                       hit=[rect(0, 0, GRID_W, GRID_H, "#000000")])
 
 
 def _jump_button(pack: Pack, symbol: str, arabic: str, english: str, colour: str, width, height) -> str:

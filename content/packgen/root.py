@@ -8,6 +8,7 @@ frames each: one lesson per scene, "Scene 3" being lesson 1).
 import math
 
 from .effects import pluck
+from .voices import narrate
 from .builder import Pack, bilingual, circle, polygon, rect, star_points, text
 from .course import course
 from .verify import instances_on, require
@@ -17,6 +18,7 @@ from .layout import (INDEX_COLOUR, INK, INTRO_COLOUR, LESSON_COLOUR,
 LESSON_COUNT = 50
 FIRST_LESSON_SCENE = 3
 INDEX_PAGES = 4
+INTRO_SAID, INTRO_SAID_FRAME = "هَيَّا نَتَعَلَّمِ الْحُرُوفَ", 4
 
 SCENES = [("Intro", 63), ("Scene 1", 28), ("Scene 2", 1 + INDEX_PAGES)] + [
     (f"Scene {k}", 2) for k in range(FIRST_LESSON_SCENE, FIRST_LESSON_SCENE + LESSON_COUNT)
@@ -65,6 +67,11 @@ def _intro(pack: Pack) -> None:
     for frame, (sound_id, note) in ((2, ("introChime1", "C5")), (8, ("introChime2", "E5")),
                                      (14, ("introChime3", "G5"))):
         root.sound(root.frame_of("Intro", frame), pluck(pack, sound_id, (note,), 0.8))
+    # The title said as the intro opens, for a child who cannot read it, over before the menu
+    # says its own instruction.
+    start = INTRO_SAID_FRAME
+    root.sound(root.frame_of("Intro", start),
+               narrate(pack, "say_intro", [INTRO_SAID], (span[1] - span[0] - start) / pack.stage["fps"], 587.33))
 
 
 def _intro_animation(pack: Pack):

@@ -10,7 +10,7 @@ from .alphabet import LETTERS
 from .builder import (ClipSymbol, Pack, bilingual, circle, label_button, label_card, polygon, readable_fill, rect,
                       shade, star_points, text)
 from .pictures import LARGE_SIZE, icon, image_shape, picture
-from .voices import say
+from .voices import narrate, say
 from .verify import instances_on, require
 from .layout import (CHILD_SIZE, CONTENT_BOTTOM, CONTENT_TOP, CREAM, GROUP_COLOURS, INK, MENU_COLOUR, MIN_TAP,
                      PARENT_SIZE, SCREEN_COLOUR, STAGE_HEIGHT, STAGE_WIDTH, TAUGHT_SIZE, TITLE_HEIGHT, TITLE_SIDE,
@@ -87,6 +87,7 @@ def hub_slot(screen: int, index: int) -> tuple[float, float, float]:
 ALPHABET_SCREEN = 8         # the alphabet chart
 AD_BREAK_FRAMES = 50
 AD_BREAK_WAIT_LABEL_FRAME = 30
+AD_BREAK_SAID = "أَحْسَنْتَ! اِنْتَظِرْ قَلِيلًا"
 
 
 def screen_title(pack: Pack, frame: int) -> tuple[str, str]:
@@ -313,6 +314,9 @@ def ad_break(pack: Pack) -> ClipSymbol:
             clip.add_shape("dots", circle(STAGE_WIDTH / 2 - 40 + dot * 40, box_y + 200, 11, fill),
                            (first, min(first + 3, cover_end)))
     clip.label("EXitPanelWait", AD_BREAK_WAIT_LABEL_FRAME)
+    # Said as the cover appears, for a child who cannot read it: the cover stands only
+    # after a finished drill, so it praises too.
+    clip.sound(1, narrate(pack, "say_adBreakWait", [AD_BREAK_SAID], 3.2, 587.33))
     return clip
 
 

@@ -116,6 +116,12 @@ _LETTER_AND_MARKS = re.compile(f"([^{MARKS}\\s])([{MARKS}]*)")
 # a sun letter (which then bears a shadda) the ل is not said; before a moon letter it is.
 _SUN_ARTICLE = re.compile(f"^(و{FATHA}?)?ا{FATHA}?ل(?=[{SUN_LETTERS}][{MARKS}]*{SHADDA})")
 _MOON_ARTICLE = re.compile(f"^ا{FATHA}?ل{SUKUN}?(?=[^{MARKS}\\s{SUN_LETTERS}])")
+# A hamzat al-wasl that is not the article's (وَالْ is read as "wal-" as it stands): a bare
+# alif before a letter with a sukun that does not end the word (بَابْ is "bāb"), after a
+# one-letter conjunction or preposition (وَاضْغَطْ "wa-ḍghaṭ", بِاسْمِ "bi-smi"), or opening a
+# verb or noun that follows another word in its phrase (الْعَدَدُ اِثْنَانْ "al-ʿadadu-thnān").
+_PREFIXED_WASL = re.compile(f"^([وفبلك][{FATHA}{KASRA}])ا(?=[^{MARKS}\\sل]{SUKUN}[^{MARKS}\\s{PAUSES}])")
+_OPENING_WASL = re.compile(f"^ا[{SHORT_VOWELS}]?(?=[^{MARKS}\\sل]{SUKUN})")
 # A word's last long vowel: the vowel mark and the letter that lengthens it.
 _LONG_END = re.compile(f"({FATHA}[اى]|{DAMMA}و|{KASRA}ي)(?=[{PAUSES}]*$)")
 
@@ -134,18 +140,21 @@ def for_synthesiser(marked: str) -> str:
     another word, where a long vowel before it is shortened (فِي الْكَلِمَةِ is "fi
     l-kalimati"); a ة that ends a word without a vowel is the ه it is said as; a fathatan gets
     its alif; a word of one marked letter gets a tatweel, after its vowel or before its
-    tanween.
+    tanween; the alif of any other hamzat al-wasl after a prefix or a word is left out too
+    (وَاضْغَطْ is "wa-ḍghaṭ").
     """
     words = marked.split(" ")
     starts = [index == 0 or words[index - 1].endswith(tuple(PAUSES)) for index in range(len(words))]
-    # Where an article loses its alif to the word before it (وَ keeps its own "wa").
-    joined = [not first and not word.startswith("و") and bool(_SUN_ARTICLE.match(word) or _MOON_ARTICLE.match(word))
+    # Where an article or another hamzat al-wasl loses its alif to the word before it (وَ
+    # keeps its own "wa").
+    joined = [not first and not word.startswith("و") and
+              bool(_SUN_ARTICLE.match(word) or _MOON_ARTICLE.match(word) or _OPENING_WASL.match(word))
               for word, first in zip(words, starts)]
     said = []
     for index, (word, first) in enumerate(zip(words, starts)):
         if index + 1 < len(words) and joined[index + 1]:
-            # The article's two consonants close the syllable: the long vowel before them is
-            # said short.
+            # The two consonants of the article (or of another hamzat al-wasl's word) close
+            # the syllable: the long vowel before them is said short.
             word = _LONG_END.sub(lambda match: match.group(1)[0], word)
         said.append(_word_for_synthesiser(word, first))
     return " ".join(said)
@@ -167,8 +176,16 @@ def _article(word: str, first: bool) -> str:
     return word
 
 
+def _wasl(word: str, first: bool) -> str:
+    # The alif of a hamzat al-wasl is not said after a word or a prefix: the letter after it,
+    # which bears a sukun, closes the syllable before. espeak-ng reads a prefix's vowel and
+    # the alif as a long vowel (وَاضْغَطْ "wā-ḍghaṭ") and a word's opening اِ as "ʔi".
+    word = _PREFIXED_WASL.sub(lambda match: match.group(1), word)
+    return word if first else _OPENING_WASL.sub("", word)
+
+
 def _word_for_synthesiser(word: str, first: bool) -> str:
-    word = _article(word, first)
+    word = _wasl(_article(word, first), first)
 
     def spell(match: re.Match) -> str:
         letter, marks = match.group(1), match.group(2)

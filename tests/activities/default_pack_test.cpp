@@ -331,29 +331,39 @@ TEST(DrillsAndBoardsInDefaultPack, EveryYesNoEntryIsAnsweredByTaps) {
     EXPECT_NE(firstOfPage, "no1") << "every entry on one page";
 }
 
-// Every word card of "Letters and their words" is reached by taps, turning its pages with the
-// arrow, and shows its letter's entry; the first letter's word card is a drawing.
-TEST(DrillsAndBoardsInDefaultPack, EveryLettersWordIsTappedOnItsPage) {
-    ScriptSession s(defaultPack(), appRegistry());
-    s.toMenu();
-    s.run("click b002\ntick 2");
-    const std::string board = "@menue17_132";
-    auto shown = [&](const std::string& name) { return s.get(board + "/" + name).value("visible", false); };
-    EXPECT_TRUE(shown("أ1"));
-    int turned = 0;
-    for (int k = 2; k <= 28; ++k) {
-        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
-        SCOPED_TRACE("aaa" + number);
-        if (!shown("aaa" + number)) {
-            ASSERT_TRUE(s.tryRun("click " + board + "/pages/next\ntick 2")) << "no page holds the word";
-            ++turned;
+// Every entry of the boards on pages is reached by taps, turning the pages with the arrow, and
+// shows its entry: each word card of "Letters and their words" (the first letter's is a
+// drawing), and each letter of the strip under the letter tree, with its apple on the same page.
+TEST(DrillsAndBoardsInDefaultPack, EveryEntryOfABoardWithPagesIsTappedOnItsPage) {
+    const struct {
+        std::string screen, board, drawn;  // drawn: the first entry's drawing, which shows
+        int first, entryFrame, openingTicks;  // the first entry tapped, the frame of entry 1
+    } rows[] = {
+        {"b002", "@menue17_132", "أ1", 2, 3, 2},
+        {"b004", "@menue21_272", "aa01", 1, 51, 45},  // after the bird's flight
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.board);
+        ScriptSession s(defaultPack(), appRegistry());
+        s.toMenu();
+        s.run("click " + row.screen + "\ntick " + std::to_string(row.openingTicks));
+        auto shown = [&](const std::string& name) { return s.get(row.board + "/" + name).value("visible", false); };
+        EXPECT_TRUE(shown(row.drawn));
+        int turned = 0;
+        for (int k = row.first; k <= 28; ++k) {
+            const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+            SCOPED_TRACE("aaa" + number);
+            if (!shown("aaa" + number)) {
+                ASSERT_TRUE(s.tryRun("click " + row.board + "/pages/next\ntick 2")) << "no page holds the entry";
+                ++turned;
+            }
+            ASSERT_TRUE(shown("aaa" + number) && shown("aa" + number));
+            s.run("click " + row.board + "/aaa" + number + "\ntick 1");
+            EXPECT_EQ(s.get(row.board)["frame"], k + row.entryFrame - 1);
+            EXPECT_TRUE(shown("aaa" + number)) << "the tap turned the page";
         }
-        ASSERT_TRUE(shown("aaa" + number) && shown("aa" + number));
-        s.run("click " + board + "/aaa" + number + "\ntick 1");
-        EXPECT_EQ(s.get(board)["frame"], k + 2);
-        EXPECT_TRUE(shown("aaa" + number)) << "the tap turned the page";
+        EXPECT_EQ(turned, 1);
     }
-    EXPECT_EQ(turned, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Where the default pack's ad breaks stand: a full-screen advert never meets the first tap
 // into anything after start, and comes only where a child has just finished something (a
-// drill of its own screen); after it the screen shows what it showed before.
+// drill of its own screen), its cover saying what it shows; after it the screen shows what it
+// showed before.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,20 @@
 namespace huruf::test {
 namespace {
 
-bool advertShown(ScriptSession& s) {
-    for (const std::string& line : s.takeLines("ad interstitial"))
+bool advertShown(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
         if (line == "ad interstitial shown") return true;
     return false;
+}
+
+bool advertShown(ScriptSession& s) { return advertShown(s.takeLines()); }
+
+// The voices started among the lines, sound effects ("fx_...") aside.
+std::vector<std::string> voicesIn(const std::vector<std::string>& lines) {
+    std::vector<std::string> voices;
+    for (const std::string& line : lines)
+        if (line.rfind("sound start ", 0) == 0 && line.rfind("sound start fx_", 0) != 0) voices.push_back(line.substr(12));
+    return voices;
 }
 
 TEST(DefaultPackAdBreaks, NoTileOfTheMenuOpensOnAnAdvert) {
@@ -46,7 +57,10 @@ TEST(DefaultPackAdBreaks, AFinishedDrillMayShowOneAndItsClosingCardStaysAfterIt)
         s.run("click " + tile + "\ntick 4");
         s.takeLines();
         s.run("click " + clip + "/buu\ntick 24");
-        EXPECT_TRUE(advertShown(s));
+        const std::vector<std::string> lines = s.takeLines();
+        EXPECT_TRUE(advertShown(lines));
+        // The cover says what it shows, and praises: one voice, not the drill's praise too.
+        EXPECT_EQ(voicesIn(lines), std::vector<std::string>{"say_adBreakWait"});
         s.run("ads dismiss\ntick 48");
         EXPECT_EQ(s.state()["interstitial"], "loaded");
         // The ad break has ended past its cover (frames 1 to 29) and the drill stands in its closing run.

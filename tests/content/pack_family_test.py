@@ -10,6 +10,10 @@ next left, previous right: on every lesson page and in every drill, next stands 
 arabic alone: every drill question's Arabic line (its largest text) holds no Latin letter,
     so no answer needs English.
 arabic icons: the pack carries none of the emoji font's Latin letter and digit icons.
+lessons by what they teach: every lesson button shows Arabic letters (what it teaches), not a
+    number alone, so a child who cannot read numbers picks one.
+no button hidden for good: a button placed hidden stands in a board with pages, whose arrows
+    show it; a board that hides buttons it cannot show has lost them on a phone.
 """
 
 from __future__ import annotations
@@ -21,6 +25,7 @@ import sys
 
 LATIN = re.compile("[A-Za-z]")
 ARABIC = re.compile("[\u0600-\u06FF]")
+LETTERS = re.compile("[\u0621-\u064A]")  # Arabic letters, not its digits
 LATIN_ICONS = ("1f520", "1f521", "1f522", "1f523", "1f524")
 
 
@@ -123,11 +128,47 @@ def check_arabic_icons(doc, tables) -> list[str]:
             if any(image.startswith(f"emoji_{code}") for code in LATIN_ICONS)]
 
 
+def face_texts(doc: dict, symbol: str) -> list[str]:
+    """Every text a symbol draws, its placed symbols' too."""
+    body, found = doc["symbols"][symbol], []
+    for key in ("up", "layers"):
+        for item in body.get(key, []):
+            for shape in (item if isinstance(item, list) else [item]):
+                if shape.get("shape") == "text":
+                    found.append(shape["text"])
+                elif "symbol" in shape:
+                    found += face_texts(doc, shape["symbol"])
+    return found
+
+
+def check_lessons_by_content(doc, tables) -> list[str]:
+    return [f"lesson {lesson}'s button shows only {face_texts(doc, symbol)}"
+            for symbol, lesson in sorted(lesson_targets(doc, tables).items(), key=lambda pair: pair[1])
+            if not any(LETTERS.search(text) for text in face_texts(doc, symbol))]
+
+
+def check_hidden_buttons(doc, tables) -> list[str]:
+    problems = []
+    # The root's menu hides the buttons it keeps for the logic on purpose; a board's are entries.
+    for name, symbol in doc["symbols"].items():
+        if name == doc["root"]:
+            continue
+        items = [item for layer in symbol.get("layers", []) for item in layer]
+        paged = any(item.get("symbol", "").endswith("Pages") for item in items)
+        hidden = [item["name"] for item in items if item.get("visible") is False and "symbol" in item
+                  and doc["symbols"][item["symbol"]].get("kind") == "button"]
+        if hidden and not paged:
+            problems.append(f"{name} hides {len(hidden)} buttons and has no pages to show them: {hidden[:4]}")
+    return problems
+
+
 CASES = (
     ("the course has ends", check_course_ends),
     ("next left, previous right", check_sides),
     ("arabic alone", check_arabic_alone),
     ("arabic icons", check_arabic_icons),
+    ("lessons by what they teach", check_lessons_by_content),
+    ("no button hidden for good", check_hidden_buttons),
 )
 
 

@@ -9,7 +9,8 @@ synthesis: every word of every voice, as espeak-ng is given it, read back with `
     short or long (a vowel lost after a shadda, a و or ي said as a vowel); a diphthong (َيْ,
     َوْ) ends in its glide; a doubled و or ي is said twice; an article after a word has lost
     its alif (fi l-kalimati, as-sāʿatu l-wāḥidah, fi š-šamsi) and the long vowel before it
-    its length, while at the start of a phrase it keeps its "a".
+    its length, while at the start of a phrase it keeps its "a"; so has another hamzat al-wasl
+    after a word or a one-letter prefix (wa-ḍghaṭ, al-ʿadadu-thnān).
 loudness: every voice's speech RMS (sox, with the pauses taken out) lies within 1.5 dB of
     every other's.
 lessons: no two lessons teach the same set; each narration says every unit its lesson shows
@@ -108,15 +109,35 @@ def article(word: str) -> str | None:
     return "sun" if found.group(1) in SUN_LETTERS and SHADDA in found.group(2) else "moon"
 
 
+# A hamzat al-wasl other than the article's: a bare alif before a letter with a sukun that does
+# not end the word, after a one-letter conjunction or preposition (وَاضْغَطْ, بِاسْمِ), or an alif
+# (marked or not) opening such a word.
+PREFIXED_WASL = re.compile(f"^[وفبلك][{FATHA}{KASRA}]ا[^{MARKS}ل]{SUKUN}[^{MARKS}{PUNCTUATION}]")
+OPENING_WASL = re.compile(f"^ا[{FATHA}{DAMMA}{KASRA}]?[^{MARKS}ل]{SUKUN}")
+
+
+def wasl_of(word: str) -> int:
+    """Where in the word's letters the alif of a hamzat al-wasl stands (the article's or
+    another's), or -1."""
+    if article(word):
+        return 1 if word.startswith("و") else 0
+    if PREFIXED_WASL.match(word):
+        return 1
+    return 0 if OPENING_WASL.match(word) else -1
+
+
 def vowels_marked(word: str, first: bool) -> list[str]:
-    """The vowels the marks give a word, in order: "a", "a:" and so on. The unmarked alif of
-    the article is said only at the start of a phrase."""
+    """The vowels the marks give a word, in order: "a", "a:" and so on. The alif of a hamzat
+    al-wasl is said only at the start of a phrase (the article's unmarked one as "a"); after
+    a word or a prefix it is silent, and the prefix's vowel before it short (وَاضْغَطْ is
+    "wa-ḍghaṭ")."""
     letters = LETTER_AND_MARKS.findall(word)
-    wasl = (1 if word.startswith("و") else 0) if article(word) else -1  # where the article's alif is
+    wasl = wasl_of(word)
     out = []
     for index, (letter, marks) in enumerate(letters):
-        if index == wasl and not marks:
-            if index == 0 and first:
+        said_alone = index == 0 and first
+        if index == wasl and not (said_alone and marks):
+            if said_alone:
                 out.append("a")
             continue
         if letter == "آ":
@@ -184,9 +205,9 @@ def phrase_faults(marked: str, given: str, said: dict[str, str]) -> list[tuple[s
     """(marked word, given word, fault) for each fault espeak-ng makes in a phrase, each word
     read as `said` has it."""
     marked_words, given_words, starts = words_of(marked), words_read(given), phrase_starts(marked)
-    # An article after a word, not after its own وَ, loses its alif to the word before it.
-    elided = [not first and bool(article(word)) and not word.startswith("و")
-              for word, first in zip(marked_words, starts)]
+    # An article or another hamzat al-wasl after a word, not after its own وَ, loses its alif
+    # to the word before it.
+    elided = [not first and wasl_of(word) == 0 for word, first in zip(marked_words, starts)]
     found = []
     for index, (word, given_word) in enumerate(zip(marked_words, given_words)):
         if not any(c in MARKS for c in word):
@@ -213,6 +234,8 @@ KNOWN_WRONG = (
     ("فِي الْكَلِمَةِ", "long vowel before the article"),
     ("فِي الشَّمْسِ", "keeps its vowel"),    # "fī ʔaš-šamsi"
     ("دًا، دٌ، دٍ", "vowels marked"),        # "دٍ." as an abbreviation: "ad-duktūrin"
+    ("اِسْمَعْ وَاضْغَطْ", "vowels marked"),  # the wasl after وَ said long: "wā-ḍghaṭ"
+    ("الْعَدَدُ اِثْنَانْ", "vowels marked"),  # the wasl after a word said: "ʔithnān"
 )
 
 

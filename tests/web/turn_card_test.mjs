@@ -2,7 +2,11 @@
 // (844 x 390) the bands beside the stage are its background's colour and no card shows;
 // upright (390 x 844) the card asking for the phone to be turned shows with its voice, the
 // app's clock stands and none of its sounds plays, and a tap reaches nothing; lying again the
-// card goes and the app goes on. One case a line of output; the last counts them.
+// card goes and the app goes on. Then, on the phone lying and on a tablet (1180 x 820), a
+// child's fingers find the way: the menu, a lesson, a drill, a board and the exit panel, each
+// reached from a fresh start by touch taps on the middle of what the child sees, each saying
+// what it is as it opens. One case a line of output; the
+// last counts them.
 //
 //     node turn_card_test.mjs [SCREENSHOT.png]   (the upright card, to look at)
 
@@ -14,6 +18,7 @@ const [screenshot] = process.argv.slice(2);
 
 const lying = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 const upright = { ...lying, width: 390, height: 844 };
+const tablet = { ...lying, width: 1180, height: 820 };
 
 // The canvas's pixels at device points, as [r, g, b]; the stage's colour as the page was
 // built with it; where the stage stands in device pixels.
@@ -39,6 +44,44 @@ function bandPoints(s) {
   if (s.x >= 4) points.push([2, Math.round(s.canvasH / 2)], [s.canvasW - 3, Math.round(s.canvasH / 2)]);
   if (s.y >= 4) points.push([Math.round(s.canvasW / 2), 2], [Math.round(s.canvasW / 2), s.canvasH - 3]);
   return points;
+}
+
+// Ways a child takes by touch from the menu (the intro says its title, then the menu its
+// instruction): each tap on an object, and the voice that tap must start (a prefix of its id),
+// or null for none.
+const ROUTES = [
+  { name: 'the intro and the menu', steps: [] },
+  { name: 'a lesson, from the lesson index', steps: [['a004', 'say_chooseALesson'], ['@Symbol17copy35_2435/a', 'narration01']] },
+  { name: 'a drill: its question said, an answer tapped', steps: [['d004', 'say_said'], ['@m1000000_1491/n1a1', 'fx_answerRight']] },
+  { name: 'a board: a letter tapped says its name', steps: [['b003', 'say_tapALetter'], ['@menue20_103/aa02', 'letterName02']] },
+  // The menu's speaker lies under the panel's dim: a tap there says nothing.
+  { name: 'the exit panel says what it asks, over the menu\'s speaker',
+    steps: [['button_x', 'say_doYouWantToLeave'], ['chooseWhatYouLike', null]] },
+];
+
+// The middle of the object at `path` as the page shows it, in CSS pixels, once it shows.
+async function middleOf(page, path) {
+  await page.waitForFunction((p) => window.huruf.middle(p) !== null, { timeout: 5000 }, path)
+    .catch(() => { throw new Error(`${path} does not show`); });
+  return page.evaluate((p) => window.huruf.middle(p), path);
+}
+
+// Waits until a sound whose id starts with `prefix` has started after the first `from`.
+async function heard(page, from, prefix) {
+  await page.waitForFunction((f, p) => window.huruf.sounds().slice(f).some((id) => id.startsWith(p)),
+                             { timeout: 5000 }, from, prefix)
+    .catch(async () => {
+      const got = await page.evaluate((f) => window.huruf.sounds().slice(f), from);
+      throw new Error(`no ${prefix}… started; started: ${got.join(' ') || 'nothing'}`);
+    });
+}
+
+async function openAt(page, viewport) {
+  await page.setViewport(viewport);
+  await page.goto(site.url + '/', { waitUntil: 'load' });
+  await page.waitForFunction(() => window.huruf && window.huruf.readyMs > 0, { timeout: 20000 });
+  await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+  await page.waitForFunction(() => window.huruf.started() && window.huruf.rootFrame() === 64, { timeout: 20000 });
 }
 
 const site = await startServer('site-server', ['--folder', SITE]);
@@ -98,6 +141,27 @@ try {
     expect(after - start >= 5 && after - start <= 40, `the app ran ${after - start} ticks in a second`);
     expect((await page.evaluate(() => window.huruf.audioState())) === 'running', 'the app\'s audio stands');
   });
+
+  for (const [shape, viewport] of [['a phone lying', lying], ['a tablet', tablet]])
+  for (const route of ROUTES) {
+    await check(`${shape}, by touch: ${route.name}`, async () => {
+      await openAt(page, viewport);
+      await heard(page, 0, 'say_intro');
+      await heard(page, 0, 'say_chooseWhatYouLike');
+      for (const [path, voice] of route.steps) {
+        const { x, y } = await middleOf(page, path);
+        const from = await page.evaluate(() => window.huruf.sounds().length);
+        await page.touchscreen.tap(x, y);
+        if (voice) {
+          await heard(page, from, voice);
+        } else {
+          await sleep(1000);
+          const started = await page.evaluate((f) => window.huruf.sounds().slice(f), from);
+          expect(started.length === 0, `the tap on ${path} started ${started.join(' ')}`);
+        }
+      }
+    });
+  }
 } finally {
   await browser.close();
   site.stop();
