@@ -8,6 +8,8 @@ namespace {
 constexpr std::int64_t kMicrosecondsADay = 86'400'000'000;
 // The root's scene whose first frame is the main menu.
 constexpr std::string_view kMenuScene = "Scene 1";
+// The exit panel stands over the menu; while it shows, the menu is not what the family sees.
+constexpr std::string_view kExitPanel = "ExitClipe";
 }
 
 AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, const SimulatedAdOptions& ads,
@@ -78,7 +80,9 @@ void AppHost::advanceTo(std::int64_t nowUs) {
 bool AppHost::menuShows() {
     const Clip& root = m_runtime.root();
     const Scene* scene = root.currentScene();
-    return scene && scene->name == kMenuScene && root.frameInScene() == 1;
+    if (!scene || scene->name != kMenuScene || root.frameInScene() != 1) return false;
+    const DisplayObject* panel = root.child(kExitPanel);
+    return !(panel && panel->visible());
 }
 
 void AppHost::screenSized(int width, int height) {

@@ -16,14 +16,20 @@ namespace {
 
 using Showing = GrownUpCorner::Showing;
 
-// A button `b` over the whole 1280 x 800 stage on both frames: the intro's, then the menu's.
+// A button `b` over the whole 1280 x 800 stage on both frames: the intro's, then the menu's;
+// over it the exit panel, empty and hidden until a row shows it.
 const std::string kPack = packDocument(nlohmann::ordered_json::parse(R"({
     "RootClip": {"frames": 2, "scenes": [{"name": "Intro", "frames": 1}, {"name": "Scene 1", "frames": 1}],
-                 "layers": [[{"symbol": "Btn", "name": "b", "frames": [1, 2]}]]},
+                 "layers": [[{"symbol": "Btn", "name": "b", "frames": [1, 2]}],
+                            [{"symbol": "Panel", "name": "ExitClipe", "frames": [1, 2]}]]},
+    "Panel": {"kind": "clip", "frames": 1, "layers": []},
     "Btn": {"kind": "button", "up": [{"shape": "rect", "x": 0, "y": 0, "width": 1280, "height": 800, "fill": "#FF0000"}]}})"));
 
 struct Corner : TestHost {
-    explicit Corner(bool entry = true) : TestHost(kPack, true, entry) { host->runtime().root().showFrame(1, "Scene 1"); }
+    explicit Corner(bool entry = true) : TestHost(kPack, true, entry) {
+        host->runtime().root().showFrame(1, "Scene 1");
+        host->runtime().root().at("ExitClipe").setVisible(false);
+    }
     GrownUpCorner& corner() { return host->corner(); }
     void tapIn(const StageBox& box) { tap(box.x + box.width / 2, box.y + box.height / 2); }
     void holdOn(const StageBox& box, int ms) {
@@ -102,6 +108,12 @@ TEST(GrownUpCorner, OnlyAHoldFromTheMenuOpensItAndTheAppHearsNothing) {
         {"off the menu the corner of the stage is the app's",
          [](Corner& c) {
              c.host->runtime().root().showFrame(1, "Intro");
+             c.tapIn(c.corner().entryBox());
+         },
+         Showing::Nothing, true},
+        {"over the exit panel the corner of the stage is the app's",
+         [](Corner& c) {
+             c.host->runtime().root().at("ExitClipe").setVisible(true);
              c.tapIn(c.corner().entryBox());
          },
          Showing::Nothing, true},
