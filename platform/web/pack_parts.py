@@ -3,7 +3,7 @@
 
 The first part holds what the intro and the main menu need: content.json (deflated, as
 content.json.z: text is most of what a first visit waits for), the files of rank 0, and
-parts.txt, which names every later part by its SHA-256 and announces each later file's facts
+parts.txt (deflated too, as parts.txt.z), which names every later part by its SHA-256 and announces each later file's facts
 (a picture's size, a sound's encoding and length), so the app loads before they come. The
 other files follow in parts of about PART_BYTES, in the order a child meets them. Every part
 is a blob as the app's own and is named by its bytes' SHA-256, so
@@ -90,7 +90,7 @@ def main() -> int:
         for _, path, kind, fields in part:
             table.append("\t".join([kind, str(index), path, *fields]))
     first["content.json.z"] = zlib.compress(files["content.json"], 9)
-    first["parts.txt"] = ("\n".join(table) + "\n").encode("utf-8")
+    first["parts.txt.z"] = zlib.compress(("\n".join(table) + "\n").encode("utf-8"), 9)
     data = blob_bytes(first)
     name = f"parts/{hashlib.sha256(data).hexdigest()[:16]}.bin"
     wanted.add(name)

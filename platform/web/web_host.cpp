@@ -30,11 +30,12 @@ std::vector<PackBlobEntry> filesOf(std::string_view blob) {
     return std::move(*files);
 }
 
-// content.json from its deflated bytes (zlib's format), within the loader's bound on a file.
-std::string inflated(std::string_view deflated) {
+// A file of the first part from its deflated bytes (zlib's format), within the loader's
+// bound on a file; `name` names it in messages.
+std::string inflated(std::string_view deflated, const std::string& name) {
     constexpr std::size_t kLargest = std::size_t(64) << 20;
     z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw ContentError("pack.bin", "/content.json.z", "cannot be inflated");
+    if (inflateInit(&z) != Z_OK) throw ContentError("pack.bin", "/" + name, "cannot be inflated");
     std::string out;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
     z.avail_in = uInt(deflated.size());
@@ -49,7 +50,7 @@ std::string inflated(std::string_view deflated) {
         out.resize(out.size() - z.avail_out);
     }
     inflateEnd(&z);
-    if (result != Z_STREAM_END) throw ContentError("pack.bin", "/content.json.z", "is damaged or incomplete");
+    if (result != Z_STREAM_END) throw ContentError("pack.bin", "/" + name, "is damaged or incomplete");
     return out;
 }
 
@@ -69,15 +70,15 @@ WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const Behaviour
 }
 
 std::unique_ptr<ContentPack> WebHost::loadPack() {
-    const auto table = findInPackBlob(m_files, "parts.txt");
+    const auto table = findInPackBlob(m_files, "parts.txt.z");
     const auto deflated = findInPackBlob(m_files, "content.json.z");
     auto present = [this](const std::string& path) { return findInPackBlob(m_files, path); };
     if (!table || !deflated)
         return loadContentPackFromMemory(findInPackBlob(m_files, "content.json").value_or(std::string_view()),
                                          "pack.bin/content.json", present);
-    m_parts = std::make_unique<PackParts>(*table, "pack.bin/parts.txt");
+    m_parts = std::make_unique<PackParts>(inflated(*table, "parts.txt.z"), "pack.bin/parts.txt");
     m_wanted.assign(std::size_t(m_parts->count()), false);
-    m_json = inflated(*deflated);
+    m_json = inflated(*deflated, "content.json.z");
     return loadContentPackInParts(m_json, "pack.bin/content.json", present,
                                   [this](const std::string& path) { return m_parts->facts(path); });
 }

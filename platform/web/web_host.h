@@ -59,7 +59,7 @@ public:
     // Takes the pack's blob (`size` bytes) and loads it, keeping views of its bytes; throws
     // ContentError when the loader refuses it. The blob is the whole pack, or the first of its
     // parts (content.json deflated as content.json.z, and the table of the later parts,
-    // parts.txt): the app then runs before the later parts come, and while what it shows or
+    // parts.txt.z): the app then runs before the later parts come, and while what it shows or
     // plays is still on its way, it waits under the wait card for the part that brings it.
     WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry, SimulatedAdOptions ads);
     ~WebHost();

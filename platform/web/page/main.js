@@ -52,7 +52,14 @@ const page = {
     else openTab(url);
     return true;
   },
-  soundStart: (index, key) => audio.start(index, key),
+  soundStart(index, key) {
+    // A sound held under the wait card starts as the app's sounds go on again, before their
+    // context has: it starts once the context runs.
+    const context = audio.context;
+    if (context && context.state === 'suspended' && started && !audio.paused && !document.hidden)
+      context.resume().then(() => audio.start(index, key), () => {});
+    else audio.start(index, key);
+  },
   soundStopAll: () => audio.stopAll(),
   soundPause: (paused) => audio.pause(paused),
   hostSound: (index) => audio.hostSound(index),
@@ -356,26 +363,26 @@ async function load() {
 let keptOffline = false;
 async function keepOffline() {
   if (!('serviceWorker' in navigator)) return module._huruf_kept_offline(0);
-  const ask = async () => {
+  const ask = async (fetch) => {
     const registration = await navigator.serviceWorker.ready;
     const worker = registration.active;
     if (!worker) return false;
     return new Promise((resolve) => {
       const channel = new MessageChannel();
       channel.port1.onmessage = ({ data }) => resolve(data && data.complete === true);
-      worker.postMessage({ ask: 'complete' }, [channel.port2]);
+      worker.postMessage({ ask: 'complete', fetch }, [channel.port2]);
       setTimeout(() => resolve(false), 120000);
     });
   };
   try {
     await navigator.serviceWorker.register('sw.js');
-    if (navigator.serviceWorker.controller && (await ask())) return settleKept();
+    if (navigator.serviceWorker.controller && (await ask(false))) return settleKept();
     module._huruf_kept_offline(0);
     dirty = true;
     wake();
     await later.whenAll;
     for (let attempt = 0; attempt < 8; ++attempt) {
-      if (await ask()) return settleKept();
+      if (await ask(true)) return settleKept();
       await new Promise((resolve) => setTimeout(resolve, 2000 * (attempt + 1)));
     }
   } catch {
