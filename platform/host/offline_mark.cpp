@@ -17,7 +17,7 @@ Overlay offlineMark(const StageBox& entry) {
     const double size = entry.height * 0.2, x = entry.x + entry.width + size;
     const StageBox dot{x, entry.y + entry.height - size * 1.6, size * 0.7, size * 0.7};
     out.parts.push_back(OverlayPart::filled(OverlayPart::Kind::Disc, dot, card::kAccent));
-    const StageBox words{dot.x + size, entry.y + entry.height - size * 2.1, size * 24, size * 1.6};
+    const StageBox words{dot.x + size, entry.y + entry.height - size * 2.1, size * 17, size * 1.6};
     out.parts.push_back(OverlayPart::label(words, kMark, size, card::kQuiet));
     out.bounds = {dot.x, words.y, words.x + words.width - dot.x, words.height};
     return out;
