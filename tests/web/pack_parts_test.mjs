@@ -9,7 +9,7 @@
 
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, expect, finish, launchBrowser, SITE, sleep, startServer } from './browser.js';
+import { check, differingShare, expect, finish, launchBrowser, runTicks, SITE, sleep, startServer } from './browser.js';
 
 const firstPart = readFileSync(join(SITE, 'index.html'), 'utf8').match(/name: '(parts\/[0-9a-f]+\.bin)'/)[1];
 const laterParts = readdirSync(join(SITE, 'parts')).map((f) => 'parts/' + f).filter((f) => f !== firstPart);
@@ -34,6 +34,17 @@ async function openLesson(page) {
 }
 
 const heard = (page) => page.evaluate(() => window.huruf.sounds());
+
+// The first lesson's screen on the app restarted with its clock held, as a picture.
+async function lessonPicture(page) {
+  await page.evaluate(() => window.huruf.restartHeld());
+  await runTicks(page, 63);
+  await page.evaluate(() => window.huruf.click('a004'));
+  await runTicks(page, 1);
+  await page.evaluate((p) => window.huruf.click(p), LESSON);
+  await runTicks(page, 2);
+  return page.screenshot();
+}
 
 const browser = await launchBrowser();
 try {
@@ -73,6 +84,18 @@ try {
       await page.waitForFunction((n) => window.huruf.sounds().includes(n), { timeout: 5000 }, NARRATION);
       await sleep(300);
       expect((await page.evaluate(() => window.huruf.appTicks())) > during.ticks, 'the app stands still after the wait');
+      // The pictures the lesson waited for show once they came, as on a page that had them first.
+      const after = await lessonPicture(page);
+      const prompt = await startServer('site-server', ['--folder', SITE]);
+      try {
+        const whole = await atMenu(browser, prompt.url);
+        await whole.waitForFunction(() => window.huruf.partsArrived().every(Boolean), { timeout: 60000 });
+        const share = await differingShare(whole, after, await lessonPicture(whole), 24);
+        expect(share < 0.002, `${(share * 100).toFixed(2)}% of the lesson's pixels differ from a page that had its part first`);
+        await whole.browserContext().close();
+      } finally {
+        prompt.stop();
+      }
       await page.browserContext().close();
     } finally {
       site.stop();
