@@ -9,7 +9,7 @@ namespace huruf {
 
 // The menu's mark, beside the corner's way in at `entry`.
 Overlay offlineMark(const StageBox& entry);
-// The corner page's line, at its foot, on a stage `stageWidth` x `stageHeight`.
+// The corner page's line, at the foot of its left column, on a stage `stageWidth` x `stageHeight`.
 Overlay offlineLine(int stageWidth, int stageHeight);
 
 }  // namespace huruf
