@@ -1,6 +1,7 @@
 // The pack's later parts: fetched one after another in the background once the app is ready,
 // and at once, beside the one on its way, a part the module asks for (what the child opened
-// waits for it under the wait card). Each part is handed to the module with its SHA-256; the
+// waits for it under the wait card); the background starts no other part meanwhile, so the
+// network is the wanted part's. Each part is handed to the module with its SHA-256; the
 // module checks it before any of its files is used, and a part it refuses ends the page as a
 // damaged pack does.
 
@@ -15,6 +16,8 @@ export class LaterParts {
     this.count = module._huruf_part_count();
     this.asked = new Set();  // fetched or being fetched
     this.background = false;
+    this.wanted = 0;  // wanted parts on their way
+    this.wantedDone = Promise.resolve();
     this.done = 0;
     this.whenAll = new Promise((resolve) => {
       this.allTaken = resolve;
@@ -35,13 +38,18 @@ export class LaterParts {
 
   async next() {
     for (let i = 0; i < this.count; ++i) {
+      while (this.wanted > 0) await this.wantedDone;
       if (this.asked.has(i)) continue;
       await this.fetchPart(i);
     }
   }
 
   want(index) {
-    if (!this.asked.has(index)) this.fetchPart(index);
+    if (this.asked.has(index)) return;
+    if (this.wanted++ === 0) this.wantedDone = new Promise((resolve) => { this.allWanted = resolve; });
+    this.fetchPart(index).finally(() => {
+      if (--this.wanted === 0) this.allWanted();
+    });
   }
 
   async fetchPart(index) {
