@@ -69,9 +69,11 @@ PackParts::PackParts(std::string_view table, const std::string& file) {
             int encoding = 0;
             if (!(readNumber(f[3], encoding) && readNumber(f[4], s.sampleRate) && readNumber(f[5], s.channels) &&
                   readNumber(f[6], s.frames) && readNumber(f[7], s.seconds)) ||
-                encoding < 0 || encoding > int(SoundEncoding::Vorbis) || s.sampleRate <= 0 || s.channels <= 0 ||
+                encoding < 0 || s.sampleRate <= 0 || s.channels <= 0 ||
                 !std::isfinite(s.seconds) || s.seconds < 0)
                 fail("a sound's facts are its encoding, rate, channels, frames and seconds");
+            // An encoding this module does not know is refused when the file comes: its facts
+            // are then never the announced ones.
             s.encoding = SoundEncoding(encoding);
         }
         if (!m_files.emplace(path, later).second) fail("\"" + path + "\" is in two parts");
