@@ -155,6 +155,10 @@ struct SoundAsset {
     // so the view's bytes say which sounds can share their samples.
     std::string_view file;
     std::shared_ptr<const std::string> ownedFile;
+    // The pack's file still to come, for a pack fetched in parts (the page): its facts above
+    // are those the site's build announced, and `file` is empty until the file came and
+    // matched them (receiveLaterFile). Empty for every other sound.
+    std::string later;
 };
 
 struct ImageAsset {
@@ -169,6 +173,9 @@ struct ImageAsset {
     // the program, or of `ownedFile`.
     std::string_view file;
     std::shared_ptr<const std::string> ownedFile;
+    // The pack's file still to come, for a pack fetched in parts: the size above is the one
+    // announced, and `pixels` is null until the file came and decoded at that size.
+    std::string later;
 };
 
 struct StageConfig {

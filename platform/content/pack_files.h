@@ -12,12 +12,21 @@
 
 namespace huruf::content {
 
+// What a pack fetched in parts announces of a file that comes after the load: an image's size
+// or a sound's facts, as the site's build read them from the file.
+struct LaterFile {
+    int width = 0, height = 0;  // images
+    SoundAsset sound;           // sounds: encoding, rate, channels, frames, seconds
+};
+
 struct PackFile {
     enum class Status { Ok, Missing, Unreadable, NotAFile, TooLarge, Outside, LinkLoop, BrokenLink };
     Status status = Status::Missing;
     std::string bytes;
     std::string_view lasting;  // instead of bytes, when the source's bytes outlive the pack
     std::string resolvedPath;  // empty for embedded packs
+    // Set, with status Ok and no bytes, for a file that comes after the load.
+    std::optional<LaterFile> later;
     std::string_view data() const { return lasting.data() ? lasting : std::string_view(bytes); }
 };
 

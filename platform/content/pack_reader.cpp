@@ -100,6 +100,18 @@ void readSound(const JsonView& view, SoundAsset& sound, SoundReading& reading) {
         return;
     }
     reading.byFile[path] = reading.byFile[fileKey(file, path)] = &sound;
+    if (file.later) {
+        // Its facts as announced; its bytes are checked against them when they come.
+        const SoundAsset& facts = file.later->sound;
+        sound.encoding = facts.encoding;
+        sound.seconds = facts.seconds;
+        sound.sampleRate = facts.sampleRate;
+        sound.channels = facts.channels;
+        sound.frames = facts.frames;
+        sound.later = path;
+        reading.charges.push_back({&sound, pathView.pointer()});
+        return;
+    }
     if (file.lasting.data()) {
         sound.file = file.lasting;
     } else {
@@ -124,6 +136,7 @@ void chargeSounds(const std::vector<SoundCharge>& charges, LoadBudget& budget) {
             sound.frames = first->frames;
             sound.file = first->file;
             sound.ownedFile = first->ownedFile;
+            sound.later = first->later;
             continue;
         }
         // A length too large to count is over any budget.
@@ -164,6 +177,7 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
         image.width = known.width;
         image.height = known.height;
         image.path = known.path;
+        image.later = known.later;
         reading.sharers.emplace_back(&image, &known);
     };
     const std::string path = pathView.string();
@@ -172,6 +186,16 @@ void readImage(const JsonView& view, ImageAsset& image, ImageReading& reading) {
     if (auto known = reading.byFile.find(fileKey(file, path)); known != reading.byFile.end()) {
         reading.byFile[path] = known->second;
         return shareFrom(*known->second);
+    }
+    if (file.later) {
+        // Its size as announced; its pixels are decoded when the file comes.
+        reading.budget.chargeImage(std::uint64_t(file.later->width) * std::uint64_t(file.later->height),
+                                   pathView.pointer());
+        image.width = file.later->width;
+        image.height = file.later->height;
+        image.later = path;
+        reading.byFile[path] = &image;
+        return;
     }
     try {
         ImageSize size = readImageSize(file.data());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/host/offline_mark.h"
+
 namespace huruf {
 
 namespace {
@@ -42,7 +44,8 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                          .onWarning = std::move(outside.onWarning),
                          .learner = &m_learner}),
       m_cards(m_ads, pack.stage.width, pack.stage.height),
-      m_turn(pack.stage.width, pack.stage.height) {
+      m_turn(pack.stage.width, pack.stage.height),
+      m_wait(pack.stage.width, pack.stage.height) {
     const auto voice = pack.sounds.find(TurnCard::kVoiceId);
     if (voice != pack.sounds.end()) m_turnVoice = &voice->second;
 }
@@ -51,19 +54,8 @@ void AppHost::start() {
     m_keeper.start();
     if (m_grownUpEntry) m_chooser.showIfMany();
     // The app waits under the children's pictures: its intro plays for the child chosen.
-    if (m_chooser.showing()) pauseApp();
+    settlePause();
     m_runtime.start();
-}
-
-void AppHost::pauseApp() {
-    m_clock.pause();
-    if (m_sound) m_sound->setPaused(true);
-}
-
-void AppHost::resumeApp() {
-    if (m_turn.showing() || m_chooser.showing()) return;  // still under a card
-    if (m_sound) m_sound->setPaused(false);
-    m_clock.resume();
 }
 
 void AppHost::advanceTo(std::int64_t nowUs) {
@@ -93,17 +85,36 @@ void AppHost::screenSized(int width, int height) {
         // A press under way no longer stands: the card takes the pointer from here on.
         pointer(PointerPhase::Cancel, -1, -1);
         m_turn.show(true);
-        pauseApp();
+        settlePause();
         if (m_sound && m_turnVoice) m_sound->startHostSound(*m_turnVoice);
         return;
     }
     m_turn.show(false);
     if (m_sound) m_sound->stopHostSound();
-    resumeApp();
+    settlePause();
+}
+
+void AppHost::waitForFiles(bool waiting) {
+    if (waiting == m_wait.showing()) return;
+    if (waiting) pointer(PointerPhase::Cancel, -1, -1);
+    m_wait.show(waiting);
+    settlePause();
+}
+
+void AppHost::settlePause() {
+    const bool wanted = m_turn.showing() || m_wait.showing() || m_chooser.showing();
+    if (wanted == paused()) return;
+    if (wanted) {
+        m_clock.pause();
+        if (m_sound) m_sound->setPaused(true);
+        return;
+    }
+    if (m_sound) m_sound->setPaused(false);
+    m_clock.resume();
 }
 
 void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs) {
-    if (m_turn.showing()) {
+    if (m_turn.showing() || m_wait.showing()) {
         if (phase == PointerPhase::Cancel)
             m_pointer.leave();
         else
@@ -114,7 +125,7 @@ void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std:
     const std::int64_t at = atUs ? m_clock.appUs(*atUs) : m_clock.nowUs();
     if (m_chooser.takesPointer(phase, x, y)) {
         m_pointer.moveTo(x, y);
-        if (!m_chooser.showing()) resumeApp();  // a child was chosen
+        if (!m_chooser.showing()) settlePause();  // a child was chosen
         return;
     }
     if ((m_gate && m_gate->takesPointer(phase, x, y, at)) || m_cards.takesPointer(phase, x, y) || m_corner.takesPointer(phase, x, y, at, m_grownUpEntry && menuShows())) {
@@ -156,7 +167,7 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
 }
 
 void AppHost::keyDown(const AppKey& key) {
-    if (m_turn.showing()) return;  // the card takes every key
+    if (m_turn.showing() || m_wait.showing()) return;  // the card takes every key
     if ((m_gate && m_gate->takesKey(key.key)) || m_chooser.showing() || m_corner.takesKey(key.key) ||
         m_cards.takesKey(key.key))
         return;
@@ -167,8 +178,9 @@ FrameView AppHost::frame() {
     FrameView view;
     view.list = &m_runtime.stageList();
     view.overlay = m_cards.overlay();
-    if (m_turn.showing()) {
+    if (m_turn.showing() || m_wait.showing()) {
         if (m_gate) view.overlay.add(m_gate->overlay());
+        view.overlay.add(m_wait.overlay());
         view.overlay.add(m_turn.overlay());
         return view;  // the card hides the stage from the pointer
     }
@@ -191,6 +203,10 @@ FrameView AppHost::frame() {
     if (cornerOpen || entry) {
         // Under the test cards, which stand over everything the app shows.
         Overlay corner = m_corner.overlay(entry);
+        if (!m_keptOffline && m_corner.showing() == GrownUpCorner::Showing::Page)
+            corner.add(offlineLine(m_runtime.pack().stage.width, m_runtime.pack().stage.height));
+        else if (!m_keptOffline && entry && !cornerOpen)
+            corner.add(offlineMark(m_corner.entryBox()));
         corner.add(view.overlay);
         view.overlay = std::move(corner);
     }

@@ -40,6 +40,7 @@
 #include "platform/host/pointer_state.h"
 #include "platform/host/record_keeper.h"
 #include "platform/host/turn_card.h"
+#include "platform/host/wait_card.h"
 #include "platform/learning/learner_record.h"
 #include "platform/runtime/runtime.h"
 
@@ -101,6 +102,14 @@ public:
     // on where they were), until the screen is wider than tall again. The card's voice plays
     // as it appears, when the pack has it. A size not known (zero or less) changes nothing.
     void screenSized(int width, int height);
+    // A host that fetches the pack in parts: while what the app shows or plays is still on its
+    // way, the wait card shows and the app stands paused beneath it, as under the turn card.
+    void waitForFiles(bool waiting);
+    const WaitCard& waitCard() const { return m_wait; }
+    // A host that keeps the app for use offline says here whether all of it is kept yet: until
+    // it is, the main menu shows a small mark for grown-ups, and the corner a line.
+    void keptOffline(bool complete) { m_keptOffline = complete; }
+    bool isKeptOffline() const { return m_keptOffline; }
     // The app stands paused: advanceTo runs nothing and nothing is due.
     bool paused() const { return m_clock.paused(); }
     // A time on the app's clock as the host's: when the host must look again for it.
@@ -131,11 +140,9 @@ public:
     std::optional<std::int64_t> nextDueUs();
 
 private:
-    // The app stands still under a card (the turn card, the children's pictures) and goes on
-    // once none shows.
-    void pauseApp();
-    void resumeApp();
-
+    // Pauses the app while a card stands over it (the turn card, the wait card, the children's
+    // pictures), and lets it go on once none does.
+    void settlePause();
     AppClock m_clock;  // the app's, over the host's
     SoundOutput* m_sound;
     SimulatedAdSdk m_ads;
@@ -148,6 +155,8 @@ private:
     Runtime m_runtime;
     AdCards m_cards;
     TurnCard m_turn;
+    WaitCard m_wait;
+    bool m_keptOffline = true;
     const SoundAsset* m_turnVoice = nullptr;
     PointerState m_pointer;
 };

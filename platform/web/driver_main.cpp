@@ -1,7 +1,8 @@
 // The headless driver built for the web target (build/web/driver/huruf.js), run by node with
 // the driver's own flags, script and output: the code the browser runs, driven as the
-// native driver is. The default pack is pack.bin beside it (the file the page fetches);
-// the modules of the native build (shots, HTTP) are not there, and say so when used.
+// native driver is. The default pack is pack.bin beside it (the whole pack, which the page
+// fetches in parts); the modules of the native build (shots, HTTP) are not there, and say so
+// when used.
 
 #include <fstream>
 #include <iostream>

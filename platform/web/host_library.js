@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
   huruf_page_sound_stop_all: function () { Module.hurufPage.soundStopAll(); },
   huruf_page_sound_pause: function (paused) { Module.hurufPage.soundPause(paused !== 0); },
   huruf_page_host_sound: function (index) { Module.hurufPage.hostSound(index); },
+  huruf_page_part_wanted: function (index) { Module.hurufPage.partWanted(index); },
   huruf_page_log: function (message) { Module.hurufPage.log(UTF8ToString(message)); },
   huruf_page_warn: function (message) { Module.hurufPage.warn(UTF8ToString(message)); },
   huruf_page_quit: function () { Module.hurufPage.quit(); },

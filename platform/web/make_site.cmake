@@ -1,8 +1,9 @@
-# Lays out the site folder (cmake -P): the page's files, the module, the pack, the fonts and
-# the icons copied into SITE, the page written with its stage and its code to preload, and
-# the service worker written with the list of files, each with its SHA-256, and a version
-# made from their contents, so any change to them is a new version.
-#   -DSITE=... -DPAGE=... -DMODULE_DIR=... -DPACK=... -DPACK_JSON=... -DFONTS=... -DICONS=...
+# Lays out the site folder (cmake -P): the page's files, the module, the pack's parts, the
+# fonts and the icons copied into SITE, the page written with its stage, its code to preload
+# and its pack's first part, and the service worker written with the list of files, each with
+# its SHA-256, and a version made from their contents, so any change to them is a new version.
+#   -DSITE=... -DPAGE=... -DMODULE_DIR=... -DPARTS=... -DPACK_JSON=... -DFONTS=... -DICONS=...
+# PARTS holds parts/ (each part named by its SHA-256) and first.txt, which names the first.
 
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/fonts")
@@ -30,8 +31,10 @@ if(EXISTS "${PACK_JSON}")
     set(HURUF_STAGE "${width} ${height} ${background}")
   endif()
 endif()
+file(READ "${PARTS}/first.txt" HURUF_FIRST_PART)
+string(STRIP "${HURUF_FIRST_PART}" HURUF_FIRST_PART)
 configure_file("${PAGE}/index.html.in" "${SITE}/index.html" @ONLY)
-file(COPY_FILE "${PACK}" "${SITE}/pack.bin")
+file(COPY "${PARTS}/parts" DESTINATION "${SITE}")
 file(GLOB fonts "${FONTS}/*.woff2")
 file(COPY ${fonts} DESTINATION "${SITE}/fonts")
 file(GLOB icons "${ICONS}/icon-*.png")

@@ -18,6 +18,8 @@ void huruf_page_sound_stop_all();
 void huruf_page_sound_pause(int paused);
 // Plays sound `index` as the host's own, heard while the app's sounds are paused; -1 stops it.
 void huruf_page_host_sound(int index);
+// Asks for the pack's later part `index` at once: what the app shows or plays waits for it.
+void huruf_page_part_wanted(int index);
 void huruf_page_log(const char* message);
 void huruf_page_warn(const char* message);
 void huruf_page_quit();

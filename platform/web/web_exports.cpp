@@ -65,6 +65,37 @@ EMSCRIPTEN_KEEPALIVE int huruf_load(char* bytes, int length) {
 }
 EMSCRIPTEN_KEEPALIVE const char* huruf_error() { return g_error.c_str(); }
 
+// The pack's later parts (none when it came whole): how many, the file of each (relative to
+// the page), and whether it came. The page fetches them in the background, and at once one
+// the module asks for (huruf_page_part_wanted).
+EMSCRIPTEN_KEEPALIVE int huruf_part_count() { return g_host ? g_host->partCount() : 0; }
+EMSCRIPTEN_KEEPALIVE const char* huruf_part_file(int index) {
+    g_scratch = g_host && index >= 0 && index < g_host->partCount() ? g_host->partFile(index) : "";
+    return g_scratch.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int huruf_part_arrived(int index) { return g_host && g_host->partArrived(index) ? 1 : 0; }
+// Takes part `index` from `bytes` (a buffer from huruf_alloc, taken and kept), with their
+// SHA-256 (lowercase hex) or null; 0 when it passed its checks, else huruf_error() says why:
+// a damaged part is refused as a damaged pack is.
+EMSCRIPTEN_KEEPALIVE int huruf_receive_part(int index, char* bytes, int length, const char* digest) {
+    std::unique_ptr<char[]> part(bytes);
+    if (!g_host) return 1;
+    try {
+        g_host->receivePart(index, std::move(part), std::size_t(length > 0 ? length : 0), digest);
+        return 0;
+    } catch (const huruf::ContentError& e) {
+        g_error = e.what();
+    } catch (const std::exception& e) {
+        g_error = std::string("content error: ") + e.what();
+    }
+    return 1;
+}
+// Whether the wait card shows; and what the page knows of the files it keeps offline.
+EMSCRIPTEN_KEEPALIVE int huruf_waiting() { return g_host && g_host->waiting() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void huruf_kept_offline(int complete) {
+    if (g_host) g_host->keptOffline(complete != 0);
+}
+
 // Starts the loaded app: the root shows its frame 1 and its clock runs from now.
 EMSCRIPTEN_KEEPALIVE void huruf_start() {
     if (g_host) g_host->start();

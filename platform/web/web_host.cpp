@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <zlib.h>
+
+#include "platform/content/pack_in_parts.h"
+
 namespace huruf {
 
 // The app's debug log goes to the browser's console.
@@ -27,21 +31,89 @@ std::vector<PackBlobEntry> filesOf(std::string_view blob) {
     return std::move(*files);
 }
 
+// A file of the first part from its deflated bytes (zlib's format), within the loader's
+// bound on a file; `name` names it in messages.
+std::string inflated(std::string_view deflated, const std::string& name) {
+    constexpr std::size_t kLargest = std::size_t(64) << 20;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) throw ContentError("pack.bin", "/" + name, "cannot be inflated");
+    std::string out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    z.avail_in = uInt(deflated.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        const std::size_t at = out.size();
+        if (at >= kLargest) break;
+        out.resize(std::min(kLargest, std::max<std::size_t>(at * 2, deflated.size() * 8)));
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
+        z.avail_out = uInt(out.size() - at);
+        result = inflate(&z, Z_NO_FLUSH);
+        out.resize(out.size() - z.avail_out);
+    }
+    inflateEnd(&z);
+    if (result != Z_STREAM_END) throw ContentError("pack.bin", "/" + name, "is damaged or incomplete");
+    return out;
+}
+
 }  // namespace
 
 WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry,
                  SimulatedAdOptions ads)
     : m_blob(std::move(blob)),
       m_files(filesOf(std::string_view(m_blob.get(), size))),
-      m_pack(loadContentPackFromMemory(
-          findInPackBlob(m_files, "content.json").value_or(std::string_view()), "pack.bin/content.json",
-          [this](const std::string& path) { return findInPackBlob(m_files, path); })),
+      m_pack(loadPack()),
       m_log(std::make_unique<Log>()),
       m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
       m_http([this](std::function<void()> work) { m_host->runtime().post(std::move(work)); }),
       m_registry(registry),
       m_adOptions(ads) {
     makeApp();
+}
+
+std::unique_ptr<ContentPack> WebHost::loadPack() {
+    const auto table = findInPackBlob(m_files, "parts.txt.z");
+    const auto deflated = findInPackBlob(m_files, "content.json.z");
+    auto present = [this](const std::string& path) { return findInPackBlob(m_files, path); };
+    if (!table || !deflated)
+        return loadContentPackFromMemory(findInPackBlob(m_files, "content.json").value_or(std::string_view()),
+                                         "pack.bin/content.json", present);
+    m_parts = std::make_unique<PackParts>(inflated(*table, "parts.txt.z"), "pack.bin/parts.txt");
+    m_wanted.assign(std::size_t(m_parts->count()), false);
+    m_json = inflated(*deflated, "content.json.z");
+    return loadContentPackInParts(m_json, "pack.bin/content.json", present,
+                                  [this](const std::string& path) { return m_parts->facts(path); });
+}
+
+void WebHost::receivePart(int index, std::unique_ptr<char[]> bytes, std::size_t size, const char* digest) {
+    if (!m_parts) throw ContentError("pack.bin", "/", "the pack comes whole, not in parts");
+    m_parts->receive(index, std::move(bytes), size, digest, *m_pack);
+    m_dirty = true;
+}
+
+void WebHost::want(const std::string& path) {
+    const std::optional<int> part = m_parts->partOf(path);
+    if (!part || m_parts->arrived(*part) || m_wanted[std::size_t(*part)]) return;
+    m_wanted[std::size_t(*part)] = true;
+    huruf_page_part_wanted(*part);
+}
+
+bool WebHost::settleWaiting() {
+    bool missing = false;
+    for (const std::string& id : m_commands.images()) {
+        auto it = m_pack->images.find(id);
+        if (it == m_pack->images.end() || it->second.later.empty()) continue;
+        missing = true;
+        want(it->second.later);
+    }
+    for (const std::string& path : m_sound->heldFiles()) {
+        missing = true;
+        want(path);
+    }
+    const bool changed = missing != m_host->waitCard().showing();
+    if (changed) m_host->waitForFiles(missing);
+    // Once nothing waits, the sounds held start, after the app's sounds went on.
+    if (!missing) m_sound->releaseHeld();
+    return changed;
 }
 
 // A fresh app on the loaded pack through the host layer, and a clock at 0.
@@ -95,9 +167,15 @@ bool WebHost::frame() {
     if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
     m_drawnTick = runtime.ticks();
     m_dirty = checking;
-    const FrameView view = m_host->frame();
+    FrameView view = m_host->frame();
+    bool changed = m_commands.write(view);
+    if (m_parts && settleWaiting()) {
+        view = m_host->frame();
+        m_commands.write(view);
+        changed = true;
+    }
     m_hand = view.handCursor;
-    return m_commands.write(view);
+    return changed;
 }
 
 double WebHost::msUntilDue() {

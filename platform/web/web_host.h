@@ -17,6 +17,7 @@
 #include "platform/timer/clock.h"
 #include "platform/web/command_buffer.h"
 #include "platform/web/fetch_http_client.h"
+#include "platform/web/pack_parts.h"
 #include "platform/web/page_link_opener.h"
 #include "platform/web/web_record_store.h"
 #include "platform/web/web_sound_output.h"
@@ -57,7 +58,10 @@ private:
 class WebHost {
 public:
     // Takes the pack's blob (`size` bytes) and loads it, keeping views of its bytes; throws
-    // ContentError when the loader refuses it.
+    // ContentError when the loader refuses it. The blob is the whole pack, or the first of its
+    // parts (content.json deflated as content.json.z, and the table of the later parts,
+    // parts.txt.z): the app then runs before the later parts come, and while what it shows or
+    // plays is still on its way, it waits under the wait card for the part that brings it.
     WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry, SimulatedAdOptions ads);
     ~WebHost();
     WebHost(const WebHost&) = delete;
@@ -83,6 +87,19 @@ public:
     // A key by the page's KeyboardEvent.key ("Escape", "GoBack", "Enter", "a", ...); what it
     // means to the app.
     Key key(const std::string& pageName);
+
+    // The later parts (none for a whole pack): their files, which have come, and the one the
+    // page gets as part `index`, checked (PackParts::receive); throws ContentError.
+    int partCount() const { return m_parts ? m_parts->count() : 0; }
+    const std::string& partFile(int index) const { return m_parts->file(index); }
+    bool partArrived(int index) const { return m_parts && m_parts->arrived(index); }
+    void receivePart(int index, std::unique_ptr<char[]> bytes, std::size_t size, const char* digest);
+    bool waiting() const { return m_host->waitCard().showing(); }
+    // Whether the page keeps every file for use offline yet.
+    void keptOffline(bool complete) {
+        m_host->keptOffline(complete);
+        m_dirty = true;
+    }
 
     const CommandBuffer& commands() const { return m_commands; }
     const ContentPack& pack() const { return *m_pack; }
@@ -110,9 +127,18 @@ public:
 private:
     class Log;
     void makeApp();
+    std::unique_ptr<ContentPack> loadPack();
+    // Shows the wait card while a picture on stage or a sound started is still on its way
+    // (asking the page for its part at once), and lets the app go on once all are here;
+    // true when the card came or went.
+    bool settleWaiting();
+    void want(const std::string& path);
 
     std::unique_ptr<char[]> m_blob;
     std::vector<PackBlobEntry> m_files;
+    std::string m_json;  // content.json inflated, for a pack in parts
+    std::unique_ptr<PackParts> m_parts;
+    std::vector<bool> m_wanted;  // parts the page was asked for at once
     std::unique_ptr<ContentPack> m_pack;
     StartedClock m_clock;
     bool m_started = false;

@@ -19,10 +19,32 @@ void WebSoundOutput::started(const SoundAsset& sound, const SoundKey& key) {
     // The key as a number the page can compare exactly (below 2^53).
     const std::size_t hash =
         (std::hash<std::uint64_t>()(key.instance) * 31 + std::size_t(key.frame)) * 131 + std::size_t(it->second);
-    huruf_page_sound_start(it->second, double(hash & ((1ull << 52) - 1)));
+    const double number = double(hash & ((1ull << 52) - 1));
+    if (!sound.later.empty() || !m_held.empty()) {
+        // Held in order behind any held before it; a restart of a held placement takes its place.
+        std::erase_if(m_held, [number](const Held& h) { return h.key == number; });
+        m_held.push_back({it->second, number});
+        return;
+    }
+    huruf_page_sound_start(it->second, number);
 }
 
-void WebSoundOutput::stoppedAll(int) { huruf_page_sound_stop_all(); }
+std::vector<std::string> WebSoundOutput::heldFiles() const {
+    std::vector<std::string> files;
+    for (const Held& h : m_held)
+        if (!m_sounds[std::size_t(h.index)]->later.empty()) files.push_back(m_sounds[std::size_t(h.index)]->later);
+    return files;
+}
+
+void WebSoundOutput::releaseHeld() {
+    for (const Held& h : m_held) huruf_page_sound_start(h.index, h.key);
+    m_held.clear();
+}
+
+void WebSoundOutput::stoppedAll(int) {
+    m_held.clear();
+    huruf_page_sound_stop_all();
+}
 
 void WebSoundOutput::setPaused(bool paused) { huruf_page_sound_pause(paused ? 1 : 0); }
 

@@ -4,6 +4,7 @@
 // page decodes a file with the browser's own decoder, off the page's thread, when one of its
 // sounds is heard, and keeps what it decoded within a bound (kKeptSoundBytes).
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,17 @@ public:
     // The pack's sounds by the index the page is given.
     const SoundAsset* sound(int index) const;
     int count() const { return int(m_sounds.size()); }
+    // A sound started before its file came (a pack in parts) is held, not lost: the files
+    // the sounds held wait for, and the held sounds started now, once their files came.
+    std::vector<std::string> heldFiles() const;
+    void releaseHeld();
 
 private:
+    struct Held {
+        int index;
+        double key;
+    };
+    std::vector<Held> m_held;
     std::vector<const SoundAsset*> m_sounds;
     std::unordered_map<const SoundAsset*, int> m_index;
 };

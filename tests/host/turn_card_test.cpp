@@ -189,5 +189,59 @@ TEST(TurnCard, AHoldOnTheGrownUpCheckDoesNotLastThroughTheCard) {
     EXPECT_TRUE(h.host->linkGate()->showing());
 }
 
+// The wait card (a host fetching the pack in parts) and the turn card over one app: it stands
+// paused while either shows, and goes on, its sounds too, only once neither does.
+TEST(WaitCard, TheAppStandsPausedWhileItOrTheTurnCardShows) {
+    enum Step { Wait, Done, Turn, Back };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<bool> paused;  // after each step
+        Lines told;
+    } rows[] = {
+        {"the wait alone", {Wait, Done}, {true, false}, {"pause", "resume"}},
+        {"the wait ends under the turn card", {Wait, Turn, Done, Back}, {true, true, true, false},
+         {"pause", "voice", "voice stopped", "resume"}},
+        {"the turn card goes while the wait lasts", {Turn, Wait, Back, Done}, {true, true, true, false},
+         {"pause", "voice", "voice stopped", "resume"}},
+        {"a wait asked twice is one wait", {Wait, Wait, Done, Done}, {true, true, false, false}, {"pause", "resume"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TurnHost h(kWithVoice);
+        h.wait(100);
+        h.take();
+        for (std::size_t i = 0; i < row.steps.size(); ++i) {
+            switch (row.steps[i]) {
+                case Wait: h.host->waitForFiles(true); break;
+                case Done: h.host->waitForFiles(false); break;
+                case Turn: h.host->screenSized(390, 844); break;
+                case Back: h.host->screenSized(844, 390); break;
+            }
+            EXPECT_EQ(h.host->paused(), row.paused[i]) << "after step " << i;
+            EXPECT_EQ(h.host->frame().overlay.empty(), !row.paused[i]) << "after step " << i;
+        }
+        EXPECT_EQ(h.take(), row.told);
+    }
+}
+
+// Under the wait card the app's clock stands, and every touch and key is the card's.
+TEST(WaitCard, TakesTheInputAndHoldsTheClock) {
+    TurnHost h(kAppSound);
+    h.wait(100);
+    h.host->waitForFiles(true);
+    const std::int64_t ticks = h.host->runtime().ticks();
+    h.take();
+    h.tap(100, 100);
+    h.host->keyDown(appKeyNamed("A"));
+    h.wait(5000);
+    EXPECT_EQ(h.host->runtime().ticks(), ticks);
+    EXPECT_EQ(h.take(), Lines{});
+    h.host->waitForFiles(false);
+    h.take();
+    h.tap(100, 100);
+    EXPECT_EQ(h.take(), (Lines{"click"}));
+}
+
 }  // namespace
 }  // namespace huruf::test

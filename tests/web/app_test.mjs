@@ -5,12 +5,14 @@
 //     node app_test.mjs HURUF_EXECUTABLE
 
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { check, expect, finish, launchBrowser, openApp, ROOT, SITE, sleep, startApp, startServer } from './browser.js';
 
 const [huruf] = process.argv.slice(2);
+// The pack's first part, which the page names (index.html) and fetches before it is ready.
+const firstPart = '/' + readFileSync(join(SITE, 'index.html'), 'utf8').match(/name: '(parts\/[0-9a-f]+\.bin)'/)[1];
 
 
 // A real mouse click in the middle of the object at `path`.
@@ -54,7 +56,7 @@ try {
     await page.close();
   });
 
-  // A page whose pack the test holds back, answering its request with `reply` when it lets
+  // A page whose pack (its first part) the test holds back, answering its request with `reply` when it lets
   // go; in a context of its own, which no service worker of the other cases serves.
   async function openWithPackHeld() {
     const page = await (await browser.createBrowserContext()).newPage();
@@ -65,7 +67,7 @@ try {
       release = resolve;
     });
     page.on('request', (request) => {
-      if (new URL(request.url()).pathname === '/pack.bin') answer.then((reply) => reply(request));
+      if (new URL(request.url()).pathname === firstPart) answer.then((reply) => reply(request));
       else request.continue();
     });
     await page.goto(site.url + '/', { waitUntil: 'load' });

@@ -26,7 +26,10 @@ const code = readdirSync(SITE).filter((f) => /\.(js|wasm|html)$/.test(f) && f !=
 const module = gz('huruf.wasm') + gz('huruf.js');
 const page = code.filter((f) => f !== 'huruf.wasm' && f !== 'huruf.js').reduce((sum, f) => sum + gz(f), 0);
 console.log(`module + page code, gzip: ${kb(module + page)} (module ${kb(module)}, page ${kb(page)}; limit 450 KB)`);
-console.log(`pack: ${kb(statSync(join(SITE, 'pack.bin')).size)}, gzip ${kb(gz('pack.bin'))}`);
+const first = readFileSync(join(SITE, 'index.html'), 'utf8').match(/name: '(parts\/[0-9a-f]+\.bin)'/)[1];
+const parts = readdirSync(join(SITE, 'parts')).map((f) => statSync(join(SITE, 'parts', f)).size);
+console.log(`pack: ${kb(parts.reduce((a, b) => a + b, 0))} in ${parts.length} parts; the first, before ready: ` +
+            `${kb(statSync(join(SITE, first)).size)}, gzip ${kb(gz(first))}`);
 const fonts = readdirSync(join(SITE, 'fonts'));
 console.log(`fonts: ${kb(fonts.reduce((sum, f) => sum + statSync(join(SITE, 'fonts', f)).size, 0))} in ${fonts.length} woff2 files`);
 

@@ -1,8 +1,8 @@
 // The page: draws the start prompt as soon as its two fonts are in, while the module compiles
-// and the pack downloads, all three asked for at once; loads and checks the pack; starts the
-// app at the first tap (which also lets audio start), at once or when the pack is loaded;
-// then runs the app from requestAnimationFrame's clock, drawing only when the module's
-// commands changed.
+// and the pack's first part downloads, all three asked for at once; loads and checks the
+// pack; starts the app at the first tap (which also lets audio start), at once or when the
+// pack is loaded; then runs the app from requestAnimationFrame's clock, drawing only when the
+// module's commands changed. The pack's later parts follow in the background (later_parts.js).
 
 import createHuruf from './huruf.js';
 import { Audio } from './audio.js';
@@ -11,13 +11,14 @@ import { Drawer } from './draw.js';
 import { Fetcher } from './fetcher.js';
 import { Input } from './input.js';
 import { Keeping } from './keeping.js';
+import { LaterParts } from './later_parts.js';
 import { Pictures } from './pictures.js';
 import { drawLayout, layOut } from './text.js';
 
 const canvas = document.getElementById('stage');
 const notice = document.getElementById('notice');
 const openedLinks = [];  // for the page's tests
-let module, fetcher, drawer, input;
+let module, fetcher, drawer, input, later;
 let packDigest = null;  // of the pack running, for the page's tests
 const audio = new Audio();
 const keeping = new Keeping();
@@ -53,10 +54,18 @@ const page = {
     else openTab(url);
     return true;
   },
-  soundStart: (index, key) => audio.start(index, key),
+  soundStart(index, key) {
+    // A sound held under the wait card starts as the app's sounds go on again, before their
+    // context has: it starts once the context runs.
+    const context = audio.context;
+    if (context && context.state === 'suspended' && started && !audio.paused && !document.hidden)
+      context.resume().then(() => audio.start(index, key), () => {});
+    else audio.start(index, key);
+  },
   soundStopAll: () => audio.stopAll(),
   soundPause: (paused) => audio.pause(paused),
   hostSound: (index) => audio.hostSound(index),
+  partWanted: (index) => later?.want(index),
   log: (message) => console.log('log ' + message),
   warn: (message) => console.warn(message),
   quit: () => {},  // the frame loop sees huruf_has_quit and leaves the page
@@ -251,8 +260,14 @@ function ownPack(m, digest) {
 const MIXED_VERSIONS = 'ملفات التطبيق على هذا الجهاز من نسختين مختلفتين: اتصل بالإنترنت وافتح الصفحة من جديد · ' +
   "The app's files on this device are of two versions: go online and open the page again";
 
+// The file of the first part of the pack module `m` was built with.
+function firstPartOf(m) {
+  return 'parts/' + m.UTF8ToString(m._huruf_built_pack_digest()).slice(0, 16) + '.bin';
+}
+
 // A module and a pack of two versions (a cache filled while the site changed) are not run:
-// the glue, the module and the pack of the site as it is now are fetched past every cache,
+// the glue and the module of the site as it is now are fetched past every cache, and the
+// first part of the pack that module names,
 // and when they belong together they take the place of what the service worker's cache held,
 // so the next start, offline too, runs them. Offline the page says so; a pair that does not
 // belong together either (the site changing still, or its pack damaged) is left to the
@@ -266,15 +281,22 @@ async function matchingPair() {
   };
   let files;
   try {
-    files = await Promise.all([take('huruf.js', 'text/javascript'), take('huruf.wasm', 'application/wasm'),
-                               take('pack.bin', 'application/octet-stream')]);
+    files = await Promise.all([take('huruf.js', 'text/javascript'), take('huruf.wasm', 'application/wasm')]);
   } catch {
     throw new Error(MIXED_VERSIONS);
   }
-  const [glue, wasm, pack] = files;
+  const [glue, wasm] = files;
   const url = URL.createObjectURL(new Blob([glue.bytes], { type: glue.type }));
   const create = (await import(url).finally(() => URL.revokeObjectURL(url))).default;
   const made = await instantiate(create, await WebAssembly.compile(wasm.bytes));
+  // The first part this module was built with is named by its SHA-256.
+  let pack;
+  try {
+    pack = await take(firstPartOf(made), 'application/octet-stream');
+  } catch {
+    throw new Error(MIXED_VERSIONS);
+  }
+  files.push(pack);
   const digest = await digestOf(pack.bytes);
   if (!ownPack(made, digest)) return { module: made, bytes: pack.bytes, digest };
   try {
@@ -330,9 +352,56 @@ async function load() {
   if (!left) resize();
   window.huruf.readyMs = performance.now();
   performance.mark('huruf-ready');
-  // The service worker's first install fetches every file again: only once the app is in.
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   if (startAsked) start();
+  // Once the app is in: the later parts, and the service worker, whose first install keeps
+  // what the page fetched (from the browser's cache) and the parts as they come.
+  later = new LaterParts(module, () => {
+    dirty = true;
+    wake();
+  }, failed);
+  later.start();
+  keepOffline();
+}
+
+// Whether every file is kept for use offline: the service worker is asked (it keeps what it
+// lacks, from the browser's cache or the network) now, and again once every part came; until
+// it says so, the module shows grown-ups a small mark on the menu.
+let keptOffline = false;
+async function keepOffline() {
+  if (!('serviceWorker' in navigator)) return module._huruf_kept_offline(0);
+  const ask = async (fetch) => {
+    const registration = await navigator.serviceWorker.ready;
+    const worker = registration.active;
+    if (!worker) return false;
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = ({ data }) => resolve(data && data.complete === true);
+      worker.postMessage({ ask: 'complete', fetch }, [channel.port2]);
+      setTimeout(() => resolve(false), 120000);
+    });
+  };
+  try {
+    await navigator.serviceWorker.register('sw.js');
+    if (navigator.serviceWorker.controller && (await ask(false))) return settleKept();
+    module._huruf_kept_offline(0);
+    dirty = true;
+    wake();
+    await later.whenAll;
+    for (let attempt = 0; attempt < 8; ++attempt) {
+      if (await ask(true)) return settleKept();
+      await new Promise((resolve) => setTimeout(resolve, 2000 * (attempt + 1)));
+    }
+  } catch {
+    module._huruf_kept_offline(0);  // no worker here: not kept
+  }
+}
+
+function settleKept() {
+  keptOffline = true;
+  window.huruf.offlineCompleteMs = performance.now();
+  module._huruf_kept_offline(1);
+  dirty = true;
+  wake();
 }
 
 // What the page's tests and benchmarks read.
@@ -371,6 +440,15 @@ window.huruf = {
     wake();
   },
   framesRun: () => framesRun,
+  // The wait card, the later parts come so far, and whether every file is kept offline.
+  waiting: () => (module ? module._huruf_waiting() === 1 : false),
+  partsArrived: () => {
+    const out = [];
+    for (let i = 0; module && i < module._huruf_part_count(); ++i) out.push(module._huruf_part_arrived(i) === 1);
+    return out;
+  },
+  offlineComplete: () => keptOffline,
+  offlineCompleteMs: 0,
   // The SHA-256 of the pack the module was built with, and of the pack it runs.
   pair: () => ({ module: module.UTF8ToString(module._huruf_built_pack_digest()), pack: packDigest }),
   // The pack's sounds by index: how many, how long one is, one started as a placement of

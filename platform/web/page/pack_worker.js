@@ -1,11 +1,11 @@
-// Fetches the pack off the page's thread: its megabytes are read as they arrive however busy
+// Fetches the pack's first part (the file the worker is named by) off the page's thread: its megabytes are read as they arrive however busy
 // the page is (compiling, drawing the first frame), and handed over whole, moved, not copied,
 // with their SHA-256 (lowercase hex), by which the module tells whether the pack is its own;
 // null where the browser has no digests (a page not served securely).
 
 import { digestOf } from './digest.js';
 
-fetch('pack.bin')
+fetch(self.name)
   .then(async (response) => {
     if (!response.ok) throw new Error('the content pack could not be fetched (status ' + response.status + ')');
     const bytes = await response.arrayBuffer();

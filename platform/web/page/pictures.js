@@ -20,12 +20,15 @@ export class Pictures {
     return canvas;
   }
 
+  // An image of a part still on its way has no pixels yet: nothing is kept for it, so it
+  // shows once its part came.
   image(index) {
-    if (!this.images.has(index)) {
-      const m = this.module;
-      this.images.set(index, this.copy(m._huruf_image_pixels(index), m._huruf_image_width(index), m._huruf_image_height(index)));
-    }
-    return this.images.get(index);
+    let canvas = this.images.get(index);
+    if (canvas) return canvas;
+    const m = this.module;
+    canvas = this.copy(m._huruf_image_pixels(index), m._huruf_image_width(index), m._huruf_image_height(index));
+    if (canvas) this.images.set(index, canvas);
+    return canvas;
   }
 
   bitmap(id) {
