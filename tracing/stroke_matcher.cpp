@@ -1,0 +1,172 @@
+#include "tracing/stroke_matcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace huruf::tracing {
+
+namespace {
+
+// The finger's way between two samples is judged every few pixels.
+constexpr float kSampleStep = 4;
+// How far past the finger's last place on the guide the next may be found: a little more
+// than a sample step, so progress follows the finger but never leaps to a later part of a
+// guide that crosses or retraces itself.
+constexpr float kLookAhead = 12;
+// Two places on the guide this close in distance are a tie, and the later one is taken:
+// where a guide turns back on itself the finger goes on, not back.
+constexpr float kTie = 3;
+
+float distance(TracePoint a, TracePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+bool isFailure(TraceVerdict verdict) {
+    return verdict == TraceVerdict::WrongStart || verdict == TraceVerdict::WrongDirection ||
+           verdict == TraceVerdict::OffGuide;
+}
+
+StrokeMatcher::StrokeMatcher(const TraceShape& shape, MatchTolerance tolerance) : m_tolerance(tolerance) {
+    for (const Stroke& stroke : shape.strokes) {
+        Guide guide;
+        guide.points = stroke.points;
+        float along = 0;
+        for (std::size_t i = 0; i < guide.points.size(); ++i) {
+            if (i > 0) along += distance(guide.points[i - 1], guide.points[i]);
+            guide.along.push_back(along);
+        }
+        guide.length = along;
+        m_guides.push_back(std::move(guide));
+    }
+}
+
+StrokeMatcher::Nearest StrokeMatcher::nearest(const Guide& guide, TracePoint p, float from, float to) const {
+    // The guide's points and segments between arc lengths [from, to]: first the least
+    // distance, then the latest place within a tie of it.
+    struct Candidate {
+        float distance, along;
+    };
+    std::vector<Candidate> candidates;
+    const auto& pts = guide.points;
+    if (pts.size() == 1) return {distance(p, pts[0]), 0};
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        const float a0 = guide.along[i], a1 = guide.along[i + 1];
+        if (a1 < from || a0 > to) continue;
+        const float length = a1 - a0;
+        const float dx = pts[i + 1].x - pts[i].x, dy = pts[i + 1].y - pts[i].y;
+        float t = length > 0 ? ((p.x - pts[i].x) * dx + (p.y - pts[i].y) * dy) / (length * length) : 0;
+        const float lo = length > 0 ? std::max(0.f, (from - a0) / length) : 0;
+        const float hi = length > 0 ? std::min(1.f, (to - a0) / length) : 0;
+        t = std::clamp(t, lo, hi);
+        const TracePoint q{pts[i].x + dx * t, pts[i].y + dy * t};
+        candidates.push_back({distance(p, q), a0 + length * t});
+    }
+    if (candidates.empty()) return {distance(p, pts.front()), 0};
+    float best = candidates.front().distance;
+    for (const Candidate& c : candidates) best = std::min(best, c.distance);
+    Nearest result{best, -1};
+    for (const Candidate& c : candidates)
+        if (c.distance <= best + kTie && c.along > result.along) result = {c.distance, c.along};
+    return result;
+}
+
+TraceVerdict StrokeMatcher::down(TracePoint p) {
+    if (done()) return TraceVerdict::ShapeDone;
+    m_tracing = false;
+    m_ignoring = false;
+    const Guide& guide = m_guides[m_stroke];
+    const float fromStart = distance(p, guide.points.front());
+    for (std::size_t later = m_stroke + 1; later < m_guides.size(); ++later) {
+        const float fromLater = distance(p, m_guides[later].points.front());
+        if (fromLater < fromStart && fromLater <= m_tolerance.startRadius) return fail(TraceVerdict::WrongStart);
+    }
+    const float fromEnd = distance(p, guide.points.back());
+    if (guide.length > 0 && fromEnd < fromStart &&
+        (fromEnd <= m_tolerance.startRadius || fromStart <= m_tolerance.startRadius))
+        return fail(TraceVerdict::WrongDirection);
+    if (fromStart > m_tolerance.startRadius) return fail(TraceVerdict::WrongStart);
+    // Taken from this touch: where it lands on the first stretch of the guide is where the
+    // stroke has come to, and until the finger has gone a radius it may be as far off the
+    // guide as it came down.
+    const Nearest start = nearest(guide, p, 0, m_tolerance.startRadius);
+    m_along = start.along;
+    m_startAllowance = std::max(m_tolerance.offGuide, start.distance + kSampleStep);
+    m_travelled = 0;
+    m_last = p;
+    m_tracing = true;
+    if (guide.length == 0) return finishStroke();
+    return TraceVerdict::Tracing;
+}
+
+TraceVerdict StrokeMatcher::move(TracePoint p) {
+    if (done()) return TraceVerdict::ShapeDone;
+    if (!m_tracing) return TraceVerdict::Waiting;
+    const float length = distance(m_last, p);
+    const int steps = std::max(1, int(std::ceil(length / kSampleStep)));
+    const TracePoint from = m_last;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        const TraceVerdict verdict = step({from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t});
+        if (verdict != TraceVerdict::Tracing) return verdict;
+    }
+    return TraceVerdict::Tracing;
+}
+
+TraceVerdict StrokeMatcher::up(TracePoint p) {
+    if (done()) return TraceVerdict::ShapeDone;
+    if (!m_tracing) {
+        m_ignoring = false;
+        return TraceVerdict::Waiting;
+    }
+    const TraceVerdict verdict = move(p);
+    if (verdict != TraceVerdict::Tracing) return verdict;
+    // Lifted before the end: the guide was not followed to its end.
+    return fail(TraceVerdict::OffGuide);
+}
+
+TraceVerdict StrokeMatcher::step(TracePoint q) {
+    const Guide& guide = m_guides[m_stroke];
+    const float travel = distance(m_last, q);
+    m_travelled += travel;
+    m_last = q;
+    const float allowed = m_travelled < m_tolerance.startRadius ? m_startAllowance : m_tolerance.offGuide;
+    const float back = m_tolerance.offGuide;
+    const Nearest onGuide = nearest(guide, q, m_along - back, m_along + travel + kLookAhead);
+    if (onGuide.distance > allowed) {
+        const Nearest behind = nearest(guide, q, 0, std::max(0.f, m_along - back));
+        return fail(behind.distance <= m_tolerance.offGuide ? TraceVerdict::WrongDirection : TraceVerdict::OffGuide);
+    }
+    m_along = std::max(m_along, onGuide.along);
+    const float endSlack = std::min(m_tolerance.offGuide / 2, guide.length / 4);
+    if (m_along >= guide.length - endSlack) return finishStroke();
+    return TraceVerdict::Tracing;
+}
+
+TraceVerdict StrokeMatcher::finishStroke() {
+    m_tracing = false;
+    m_ignoring = true;
+    m_along = 0;
+    ++m_stroke;
+    return done() ? TraceVerdict::ShapeDone : TraceVerdict::StrokeDone;
+}
+
+TraceVerdict StrokeMatcher::fail(TraceVerdict verdict) {
+    m_tracing = false;
+    m_ignoring = true;
+    m_along = 0;
+    return verdict;
+}
+
+float StrokeMatcher::progress() const {
+    if (done()) return 1;
+    const Guide& guide = m_guides[m_stroke];
+    return guide.length > 0 ? std::clamp(m_along / guide.length, 0.f, 1.f) : 0;
+}
+
+void StrokeMatcher::reset() {
+    m_tracing = false;
+    m_ignoring = false;
+    m_along = 0;
+}
+
+}  // namespace huruf::tracing
