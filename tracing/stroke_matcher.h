@@ -21,10 +21,11 @@ struct MatchTolerance {
 };
 
 // On an 844x390 phone the stage is drawn at 0.4875, so 1 CSS px is about 2.05 stage px.
-// Off the guide: 56 stage px, 27 CSS px, a little over half a fingertip (about 4.3 mm), so a
-// finger whose middle stays on the letter's ink never fails. Start: 72 stage px, 35 CSS px,
-// larger, since a first touch lands less precisely than a moving finger.
-inline constexpr MatchTolerance kPhoneTolerance{72.f, 56.f};
+// Off the guide: 60 stage px, 29 CSS px, about 4.7 mm, a little over half a fingertip: a
+// finger whose middle is anywhere on the letter's ink is on the guide (the letters are drawn
+// so that no ink lies farther than that from a stroke). Start: 80 stage px, 39 CSS px,
+// about 6 mm, larger, since a first touch lands less precisely than a moving finger.
+inline constexpr MatchTolerance kPhoneTolerance{80.f, 60.f};
 
 enum class TraceVerdict {
     Waiting,         // nothing is being traced (no finger down, or the event changed nothing)

@@ -1,0 +1,98 @@
+// Makes, checks and pictures the tracing activity's stroke table:
+//
+//     huruf_trace_strokes make TABLE.json       the shapes from the pack's font, written to TABLE
+//     huruf_trace_strokes check TABLE.json      every shape checked against its glyph; 1 on a problem
+//     huruf_trace_strokes pictures TABLE.json DIR   a picture of each shape in DIR, and on
+//                                                   stdout the lines huruf_contact_sheet reads
+//
+// docs/tracing-shapes.png is made with
+//     huruf_trace_strokes pictures content/tables/tracing_strokes.json /tmp/shapes |
+//         huruf_contact_sheet docs/tracing-shapes.png 8 300
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "tools/tracing/glyph_ink.h"
+#include "tools/tracing/shape_making.h"
+#include "tools/tracing/shape_picture.h"
+#include "tools/tracing/stroke_checks.h"
+#include "tracing/stroke_table.h"
+
+namespace {
+
+using namespace huruf::tracing;
+
+int usage() {
+    std::cerr << "usage: huruf_trace_strokes make TABLE.json | check TABLE.json | pictures TABLE.json DIR\n";
+    return 2;
+}
+
+bool readTable(const std::string& file, std::vector<TraceShape>& shapes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "huruf_trace_strokes: cannot read " << file << "\n";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    shapes = readStrokeTable(text.str(), error);
+    if (!error.empty()) std::cerr << "huruf_trace_strokes: " << error << "\n";
+    return error.empty();
+}
+
+int make(const std::string& file) {
+    std::vector<std::string> problems;
+    const std::vector<TraceShape> shapes = makeShapes(problems);
+    for (const std::string& p : problems) std::cerr << "huruf_trace_strokes: " << p << "\n";
+    std::ofstream out(file, std::ios::binary);
+    out << writeStrokeTable(shapes, arabicFontName());
+    if (!out) {
+        std::cerr << "huruf_trace_strokes: cannot write " << file << "\n";
+        return 1;
+    }
+    std::cerr << "huruf_trace_strokes: " << shapes.size() << " shapes written to " << file << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+int check(const std::string& file) {
+    std::vector<TraceShape> shapes;
+    if (!readTable(file, shapes)) return 1;
+    std::size_t failed = 0;
+    for (const TraceShape& shape : shapes) {
+        const std::vector<std::string> problems = checkShape(shape, kPhoneTolerance);
+        failed += !problems.empty();
+        for (const std::string& p : problems) std::cerr << "huruf_trace_strokes: " << p << "\n";
+    }
+    std::cerr << "huruf_trace_strokes: " << shapes.size() - failed << " of " << shapes.size() << " shapes pass\n";
+    return failed == 0 ? 0 : 1;
+}
+
+int pictures(const std::string& file, const std::string& folder) {
+    std::vector<TraceShape> shapes;
+    if (!readTable(file, shapes)) return 1;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%03zu-", i + 1);
+        const std::string picture = folder + "/" + name + shapes[i].key + ".png";
+        if (!writeShapePicture(shapes[i], kPhoneTolerance, 0.2, picture)) {
+            std::cerr << "huruf_trace_strokes: cannot write " << picture << "\n";
+            return 1;
+        }
+        std::cout << picture << "\t" << shapes[i].key << " " << shapes[i].text << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "make" && argc == 3) return make(argv[2]);
+    if (command == "check" && argc == 3) return check(argv[2]);
+    if (command == "pictures" && argc == 4) return pictures(argv[2], argv[3]);
+    return usage();
+}
