@@ -27,8 +27,9 @@ void InkTrail::clear() {
 void InkTrail::put(TracePoint p) {
     if (m_dots.empty()) return;
     DisplayObject* d = dot(m_count++);
-    d->setX(p.x);
-    d->setY(p.y);
+    // Whole pixels, as the guide's: the same on every host's maths library.
+    d->setX(std::round(p.x));
+    d->setY(std::round(p.y));
     d->setColourTransform(ColourTransform::identity());
     d->setVisible(true);
 }

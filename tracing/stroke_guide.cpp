@@ -58,8 +58,8 @@ void StrokeGuide::show(const Stroke& stroke) {
     for (std::size_t i = 0; i < m_dots.size() && i < wanted && stroke.points.size() > 1; ++i) {
         const float along = wanted > 1 ? length * float(i) / float(wanted - 1) : 0;
         const TracePoint p = pointAlong(stroke.points, along).at;
-        m_dots[i]->setX(p.x);
-        m_dots[i]->setY(p.y);
+        m_dots[i]->setX(std::round(p.x));
+        m_dots[i]->setY(std::round(p.y));
         m_dots[i]->setVisible(true);
     }
     if (m_start) {
@@ -72,8 +72,8 @@ void StrokeGuide::show(const Stroke& stroke) {
         const PointOnLine on = pointAlong(stroke.points, std::min(kArrowAlong, length * 0.5f));
         const double turn = on.direction / (2 * std::numbers::pi);
         const int frame = int(std::lround((turn - std::floor(turn)) * kArrowFrames)) % kArrowFrames + 1;
-        m_arrow->setX(on.at.x);
-        m_arrow->setY(on.at.y);
+        m_arrow->setX(std::round(on.at.x));
+        m_arrow->setY(std::round(on.at.y));
         m_arrow->showFrame(frame);
         m_arrow->stop();
         m_arrow->setVisible(true);
@@ -89,9 +89,10 @@ bool StrokeGuide::showFinger(const Stroke& stroke, double elapsedMs) {
         hideFinger();
         return false;
     }
+    // Whole pixels: the finger's place reads the same from every host's maths library.
     const TracePoint p = pointAlong(stroke.points, along).at;
-    m_finger->setX(p.x);
-    m_finger->setY(p.y);
+    m_finger->setX(std::round(p.x));
+    m_finger->setY(std::round(p.y));
     m_finger->setVisible(true);
     return true;
 }
