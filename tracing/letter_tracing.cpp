@@ -265,6 +265,7 @@ void LetterTracing::report(bool finished) {
     learning::AnswerReport answer;
     answer.activity = std::string(kSymbol);
     answer.asked = m_shape->key;
+    answer.options = {m_shape->text, m_shape->letter};
     answer.chosen = std::string(finished ? "written" : "abandoned") + " " + std::to_string(firstTime) + "/" +
                     std::to_string(strokes) + " strokes right first time";
     answer.right = finished && firstTime == strokes;

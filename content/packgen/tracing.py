@@ -76,6 +76,8 @@ def contribute(pack: Pack) -> None:
     screen.sound(2, instruction(pack, INSTRUCTION))
     for frame, shape in enumerate(shapes, start=2):
         screen.place("letter", _shape_clip(pack, shape), name="shape", frames=(frame, frame))
+        # The practice round opens a shape the child found hard by its key.
+        screen.label(shape["key"], frame)
 
     screen.place("guide", _pool(pack, "traceGuidePath", "traceGuideDot", GUIDE_DOTS, GUIDE_RADIUS, GUIDE_FILL),
                  name="guide", frames=on)

@@ -88,6 +88,29 @@ TEST(WriteLetters, WhatIsNotTheChildsWritingIsNoMiss) {
     EXPECT_EQ(answered(app), Lines{"writeLetters alif.isolated written 1/1 strokes right first time 1"});
 }
 
+TEST(WriteLetters, PracticeEndsItsRoundWithAShapeFoundHardAndItsCardOpensIt) {
+    ScriptSession app(defaultPack(), appRegistry());
+    openScreen(app);
+    const TraceShape alif = shapeOf(app, "alif.isolated");
+    const TraceShape baa = shapeOf(app, "ba.isolated");
+    // Alif written at once; baa's dot tried before its body: baa was the hard one.
+    app.run(written(alif.strokes[0]) + "click writing/next\nclick writing/next\n" + written(baa.strokes[1]) +
+            written(baa.strokes[0]) + written(baa.strokes[1]) + "clickat 1440 60\nclick a002\nclick practice/start\n");
+    std::string prompt;
+    for (int asked = 0; asked < 20; ++asked) {
+        prompt = app.get("practice/prompt")["text"];
+        if (prompt.starts_with("اكتب")) break;
+        app.run("click practice/opt1\nwait 1.3\n");
+    }
+    ASSERT_EQ(prompt, "اكتب هذا الحرف مرة أخرى\nWrite this letter again");
+    EXPECT_EQ(app.get("practice/opt1/label")["text"], "ب");
+    EXPECT_FALSE(app.get("practice/opt2")["visible"]);
+    app.run("click practice/opt1\n");
+    EXPECT_EQ(app.state()["global"], app.root().currentFrame());
+    EXPECT_EQ(app.get("writing")["label"], "ba.isolated");
+    EXPECT_EQ(app.get("writing/shape")["symbol"], "traceShape_ba.isolated");
+}
+
 TEST(WriteLetters, EveryShapeClipReadsBackAsItsTableRow) {
     ScriptSession app(defaultPack(), appRegistry());
     std::size_t shapes = 0;
