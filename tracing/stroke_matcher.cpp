@@ -9,13 +9,12 @@ namespace {
 
 // The finger's way between two samples is judged every few pixels.
 constexpr float kSampleStep = 4;
-// How far past the finger's last place on the guide the next may be found: a little more
-// than a sample step, so progress follows the finger but never leaps to a later part of a
-// guide that crosses or retraces itself.
-constexpr float kLookAhead = 12;
 // Two places on the guide this close in distance are a tie, and the later one is taken:
 // where a guide turns back on itself the finger goes on, not back.
 constexpr float kTie = 3;
+// How much longer the guide may be than the finger's way along it: the finger cuts its
+// turns, the more so between far-apart samples.
+constexpr float kCutTurns = 1.25f;
 
 float distance(TracePoint a, TracePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -85,12 +84,10 @@ TraceVerdict StrokeMatcher::down(TracePoint p) {
         (fromEnd <= m_tolerance.startRadius || fromStart <= m_tolerance.startRadius))
         return fail(TraceVerdict::WrongDirection);
     if (fromStart > m_tolerance.startRadius) return fail(TraceVerdict::WrongStart);
-    // Taken from this touch: where it lands on the first stretch of the guide is where the
-    // stroke has come to, and until the finger has gone a radius it may be as far off the
-    // guide as it came down.
-    const Nearest start = nearest(guide, p, 0, m_tolerance.startRadius);
-    m_along = start.along;
-    m_startAllowance = std::max(m_tolerance.offGuide, start.distance + kSampleStep);
+    // Taken from this touch: the stroke starts here, and until the finger has gone a radius
+    // it may be as far off the guide as it came down.
+    m_along = 0;
+    m_startAllowance = std::max(m_tolerance.offGuide, fromStart + kSampleStep);
     m_travelled = 0;
     m_last = p;
     m_tracing = true;
@@ -131,10 +128,23 @@ TraceVerdict StrokeMatcher::step(TracePoint q) {
     m_last = q;
     const float allowed = m_travelled < m_tolerance.startRadius ? m_startAllowance : m_tolerance.offGuide;
     const float back = m_tolerance.offGuide;
-    const Nearest onGuide = nearest(guide, q, m_along - back, m_along + travel + kLookAhead);
+    // The finger's next place on the guide is looked for from a little behind its last to
+    // the tolerance ahead of it: a finger that cuts a turn (the top of an upright it goes up
+    // and back down, between two far-apart samples) comes out on the right side of it, and
+    // none leaps to a later part of a guide that crosses itself.
+    // Nor can the finger come farther along the guide than it has gone, give or take the
+    // turns it cuts: a finger crossing the guide's later part, on its way from where it came
+    // down to the start, has not written it.
+    const float reachable = m_travelled * kCutTurns + m_tolerance.offGuide;
+    const Nearest onGuide =
+        nearest(guide, q, m_along - back, std::min(m_along + travel + m_tolerance.offGuide, reachable));
     if (onGuide.distance > allowed) {
+        // Back on the guide's earlier part, clearly nearer it than the part ahead: going
+        // backwards. Where the guide goes back over itself both are as near, and the finger
+        // has left it.
         const Nearest behind = nearest(guide, q, 0, std::max(0.f, m_along - back));
-        return fail(behind.distance <= m_tolerance.offGuide ? TraceVerdict::WrongDirection : TraceVerdict::OffGuide);
+        const bool backwards = behind.distance + m_tolerance.offGuide / 2 < onGuide.distance;
+        return fail(backwards ? TraceVerdict::WrongDirection : TraceVerdict::OffGuide);
     }
     m_along = std::max(m_along, onGuide.along);
     const float endSlack = std::min(m_tolerance.offGuide / 2, guide.length / 4);

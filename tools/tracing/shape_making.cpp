@@ -60,6 +60,7 @@ const Correction* correctionFor(const std::string& key, const std::string& lette
 // than that are left, in stage pixels: both lie well within the tolerance of the stroke.
 constexpr int kSpur = 24;
 constexpr int kLeftOver = 24;
+constexpr float kShortReturn = 40;
 constexpr float kSimplify = 1.2f;
 // The ink's largest size on the stage: most of its height, with room around it for the
 // activity's buttons.
@@ -107,7 +108,7 @@ void reachTip(std::vector<TracePoint>& line, const GlyphInk& ink, bool atStart) 
 
 Stroke walkedStroke(StrokeKind kind, const GlyphInk& ink, const PixelMask& line, Pixel start,
                     std::optional<TracePoint> heading) {
-    Stroke stroke{kind, simplify(walkLine(line, start, heading, kLeftOver), kSimplify)};
+    Stroke stroke{kind, simplify(withoutShortReturns(walkLine(line, start, heading, kLeftOver), kShortReturn), kSimplify)};
     reachTip(stroke.points, ink, true);
     reachTip(stroke.points, ink, false);
     return stroke;

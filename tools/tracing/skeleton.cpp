@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <unordered_map>
 
 namespace huruf::tracing {
 
@@ -242,6 +243,35 @@ std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, std::optional<Tr
         }
     }
     return way;
+}
+
+std::vector<Pixel> withoutShortReturns(const std::vector<Pixel>& way, float reach) {
+    // A return is a run of pixels drawn before; it goes back to the first of them, and what
+    // lies between that pixel's first visit and the run's end is the excursion.
+    std::unordered_map<int, std::size_t> first;
+    auto id = [](Pixel p) { return p.y * GlyphInk::kWidth + p.x; };
+    std::vector<char> keep(way.size(), 1);
+    for (std::size_t k = 0; k < way.size();) {
+        const auto seen = first.find(id(way[k]));
+        if (seen == first.end()) {
+            first.emplace(id(way[k]), k);
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end + 1 < way.size() && first.count(id(way[end + 1]))) ++end;
+        const std::size_t from = first.at(id(way[end]));
+        float farthest = 0;
+        for (std::size_t i = from; i <= end; ++i)
+            farthest = std::max(farthest, std::hypot(float(way[i].x - way[end].x), float(way[i].y - way[end].y)));
+        if (from < k && farthest <= reach)
+            for (std::size_t i = from + 1; i <= end; ++i) keep[i] = 0;
+        k = end + 1;
+    }
+    std::vector<Pixel> out;
+    for (std::size_t i = 0; i < way.size(); ++i)
+        if (keep[i]) out.push_back(way[i]);
+    return out;
 }
 
 std::vector<TracePoint> simplify(const std::vector<Pixel>& way, float tolerance) {

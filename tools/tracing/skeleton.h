@@ -53,6 +53,11 @@ std::vector<Pixel> lineEnds(const PixelMask& line);
 // given. Pieces of fewer than `leftOver` pixels not yet drawn when the pen is stuck are left.
 std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, std::optional<TracePoint> heading, int leftOver);
 
+// The way without its short returns: where it goes out and comes back to a pixel it has
+// drawn, never farther than `reach` from it, it stays there. A finger is not asked to go up
+// a stub of the centreline and back that the tolerance covers anyway.
+std::vector<Pixel> withoutShortReturns(const std::vector<Pixel>& way, float reach);
+
 // The way as a polyline through pixel centres, within `tolerance` pixels of it.
 std::vector<TracePoint> simplify(const std::vector<Pixel>& way, float tolerance);
 
