@@ -205,7 +205,7 @@ std::string shapeName(const testing::TestParamInfo<std::size_t>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(StrokeTable, EveryShape, testing::Range<std::size_t>(0, shapes().size()), shapeName);
+INSTANTIATE_TEST_SUITE_P(Tracing, EveryShape, testing::Range<std::size_t>(0, shapes().size()), shapeName);
 
 }  // namespace
 }  // namespace huruf::tracing
