@@ -7,8 +7,8 @@
 //                                                   stdout the lines huruf_contact_sheet reads
 //
 // docs/tracing-shapes.png is made with
-//     huruf_trace_strokes pictures content/tables/tracing_strokes.json /tmp/shapes |
-//         huruf_contact_sheet docs/tracing-shapes.png 8 300
+//     huruf_trace_strokes pictures content/tables/tracing_strokes.json /tmp/shapes 0.24 |
+//         huruf_contact_sheet docs/tracing-shapes.png 8 360
 
 #include <cstdio>
 #include <cstdlib>
