@@ -198,6 +198,56 @@ TEST_P(EveryShape, APathOffTheGuideFails) {
     }
 }
 
+// Fingers on small shapes of one stroke (and a second where one is needed), each row a way
+// a finger goes and what the matcher must say of it.
+TEST(TracingStrokeMatcher, FingersOnSmallShapes) {
+    // Along the line from the right, up an upright and back down it a few pixels aside, on to
+    // the left: a final lam's way.
+    const std::vector<TracePoint> upAndBack{{1000, 600}, {706, 600}, {706, 200}, {700, 200}, {700, 600}, {400, 600}};
+    // A small curl, like kaf's mark: its later part passes under its start.
+    const std::vector<TracePoint> curl{{658, 370}, {634, 366}, {604, 391}, {594, 419}, {604, 431}, {664, 443},
+                                       {667, 452}, {641, 482}, {578, 501}};
+    const std::vector<TracePoint> straight{{1000, 400}, {500, 400}};
+    auto along = [](std::vector<TracePoint> line, float spacing) { return samples(line, spacing); };
+    auto joined = [](std::vector<TracePoint> a, const std::vector<TracePoint>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* name;
+        std::vector<Stroke> strokes;
+        std::vector<TracePoint> finger;
+        TraceVerdict verdict;
+    } rows[] = {
+        {"an upright's top between two samples, up and back down", {{StrokeKind::Body, upAndBack}},
+         joined(along({{1000, 600}, {706, 600}, {706, 225}}, kSparse), along({{700, 225}, {700, 600}, {400, 600}}, kSparse)),
+         TraceVerdict::ShapeDone},
+        {"leaving an upright sideways on the way down is off the guide",
+         {{StrokeKind::Body, upAndBack}},
+         joined(along({{1000, 600}, {706, 600}, {706, 200}, {700, 200}, {700, 400}}, kDense), {{800, 400}}), TraceVerdict::OffGuide},
+        {"down on the curl's later part, inside the radius, then to the start and on",
+         {{StrokeKind::Body, curl}}, joined({{658, 446}}, along(curl, kSparse)), TraceVerdict::ShapeDone},
+        {"going back along the guide", {{StrokeKind::Body, straight}},
+         along({{1000, 400}, {800, 400}, {950, 400}}, kDense), TraceVerdict::WrongDirection},
+        {"down at the end", {{StrokeKind::Body, straight}}, along({{500, 400}, {1000, 400}}, kDense),
+         TraceVerdict::WrongDirection},
+        {"down away from the start", {{StrokeKind::Body, straight}}, along({{900, 550}, {500, 550}}, kDense),
+         TraceVerdict::WrongStart},
+        {"lifted before the end", {{StrokeKind::Body, straight}}, along({{1000, 400}, {700, 400}}, kDense),
+         TraceVerdict::OffGuide},
+        {"a dot tapped off its middle", {{StrokeKind::Dot, {{700, 300}}}}, {{740, 330}}, TraceVerdict::ShapeDone},
+        {"down nearer the start of a stroke still to come",
+         {{StrokeKind::Body, straight}, {StrokeKind::Dot, {{1000, 300}}}}, {{1000, 330}}, TraceVerdict::WrongStart},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TraceShape shape;
+        shape.strokes = row.strokes;
+        StrokeMatcher matcher(shape, kTolerance);
+        EXPECT_EQ(trace(matcher, row.finger), row.verdict);
+    }
+}
+
 std::string shapeName(const testing::TestParamInfo<std::size_t>& info) {
     std::string name = shapes()[info.param].key;
     for (char& c : name)
@@ -205,7 +255,7 @@ std::string shapeName(const testing::TestParamInfo<std::size_t>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(StrokeTable, EveryShape, testing::Range<std::size_t>(0, shapes().size()), shapeName);
+INSTANTIATE_TEST_SUITE_P(Tracing, EveryShape, testing::Range<std::size_t>(0, shapes().size()), shapeName);
 
 }  // namespace
 }  // namespace huruf::tracing

@@ -11,7 +11,7 @@ const std::string kShape =
     R"({"key":"ba.isolated","letter":"ب","form":"isolated","text":"ب","fontSize":800,"box":[0,0,1500,800],)"
     R"("strokes":[{"kind":"body","points":[[900,300],[600,320]]},{"kind":"dot","points":[[750,500]]}]})";
 
-TEST(StrokeTable, ReadsAShape) {
+TEST(TracingStrokeTable, ReadsAShape) {
     std::string error;
     const std::vector<TraceShape> shapes = readStrokeTable(table(kShape), error);
     ASSERT_EQ(error, "");
@@ -27,7 +27,7 @@ TEST(StrokeTable, ReadsAShape) {
     EXPECT_EQ(s.strokes[1].kind, StrokeKind::Dot);
 }
 
-TEST(StrokeTable, RefusesBadTablesNamingWhere) {
+TEST(TracingStrokeTable, RefusesBadTablesNamingWhere) {
     auto replaced = [](std::string from, std::string to) {
         std::string s = kShape;
         s.replace(s.find(from), from.size(), to);

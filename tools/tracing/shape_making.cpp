@@ -34,25 +34,65 @@ constexpr Letter kLetters[] = {
 constexpr const char* kTatweel = "ـ";
 
 // Where a teacher's pen starts the body, when it is not the right end of the centreline:
-// a point in the body's ink box (0,0 its top left, 1,1 its bottom right), the pen's first
-// heading, and, for a letter whose upright is written after its body, where the upright
-// ends above the body (a fraction of the box's height): it becomes the bar, drawn downwards.
+// at the end of the line, the fork where lines meet (a loop's foot) or the pixel nearest a
+// point of the body's ink box (0,0 its top left, 1,1 its bottom right), heading first along
+// `heading`; where it ends, when not at the end farthest along the line from its start;
+// and, for a letter whose upright is written after its body, where the upright ends above
+// the body (a fraction of the box's height): it becomes the bar, drawn downwards.
+enum class StartAt { End, Fork, Pixel };
+
 struct Correction {
-    const char* key;  // a shape's key, or a letter's key and ".*" for all its forms
-    std::optional<TracePoint> start;
-    std::optional<TracePoint> heading;
-    std::optional<float> barAbove;
+    const char* key;  // a shape's key
+    StartAt at = StartAt::End;
+    std::optional<TracePoint> start = std::nullopt;
+    std::optional<TracePoint> heading = std::nullopt;
+    std::optional<TracePoint> end = std::nullopt;
+    std::optional<float> barAbove = std::nullopt;
 };
+
+constexpr TracePoint kUp{0, -1};
+constexpr TracePoint kUpRight{0.7071f, -0.7071f};
 
 const Correction kCorrections[] = {
-    {"alif.isolated", TracePoint{0.5f, 0}, std::nullopt, std::nullopt},
+    // Alif from the top down.
+    {"alif.isolated", StartAt::End, TracePoint{0.5f, 0}},
+    // The heads of jeem, hah and khah from their top left, along to the right and down.
+    {"jeem.isolated", StartAt::End, TracePoint{0, 0}},
+    {"jeem.initial", StartAt::End, TracePoint{0.3f, 0}},
+    {"hha.isolated", StartAt::End, TracePoint{0, 0}},
+    {"hha.initial", StartAt::End, TracePoint{0.3f, 0}},
+    {"kha.isolated", StartAt::End, TracePoint{0, 0}},
+    {"kha.initial", StartAt::End, TracePoint{0.3f, 0}},
+    // Ayn and ghayn from the tip of the head at the top right.
+    {"ayn.isolated", StartAt::End, TracePoint{1, 0}},
+    {"ghayn.isolated", StartAt::End, TracePoint{1, 0}},
+    {"ayn.initial", StartAt::End, TracePoint{1, 0}},
+    {"ghayn.initial", StartAt::End, TracePoint{1, 0}},
+    // Heads that are loops, from their foot, up their right side and round to the left.
+    {"fa.isolated", StartAt::Fork, TracePoint{1, 0.6f}, kUp},
+    {"fa.initial", StartAt::Fork, TracePoint{1, 0.6f}, kUp},
+    {"qaf.isolated", StartAt::Fork, TracePoint{1, 0.6f}, kUp},
+    {"qaf.initial", StartAt::Fork, TracePoint{1, 0.6f}, kUp},
+    {"meem.initial", StartAt::Fork, TracePoint{1, 0.6f}, kUp},
+    {"waw.isolated", StartAt::Fork, TracePoint{1, 0.5f}, kUp},
+    {"ha.initial", StartAt::Pixel, TracePoint{0.6f, 0}, TracePoint{1, 0}},
+    // Medial lam up its upright and back, then on to the left.
+    {"lam.medial", StartAt::End, std::nullopt, std::nullopt, TracePoint{0, 1}},
+    // Tah and zah: the loop on its base first, from its left foot up and round to the right,
+    // then the upright from the top down.
+    {"tta.isolated", StartAt::Fork, TracePoint{0.2f, 1}, kUpRight, std::nullopt, 0.5f},
+    {"tta.initial", StartAt::Fork, TracePoint{0.2f, 1}, kUpRight, std::nullopt, 0.5f},
+    {"tta.medial", StartAt::End, std::nullopt, std::nullopt, std::nullopt, 0.5f},
+    {"tta.final", StartAt::End, std::nullopt, std::nullopt, std::nullopt, 0.5f},
+    {"dha.isolated", StartAt::Fork, TracePoint{0.2f, 1}, kUpRight, std::nullopt, 0.5f},
+    {"dha.initial", StartAt::Fork, TracePoint{0.2f, 1}, kUpRight, std::nullopt, 0.5f},
+    {"dha.medial", StartAt::End, std::nullopt, std::nullopt, std::nullopt, 0.5f},
+    {"dha.final", StartAt::End, std::nullopt, std::nullopt, std::nullopt, 0.5f},
 };
 
-const Correction* correctionFor(const std::string& key, const std::string& letterKey) {
+const Correction* correctionFor(const std::string& key) {
     for (const Correction& c : kCorrections)
         if (key == c.key) return &c;
-    for (const Correction& c : kCorrections)
-        if (letterKey + ".*" == c.key) return &c;
     return nullptr;
 }
 
@@ -106,9 +146,28 @@ void reachTip(std::vector<TracePoint>& line, const GlyphInk& ink, bool atStart) 
     else line.push_back(tip);
 }
 
-Stroke walkedStroke(StrokeKind kind, const GlyphInk& ink, const PixelMask& line, Pixel start,
+// The end of the line farthest along it from `start`.
+Pixel farthestEnd(const PixelMask& line, Pixel start) {
+    const std::vector<int> steps = stepsFrom(line, start);
+    std::vector<Pixel> ends = lineEnds(line);
+    if (ends.empty()) ends = line.pixels();
+    return *std::max_element(ends.begin(), ends.end(), [&](Pixel a, Pixel b) {
+        return steps[std::size_t(a.y) * GlyphInk::kWidth + a.x] < steps[std::size_t(b.y) * GlyphInk::kWidth + b.x];
+    });
+}
+
+Pixel startPixel(const PixelMask& line, StartAt at, TracePoint target) {
+    std::vector<Pixel> choices = at == StartAt::End ? lineEnds(line) : at == StartAt::Fork ? lineForks(line) : line.pixels();
+    if (choices.empty()) choices = line.pixels();
+    return *std::min_element(choices.begin(), choices.end(), [&](Pixel a, Pixel b) {
+        return std::hypot(float(a.x) - target.x, float(a.y) - target.y) < std::hypot(float(b.x) - target.x, float(b.y) - target.y);
+    });
+}
+
+Stroke walkedStroke(StrokeKind kind, const GlyphInk& ink, const PixelMask& line, Pixel start, std::optional<Pixel> end,
                     std::optional<TracePoint> heading) {
-    Stroke stroke{kind, simplify(withoutShortReturns(walkLine(line, start, heading, kLeftOver), kShortReturn), kSimplify)};
+    const std::vector<Pixel> way = walkLine(line, start, end ? *end : farthestEnd(line, start), heading, kLeftOver);
+    Stroke stroke{kind, simplify(withoutShortReturns(way, kShortReturn), kSimplify)};
     reachTip(stroke.points, ink, true);
     reachTip(stroke.points, ink, false);
     return stroke;
@@ -121,7 +180,7 @@ void makeStrokes(TraceShape& shape, const Letter& letter, std::vector<std::strin
         problems.push_back(shape.key + ": no ink");
         return;
     }
-    const Correction* correction = correctionFor(shape.key, letter.key);
+    const Correction* correction = correctionFor(shape.key);
     const InkPart& body = parts.front();
     PixelMask line = centreline(body, kSpur);
     std::optional<Stroke> bar;
@@ -133,20 +192,41 @@ void makeStrokes(TraceShape& shape, const Letter& letter, std::vector<std::strin
                 upright.set(p, true);
                 line.set(p, false);
             }
+        // What is left of the upright below the cut, down to where it meets the body, is
+        // the bar's too: the body is the loop and its base alone.
+        std::optional<Pixel> stub;
+        for (const Pixel& e : lineEnds(line))
+            if (std::abs(e.y - cut) <= 3 && (!stub || std::abs(e.y - cut) < std::abs(stub->y - cut))) stub = e;
+        PixelMask forks;
+        for (const Pixel& f : lineForks(line)) forks.set(f, true);
+        for (std::optional<Pixel> p = stub; p && !forks.at(*p);) {
+            upright.set(*p, true);
+            line.set(*p, false);
+            const Pixel here = *p;
+            p.reset();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) && line.at(here.x + dx, here.y + dy)) p = Pixel{here.x + dx, here.y + dy};
+        }
         const std::vector<Pixel> top = upright.pixels();
-        if (!top.empty()) bar = walkedStroke(StrokeKind::Bar, ink, upright, top.front(), TracePoint{0, 1});
+        if (!top.empty()) bar = walkedStroke(StrokeKind::Bar, ink, upright, top.front(), std::nullopt, TracePoint{0, 1});
     }
-    const Pixel start = correction && correction->start ? nearestPixel(line, inBox(body.bounds, *correction->start))
+    const Pixel start = correction && correction->start ? startPixel(line, correction->at, inBox(body.bounds, *correction->start))
                                                         : defaultStart(line);
-    shape.strokes.push_back(walkedStroke(StrokeKind::Body, ink, line, start, correction ? correction->heading : std::nullopt));
+    std::optional<Pixel> end;
+    if (correction && correction->end) end = nearestPixel(line, inBox(body.bounds, *correction->end));
+    shape.strokes.push_back(
+        walkedStroke(StrokeKind::Body, ink, line, start, end, correction ? correction->heading : std::nullopt));
 
     std::vector<InkPart> marks(parts.begin() + 1, parts.end());
     if (letter.dots > 0 && int(marks.size()) != letter.dots)
         problems.push_back(shape.key + ": " + std::to_string(marks.size()) + " marks apart from the body, not " +
                            std::to_string(letter.dots) + " dots");
-    // Dots from the right, the upper first where two stand one above the other.
+    // Dots from the right; of three, the two side by side first and the one on them last.
     std::sort(marks.begin(), marks.end(), [](const InkPart& a, const InkPart& b) {
-        return std::fabs(a.centreX - b.centreX) > 8 ? a.centreX > b.centreX : a.centreY < b.centreY;
+        const double rowGap = 0.5 * std::max(a.bounds.height(), b.bounds.height());
+        if (std::fabs(a.centreY - b.centreY) > rowGap) return a.centreY > b.centreY;
+        return a.centreX > b.centreX;
     });
     for (const InkPart& mark : marks) {
         if (letter.dots > 0) {
@@ -157,7 +237,7 @@ void makeStrokes(TraceShape& shape, const Letter& letter, std::vector<std::strin
             shape.strokes.push_back({StrokeKind::Dot, {{float(centre.x) + 0.5f, float(centre.y) + 0.5f}}});
         } else {
             const PixelMask markLine = centreline(mark, kSpur / 3);
-            shape.strokes.push_back(walkedStroke(StrokeKind::Hamza, ink, markLine, defaultStart(markLine), std::nullopt));
+            shape.strokes.push_back(walkedStroke(StrokeKind::Hamza, ink, markLine, defaultStart(markLine), std::nullopt, std::nullopt));
         }
     }
     if (bar) shape.strokes.push_back(*bar);

@@ -108,6 +108,21 @@ PixelMask undrawnPieces(const PixelMask& line, const PixelMask& drawn, int leftO
     return out;
 }
 
+// The undrawn pixels reached from `from` without passing `here`.
+std::vector<Pixel> undrawnPiece(const PixelMask& line, const PixelMask& drawn, Pixel here, Pixel from) {
+    PixelMask seen;
+    seen.set(here, true);
+    seen.set(from, true);
+    std::vector<Pixel> piece{from};
+    for (std::size_t i = 0; i < piece.size(); ++i)
+        for (const Pixel& n : neighbours(line, piece[i]))
+            if (!drawn.at(n) && !seen.at(n)) {
+                seen.set(n, true);
+                piece.push_back(n);
+            }
+    return piece;
+}
+
 // The shortest way over the line from `from` to a pixel of `targets`, `from` left out.
 std::vector<Pixel> wayTo(const PixelMask& line, Pixel from, const PixelMask& targets) {
     std::vector<Pixel> order{from};
@@ -208,7 +223,32 @@ std::vector<Pixel> lineEnds(const PixelMask& line) {
     return ends;
 }
 
-std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, std::optional<TracePoint> heading, int leftOver) {
+std::vector<int> stepsFrom(const PixelMask& line, Pixel from) {
+    std::vector<int> steps(std::size_t(GlyphInk::kWidth) * GlyphInk::kHeight, -1);
+    auto at = [](Pixel p) { return std::size_t(p.y) * GlyphInk::kWidth + p.x; };
+    std::deque<Pixel> queue{from};
+    steps[at(from)] = 0;
+    while (!queue.empty()) {
+        const Pixel p = queue.front();
+        queue.pop_front();
+        for (const Pixel& n : neighbours(line, p))
+            if (steps[at(n)] < 0) {
+                steps[at(n)] = steps[at(p)] + 1;
+                queue.push_back(n);
+            }
+    }
+    return steps;
+}
+
+std::vector<Pixel> lineForks(const PixelMask& line) {
+    std::vector<Pixel> forks;
+    for (const Pixel& p : line.pixels())
+        if (ringRuns(line, p) >= 3) forks.push_back(p);
+    return forks;
+}
+
+std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, Pixel end, std::optional<TracePoint> heading,
+                            int leftOver) {
     std::vector<Pixel> way{start};
     PixelMask drawn;
     drawn.set(start, true);
@@ -217,10 +257,24 @@ std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, std::optional<Tr
         TracePoint ahead{};
         if (way.size() > 1) ahead = direction(way[way.size() - 1 - std::min<std::size_t>(way.size() - 1, 10)], here);
         else if (heading) ahead = *heading;
+        // Where lines meet, a branch that ends apart from the way on to the end is drawn
+        // first, out and back, as a pen draws a tooth or the upright of a final lam on its
+        // way, and the way on to the end last.
+        std::vector<Pixel> candidates;
+        for (const Pixel& n : neighbours(line, here))
+            if (!drawn.at(n)) candidates.push_back(n);
+        std::vector<char> sideBranch(candidates.size(), 0);
+        if (candidates.size() > 1)
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                const std::vector<Pixel> piece = undrawnPiece(line, drawn, here, candidates[c]);
+                sideBranch[c] = int(piece.size()) >= leftOver && std::find(piece.begin(), piece.end(), end) == piece.end();
+            }
+        const bool anySide = std::find(sideBranch.begin(), sideBranch.end(), 1) != sideBranch.end();
         std::optional<Pixel> next;
         float bestScore = std::numeric_limits<float>::max();
-        for (const Pixel& n : neighbours(line, here)) {
-            if (drawn.at(n)) continue;
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            const Pixel n = candidates[c];
+            if (anySide && !sideBranch[c]) continue;
             const TracePoint d = direction(here, n);
             // The least turn, and a straight step before a diagonal one.
             const float score = -(d.x * ahead.x + d.y * ahead.y) + (n.x != here.x && n.y != here.y ? 0.01f : 0);

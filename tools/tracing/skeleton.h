@@ -48,10 +48,18 @@ PixelMask centreline(const InkPart& part, int spur);
 Pixel nearestPixel(const PixelMask& line, TracePoint target);
 // The centreline's ends (pixels with one neighbour).
 std::vector<Pixel> lineEnds(const PixelMask& line);
+// Where lines of the centreline meet.
+std::vector<Pixel> lineForks(const PixelMask& line);
+
+// How many steps along the centreline each pixel is from `from` (-1 where it cannot be
+// reached), indexed y * width + x.
+std::vector<int> stepsFrom(const PixelMask& line, Pixel from);
 
 // The pen's way over the whole centreline from `start`, first heading along `heading` if
-// given. Pieces of fewer than `leftOver` pixels not yet drawn when the pen is stuck are left.
-std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, std::optional<TracePoint> heading, int leftOver);
+// given, to finish at `end`: at each fork the branches away from `end` are drawn first.
+// Pieces of fewer than `leftOver` pixels not yet drawn when the pen is stuck are left.
+std::vector<Pixel> walkLine(const PixelMask& line, Pixel start, Pixel end, std::optional<TracePoint> heading,
+                            int leftOver);
 
 // The way without its short returns: where it goes out and comes back to a pixel it has
 // drawn, never farther than `reach` from it, it stays there. A finger is not asked to go up

@@ -2,14 +2,16 @@
 //
 //     huruf_trace_strokes make TABLE.json       the shapes from the pack's font, written to TABLE
 //     huruf_trace_strokes check TABLE.json      every shape checked against its glyph; 1 on a problem
-//     huruf_trace_strokes pictures TABLE.json DIR   a picture of each shape in DIR, and on
+//     huruf_trace_strokes pictures TABLE.json DIR [SCALE]   a picture of each shape in DIR (the
+//                                                   stage at SCALE, 0.2 unless given), and on
 //                                                   stdout the lines huruf_contact_sheet reads
 //
 // docs/tracing-shapes.png is made with
-//     huruf_trace_strokes pictures content/tables/tracing_strokes.json /tmp/shapes |
-//         huruf_contact_sheet docs/tracing-shapes.png 8 300
+//     huruf_trace_strokes pictures content/tables/tracing_strokes.json /tmp/shapes 0.24 |
+//         huruf_contact_sheet docs/tracing-shapes.png 8 360
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,7 +28,7 @@ namespace {
 using namespace huruf::tracing;
 
 int usage() {
-    std::cerr << "usage: huruf_trace_strokes make TABLE.json | check TABLE.json | pictures TABLE.json DIR\n";
+    std::cerr << "usage: huruf_trace_strokes make TABLE.json | check TABLE.json | pictures TABLE.json DIR [SCALE]\n";
     return 2;
 }
 
@@ -71,14 +73,14 @@ int check(const std::string& file) {
     return failed == 0 ? 0 : 1;
 }
 
-int pictures(const std::string& file, const std::string& folder) {
+int pictures(const std::string& file, const std::string& folder, double scale) {
     std::vector<TraceShape> shapes;
     if (!readTable(file, shapes)) return 1;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "%03zu-", i + 1);
         const std::string picture = folder + "/" + name + shapes[i].key + ".png";
-        if (!writeShapePicture(shapes[i], kPhoneTolerance, 0.2, picture)) {
+        if (!writeShapePicture(shapes[i], kPhoneTolerance, scale, picture)) {
             std::cerr << "huruf_trace_strokes: cannot write " << picture << "\n";
             return 1;
         }
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "make" && argc == 3) return make(argv[2]);
     if (command == "check" && argc == 3) return check(argv[2]);
-    if (command == "pictures" && argc == 4) return pictures(argv[2], argv[3]);
+    if (command == "pictures" && (argc == 4 || argc == 5)) {
+        const double scale = argc == 5 ? std::atof(argv[4]) : 0.2;
+        if (!(scale > 0 && scale <= 2)) return usage();
+        return pictures(argv[2], argv[3], scale);
+    }
     return usage();
 }
