@@ -16,7 +16,6 @@ namespace huruf::tracing {
 
 namespace {
 
-constexpr std::string_view kPointerKey = "writeLettersPointer";
 constexpr std::string_view kSpeakerSymbol = "SayAgainButton";
 
 const char* verdictName(TraceVerdict verdict) {
@@ -44,7 +43,7 @@ LetterTracing::~LetterTracing() {
     if (m_services && m_listening) {
         for (EventType type : {EventType::PointerDown, EventType::PointerMove, EventType::PointerUp,
                                EventType::PointerCancel})
-            m_services->pointerMotion().unbind(type, kPointerKey);
+            m_services->pointerMotion().unbind(type, m_pointerKey);
     }
 }
 
@@ -113,10 +112,12 @@ void LetterTracing::coverHub(Clip& self, bool cover) {
 void LetterTracing::listen(Clip& self) {
     if (m_listening) return;
     m_listening = true;
+    // Application-wide bindings: keyed by the instance, so another screen's never replaces them.
+    m_pointerKey = "writeLetters" + std::to_string(self.serial());
     Clip* clip = &self;
     for (EventType type : {EventType::PointerDown, EventType::PointerMove, EventType::PointerUp,
                            EventType::PointerCancel})
-        self.runtime().pointerMotion().bind(type, kPointerKey, [this, clip](Event& e) { pointer(*clip, e); });
+        self.runtime().pointerMotion().bind(type, m_pointerKey, [this, clip](Event& e) { pointer(*clip, e); });
 }
 
 void LetterTracing::openAt(Clip& self, int frame) {

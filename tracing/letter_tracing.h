@@ -87,6 +87,7 @@ private:
     std::shared_ptr<Timer> m_ticks;
     std::shared_ptr<Timer> m_voice;
     bool m_listening = false;
+    std::string m_pointerKey;
 };
 
 }  // namespace huruf::tracing
