@@ -85,6 +85,38 @@ try {
     expect(near(await pixel(middleOfBody), INK), 'the written body\'s ink is gone');
     if (screenshot) writeFileSync(screenshot, await page.screenshot());
   });
+
+  // The browser hands a frame's moves over as one event with the others coalesced in it: a
+  // body written round its bowl within one frame is judged on every sample, where the
+  // event's last point alone would cut straight across the bowl, off the guide.
+  await check('a stroke whose moves come coalesced in one event counts, its curve whole', async () => {
+    await tapPath('writing/next');
+    await sleep(200);
+    await tapPath('writing/previous');
+    await sleep(2500);
+    const before = (await page.evaluate(() => window.huruf.sounds())).length;
+    const at = [];
+    for (const p of body) at.push(await toPage(p));
+    await page.evaluate(() => {
+      document.getElementById('stage').addEventListener('pointerdown', (e) => { window.downId = e.pointerId; },
+                                                         { once: true });
+    });
+    await touch('touchStart', [{ x: at[0].x, y: at[0].y, id: 0 }]);
+    await page.evaluate((points) => {
+      const canvas = document.getElementById('stage');
+      const init = (p) => ({ pointerId: window.downId, isPrimary: true, pointerType: 'touch', clientX: p.x,
+                             clientY: p.y, bubbles: true });
+      const samples = points.slice(1).map((p) => new PointerEvent('pointermove', init(p)));
+      canvas.dispatchEvent(new PointerEvent('pointermove', { ...init(points[points.length - 1]), coalescedEvents: samples }));
+    }, at);
+    await touch('touchEnd', []);
+    const start = await toPage(dot);
+    await page.touchscreen.tap(start.x, start.y);
+    await page.waitForFunction((n) => window.huruf.sounds().slice(n).includes('fx_answerRight'), { timeout: 3000 }, before)
+      .catch(() => {});
+    const heard = (await page.evaluate(() => window.huruf.sounds())).slice(before);
+    expect(heard.includes('fx_answerRight') && !heard.includes('fx_answerWrong'), `heard ${heard.join(', ')}`);
+  });
 } finally {
   await browser.close();
   site.stop();
