@@ -27,11 +27,6 @@ const char* verdictName(TraceVerdict verdict) {
     }
 }
 
-bool failed(TraceVerdict verdict) {
-    return verdict == TraceVerdict::WrongStart || verdict == TraceVerdict::WrongDirection ||
-           verdict == TraceVerdict::OffGuide;
-}
-
 }  // namespace
 
 LetterTracing::~LetterTracing() {
@@ -203,7 +198,7 @@ void LetterTracing::pointer(Clip& self, const Event& event) {
 }
 
 void LetterTracing::judge(Clip& self, TraceVerdict verdict) {
-    if (failed(verdict)) {
+    if (isFailure(verdict)) {
         self.runtime().log().write(std::string("writeLetters ") + m_shape->key + " stroke " +
                                    std::to_string(m_matcher->strokeIndex() + 1) + " " + verdictName(verdict));
         missed(self);
