@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/render/fonts.h"
 #include "tools/tracing/glyph_ink.h"
 #include "tools/tracing/shape_making.h"
 #include "tools/tracing/shape_picture.h"
@@ -121,6 +122,10 @@ int pictures(const std::string& file, const std::string& folder, double scale) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (const auto missing = huruf::missingArabicFontMessage()) {
+        std::cerr << *missing << "\n";
+        return 1;
+    }
     if (command == "make" && argc == 3) return make(argv[2]);
     if (command == "check" && argc == 3) return check(argv[2]);
     if (command == "current" && argc == 3) return current(argv[2]);
