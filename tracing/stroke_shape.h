@@ -26,8 +26,9 @@ struct TraceShape {
     std::string text;      // what is drawn, UTF-8: the letter with tatweels for its joins
     double fontSize = 0;   // stage pixels, in the pack's Arabic font
     // The text box on the 1500x800 stage: one line, centred in the box both ways, as the
-    // renderer draws a text field's box (Align::Center). The box is placed so the ink of
-    // the letter sits in the middle of the stage.
+    // renderer draws a text shape's box (Align::Center, clipped to the box). The box is
+    // larger than the stage (a line of Naskh this size is taller than it) and placed so
+    // the ink of the letter sits in the middle of the stage.
     float boxX = 0, boxY = 0, boxW = 0, boxH = 0;
     std::vector<Stroke> strokes;  // the teacher's order: the body from its right first, then dots, hamza, bar
 };
