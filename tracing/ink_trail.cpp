@@ -68,4 +68,9 @@ void InkTrail::hide(std::size_t from, std::size_t to) {
     for (std::size_t n = from; n < to && !m_dots.empty(); ++n) dot(n)->setVisible(false);
 }
 
+void InkTrail::forget(std::size_t from, std::size_t to) {
+    hide(from, to);
+    if (to == m_count && from <= to) m_count = from;
+}
+
 }  // namespace huruf::tracing

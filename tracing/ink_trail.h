@@ -32,6 +32,9 @@ public:
     // The dots of [from, to) (those still in the pool) drawn at `alpha`, or hidden.
     void setAlpha(std::size_t from, std::size_t to, double alpha);
     void hide(std::size_t from, std::size_t to);
+    // The dots of [from, to) hidden, and given back for the next line when none came after
+    // them (the ink of a stroke that missed), so misses do not push written ink out.
+    void forget(std::size_t from, std::size_t to);
 
 private:
     void put(TracePoint p);

@@ -287,12 +287,13 @@ void LetterTracing::tick() {
             !m_guide.showFinger(m_shape->strokes[m_fingerStroke], m_fingerMs))
             m_fingerMs = -1;
     }
-    for (Fading& f : m_fading) {
-        f.ms += kTickMs;
-        if (f.ms >= kFadeMs)
-            m_ink.hide(f.from, f.to);
+    // The latest first: ink given back at the top of the pool lets the one below it go too.
+    for (auto f = m_fading.rbegin(); f != m_fading.rend(); ++f) {
+        f->ms += kTickMs;
+        if (f->ms >= kFadeMs)
+            m_ink.forget(f->from, f->to);
         else
-            m_ink.setAlpha(f.from, f.to, 1.0 - double(f.ms) / kFadeMs);
+            m_ink.setAlpha(f->from, f->to, 1.0 - double(f->ms) / kFadeMs);
     }
     std::erase_if(m_fading, [](const Fading& f) { return f.ms >= kFadeMs; });
     if (m_fingerMs < 0 && m_fading.empty() && m_ticks) m_ticks->stop();

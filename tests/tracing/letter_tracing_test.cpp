@@ -88,6 +88,27 @@ TEST(WriteLetters, WhatIsNotTheChildsWritingIsNoMiss) {
     EXPECT_EQ(answered(app), Lines{"writeLetters alif.isolated written 1/1 strokes right first time 1"});
 }
 
+TEST(WriteLetters, StrokesThatMissOftenDoNotTakeTheWrittenStrokesInk) {
+    ScriptSession app(defaultPack(), appRegistry());
+    openScreen(app);
+    const TraceShape tta = shapeOf(app, "tta.isolated");
+    std::string toShape;
+    for (int i = 0; i < 50; ++i) toShape += "click writing/next\n";
+    app.run(toShape + "tick 60\n" + written(tta.strokes[0]));
+    ASSERT_TRUE(app.get("writing/ink/i1")["visible"]);
+    // The bar begun right and lifted short of its end, again and again: more ink in all
+    // than the pool holds.
+    const auto& bar = tta.strokes[1].points;
+    std::string miss = "down " + point(bar.front()) + "\n";
+    for (std::size_t i = 1; i + 2 < bar.size(); ++i) miss += "move " + point(bar[i]) + "\n";
+    miss += "up " + point(bar[bar.size() - 3]) + "\nwait 0.5\n";
+    for (int i = 0; i < 20; ++i) app.run(miss);
+    EXPECT_EQ(app.takeLines("log ").size(), 21u) << "the body, then twenty misses";
+    EXPECT_TRUE(app.get("writing/ink/i1")["visible"]) << "the body's first dot";
+    app.run(written(tta.strokes[1]));
+    EXPECT_EQ(app.takeLines("log ").back(), "log writeLetters tta.isolated written");
+}
+
 TEST(WriteLetters, PracticeEndsItsRoundWithAShapeFoundHardAndItsCardOpensIt) {
     ScriptSession app(defaultPack(), appRegistry());
     openScreen(app);
