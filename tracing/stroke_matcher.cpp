@@ -18,6 +18,12 @@ constexpr float kCutTurns = 1.25f;
 
 float distance(TracePoint a, TracePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+float distanceToSegment(TracePoint p, TracePoint a, TracePoint b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.f, 1.f) : 0;
+    return distance(p, {a.x + dx * t, a.y + dy * t});
+}
+
 }  // namespace
 
 bool isFailure(TraceVerdict verdict) {
@@ -103,7 +109,7 @@ TraceVerdict StrokeMatcher::move(TracePoint p) {
     const TracePoint from = m_last;
     for (int i = 1; i <= steps; ++i) {
         const float t = float(i) / float(steps);
-        const TraceVerdict verdict = step({from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t});
+        const TraceVerdict verdict = step({from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t}, from);
         if (verdict != TraceVerdict::Tracing) return verdict;
     }
     return TraceVerdict::Tracing;
@@ -121,7 +127,26 @@ TraceVerdict StrokeMatcher::up(TracePoint p) {
     return fail(TraceVerdict::OffGuide);
 }
 
-TraceVerdict StrokeMatcher::step(TracePoint q) {
+float StrokeMatcher::coveredAhead(const Guide& guide, TracePoint a, TracePoint b) const {
+    // From the finger's place on the guide forwards, in sample steps, while the guide stays
+    // within the tolerance of the finger's way from a to b.
+    const float limit = std::min(guide.length, m_along + 2 * m_tolerance.startRadius);
+    std::size_t i = 0;
+    while (i + 1 < guide.points.size() && guide.along[i + 1] <= m_along) ++i;
+    float at = m_along;
+    for (; at < limit; at += kSampleStep) {
+        while (i + 1 < guide.points.size() && guide.along[i + 1] < at) ++i;
+        if (i + 1 >= guide.points.size()) break;
+        const float length = guide.along[i + 1] - guide.along[i];
+        const float t = length > 0 ? (at - guide.along[i]) / length : 0;
+        const TracePoint g{guide.points[i].x + (guide.points[i + 1].x - guide.points[i].x) * t,
+                           guide.points[i].y + (guide.points[i + 1].y - guide.points[i].y) * t};
+        if (distanceToSegment(g, a, b) > m_tolerance.offGuide) break;
+    }
+    return at - m_along;
+}
+
+TraceVerdict StrokeMatcher::step(TracePoint q, TracePoint moveFrom) {
     const Guide& guide = m_guides[m_stroke];
     const float travel = distance(m_last, q);
     m_travelled += travel;
@@ -129,15 +154,17 @@ TraceVerdict StrokeMatcher::step(TracePoint q) {
     const float allowed = m_travelled < m_tolerance.startRadius ? m_startAllowance : m_tolerance.offGuide;
     const float back = m_tolerance.offGuide;
     // The finger's next place on the guide is looked for from a little behind its last to
-    // the tolerance ahead of it: a finger that cuts a turn (the top of an upright it goes up
-    // and back down, between two far-apart samples) comes out on the right side of it, and
-    // none leaps to a later part of a guide that crosses itself.
+    // the tolerance ahead of it, or farther where the guide ahead keeps within the tolerance
+    // of the finger's way since the last sample: a finger that cuts a turn (the top of an
+    // upright or a tooth it goes up and back down, between two far-apart samples) comes out
+    // on the right side of it, and none leaps to a later part of a guide that crosses itself.
     // Nor can the finger come farther along the guide than it has gone, give or take the
     // turns it cuts: a finger crossing the guide's later part, on its way from where it came
     // down to the start, has not written it.
     const float reachable = m_travelled * kCutTurns + m_tolerance.offGuide;
     const Nearest onGuide =
-        nearest(guide, q, m_along - back, std::min(m_along + travel + m_tolerance.offGuide, reachable));
+        nearest(guide, q, m_along - back,
+                std::min(m_along + travel + std::max(m_tolerance.offGuide, coveredAhead(guide, moveFrom, q)), reachable));
     if (onGuide.distance > allowed) {
         // Back on the guide's earlier part, clearly nearer it than the part ahead: going
         // backwards. Where the guide goes back over itself both are as near, and the finger

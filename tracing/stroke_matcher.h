@@ -60,7 +60,8 @@ private:
         float distance, along;
     };
     Nearest nearest(const Guide& guide, TracePoint p, float from, float to) const;
-    TraceVerdict step(TracePoint p);
+    TraceVerdict step(TracePoint p, TracePoint moveFrom);
+    float coveredAhead(const Guide& guide, TracePoint a, TracePoint b) const;
     TraceVerdict finishStroke();
     TraceVerdict fail(TraceVerdict verdict);
 

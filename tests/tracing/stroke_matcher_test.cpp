@@ -28,9 +28,10 @@ const std::vector<TraceShape>& shapes() {
 }
 
 constexpr MatchTolerance kTolerance = kPhoneTolerance;
-// A mouse's moves, and a phone's at its coarsest: a quick finger at 30 events a second
-// goes some 20 CSS px, 41 stage px, between two.
-constexpr float kDense = 3, kSparse = 41;
+// A mouse's moves; a phone's, a quick finger at 60 events a second going some 20 CSS px,
+// 41 stage px, between two; and at its coarsest, 100 stage px (49 CSS px, some 8 mm), where
+// a sample may fall either side of a tooth the finger goes up and back down.
+constexpr float kDense = 3, kSparse = 41, kCoarse = 100;
 
 float distance(TracePoint a, TracePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -91,7 +92,7 @@ protected:
 };
 
 TEST_P(EveryShape, ReferenceStrokesPassDenseAndSparse) {
-    for (float spacing : {kDense, kSparse}) {
+    for (float spacing : {kDense, kSparse, kCoarse}) {
         SCOPED_TRACE("a move every " + std::to_string(int(spacing)) + " px");
         StrokeMatcher matcher(shape(), kTolerance);
         for (std::size_t i = 0; i < shape().strokes.size(); ++i) {
