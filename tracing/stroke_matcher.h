@@ -5,8 +5,9 @@
 // follows the guide within the off-guide tolerance, forwards, to its end. The down event
 // itself starts the stroke, wherever in the radius it lands. Between two pointer samples
 // the finger is taken to move in a straight line, and that segment is judged, so a phone's
-// few far-apart moves are judged as densely as a mouse's. A failure asks the same stroke
-// again from the next down.
+// few far-apart moves are judged as densely as a mouse's. A dot (a stroke of one point)
+// counts at the down. A failure asks the same stroke again from the next down; the moves
+// and the up of a finger that failed or finished a stroke are Waiting.
 
 #include <cstddef>
 #include <vector>

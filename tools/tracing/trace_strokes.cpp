@@ -2,8 +2,8 @@
 //
 //     huruf_trace_strokes make TABLE.json       the shapes from the pack's font, written to TABLE
 //     huruf_trace_strokes check TABLE.json      every shape checked against its glyph; 1 on a problem
-//     huruf_trace_strokes current TABLE.json    1 when TABLE is not what make writes now, naming
-//                                               the first shape that differs
+//     huruf_trace_strokes current TABLE.json    1 when TABLE is not what make writes now (give or
+//                                               take a few pixels), naming the first shape that differs
 //     huruf_trace_strokes pictures TABLE.json DIR [SCALE]   a picture of each shape in DIR (the
 //                                                   stage at SCALE, 0.2 unless given), and on
 //                                                   stdout the lines huruf_contact_sheet reads
@@ -12,7 +12,9 @@
 //     huruf_trace_strokes pictures content/tables/tracing_strokes.json /tmp/shapes 0.24 |
 //         huruf_contact_sheet docs/tracing-shapes.png 8 360
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -70,22 +72,48 @@ int make(const std::string& file) {
     return problems.empty() ? 0 : 1;
 }
 
-int current(const std::string& file) {
-    std::string committed;
-    if (!readText(file, committed)) return 1;
-    std::vector<std::string> problems;
-    const std::string made = writeStrokeTable(makeShapes(problems), arabicFontName());
-    if (made == committed) return 0;
-    // The table has a shape a line: name the first that differs.
-    std::istringstream a(made), b(committed);
-    std::string lineA, lineB, shape = "the table's head";
-    while (std::getline(a, lineA)) {
-        if (!std::getline(b, lineB)) lineB.clear();
-        if (lineA.rfind("{\"key\":\"", 0) == 0) shape = lineA.substr(8, lineA.find('"', 8) - 8);
-        if (lineA != lineB) break;
+// How far apart two polylines are: the farthest any point along one is from the other.
+float apart(const std::vector<TracePoint>& a, const std::vector<TracePoint>& b) {
+    const std::vector<TracePoint> alongA = pointsAlong(a, 2), alongB = pointsAlong(b, 2);
+    float farthest = 0;
+    for (const auto& [from, to] : {std::pair{&alongA, &alongB}, std::pair{&alongB, &alongA}})
+        for (const TracePoint& p : *from) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const TracePoint& q : *to) nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
+            farthest = std::max(farthest, nearest);
+        }
+    return farthest;
+}
+
+// What differs between the shape as committed and as made now, or nothing. Strokes may
+// move a few pixels (a newer FreeType draws the glyph's edge a little otherwise), no more.
+std::string difference(const TraceShape& committed, const TraceShape& made) {
+    constexpr float kNear = 3;
+    if (committed.key != made.key) return "the shape " + made.key + " is made in place of " + committed.key;
+    if (committed.text != made.text || committed.form != made.form) return "its text or form";
+    if (std::fabs(committed.fontSize - made.fontSize) > 1 || std::fabs(committed.boxX - made.boxX) > 1 ||
+        std::fabs(committed.boxY - made.boxY) > 1)
+        return "its size or box";
+    if (committed.strokes.size() != made.strokes.size()) return "how many strokes it has";
+    for (std::size_t i = 0; i < made.strokes.size(); ++i) {
+        if (committed.strokes[i].kind != made.strokes[i].kind) return "the kind of stroke " + std::to_string(i + 1);
+        if (apart(committed.strokes[i].points, made.strokes[i].points) > kNear)
+            return "the path of stroke " + std::to_string(i + 1);
     }
-    std::cerr << "huruf_trace_strokes: " << file << " is not what the tool makes now (from " << shape
-              << " on); run huruf_trace_strokes make " << file << "\n";
+    return {};
+}
+
+int current(const std::string& file) {
+    std::vector<TraceShape> committed;
+    if (!readTable(file, committed)) return 1;
+    std::vector<std::string> problems;
+    const std::vector<TraceShape> made = makeShapes(problems);
+    std::string problem = made.size() != committed.size() ? "the number of shapes" : "";
+    for (std::size_t i = 0; problem.empty() && i < made.size(); ++i)
+        if (const std::string d = difference(committed[i], made[i]); !d.empty()) problem = made[i].key + ": " + d;
+    if (problem.empty()) return 0;
+    std::cerr << "huruf_trace_strokes: " << file << " is not what the tool makes now (" << problem
+              << "); run huruf_trace_strokes make " << file << "\n";
     return 1;
 }
 
