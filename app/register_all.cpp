@@ -7,6 +7,7 @@
 #include "lessons/register.h"
 #include "platform/runtime/behaviour.h"
 #include "practice/register.h"
+#include "tracing/register.h"
 
 namespace huruf {
 
@@ -18,6 +19,7 @@ void registerAllBehaviours(BehaviourRegistry& registry) {
     registerDrillsBehaviours(registry);
     registerActivitiesBehaviours(registry);
     registerPracticeBehaviours(registry);
+    registerTracingBehaviours(registry);
 }
 
 }  // namespace huruf

@@ -32,6 +32,7 @@ const char* promptOf(QuestionKind kind) {
         case QuestionKind::HearLetter: return "اسمع، ثم اضغط الحرف\nListen, then tap the letter";
         case QuestionKind::PictureFirstLetter: return "بأي حرف تبدأ الكلمة؟\nWhich letter does the word begin with?";
         case QuestionKind::HearSyllable: return "اسمع، ثم اضغط ما سمعت\nListen, then tap what you heard";
+        case QuestionKind::TraceShape: return "اكتب هذا الحرف مرة أخرى\nWrite this letter again";
     }
     return "";
 }
@@ -42,6 +43,7 @@ std::string voiceLabel(const learning::Question& q) {
         case QuestionKind::HearLetter: return "letter" + letter;
         case QuestionKind::PictureFirstLetter: return "word" + letter;
         case QuestionKind::HearSyllable: return "syllable" + letter + "_" + std::to_string(q.vowel);
+        case QuestionKind::TraceShape: return "letter" + letter;
     }
     return {};
 }
@@ -117,6 +119,7 @@ void PracticeRound::startRound(Clip& self) {
     const int day = learner ? learner->today() : 0;
     const auto seed = std::uint32_t(self.runtime().clock().nowUs() / 1000) + m_rounds++;
     m_round = learning::planRound(mastery(self), day, seed);
+    askForHardShape(learner);
     m_planned = m_round.size();
     m_at = 0;
     m_cameBack.clear();
@@ -154,7 +157,7 @@ void PracticeRound::showQuestion(Clip& self) {
         option.setVisible(slot < used);
         if (Clip* card = option.clip(); card && slot < used) {
             card->setX(m_slotX[std::size_t(slot)] - (kOptionSlots - used) * step / 2);
-            setText(*card, "label", q.options[std::size_t(slot)].text());
+            setText(*card, "label", q.kind == QuestionKind::TraceShape ? m_shapeText : q.options[std::size_t(slot)].text());
         }
     }
     // Stopped as well as shown: a clip just placed plays on from frame 1, through its marks
@@ -176,6 +179,10 @@ void PracticeRound::playVoice(Clip& self) const {
 
 void PracticeRound::answer(Clip& self, int option) {
     if (m_waiting || m_at >= m_round.size() || option >= int(m_round[m_at].options.size())) return;
+    if (m_round[m_at].kind == QuestionKind::TraceShape) {
+        openShape(self);
+        return;
+    }
     m_waiting = true;
     const learning::Question q = m_round[m_at];
     const bool right = option == q.answer;
@@ -206,6 +213,31 @@ void PracticeRound::answer(Clip& self, int option) {
     m_timer = self.runtime().createTimer(kFeedbackMs, 1);
     m_timer->bind(EventType::TimerComplete, "practiceNext", [this, clip](Event&) { next(*clip); });
     m_timer->start();
+}
+
+void PracticeRound::askForHardShape(const learning::LearnerServices* learner) {
+    m_shapeKey.clear();
+    const auto hard = learner ? learner->hardest(kWritingActivity) : std::nullopt;
+    // Written by the writing screen: its options are the shape's text and its letter.
+    if (!hard || hard->options.size() < 2) return;
+    const auto letter = learning::letterOf(hard->options[1]);
+    if (!letter) return;
+    m_shapeKey = hard->asked;
+    m_shapeText = hard->options[0];
+    learning::Question q;
+    q.kind = QuestionKind::TraceShape;
+    q.unit = {*letter, learning::Aspect::Forms};
+    q.options = {learning::Option{*letter}};
+    m_round.push_back(q);
+}
+
+void PracticeRound::openShape(Clip& self) {
+    // The round goes with the hub it stands on; the root and the key stay.
+    Clip& root = self.root();
+    const std::string key = m_shapeKey;
+    self.runtime().stopAllSounds();
+    root.showFrame(kWritingHubFrame, kMenuScene);
+    root.at(kWritingScreen).showFrame(key);
 }
 
 void PracticeRound::next(Clip& self) {

@@ -8,12 +8,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/learning/round_plan.h"
 #include "platform/runtime/behaviour.h"
 
 namespace huruf {
+
+namespace learning {
+class LearnerServices;
+}
 
 class DisplayObject;
 class Timer;
@@ -32,6 +37,12 @@ public:
     static constexpr int kFeedbackMs = 1200;
     // The speaker buttons that say a screen's instruction again.
     static constexpr const char* kSpeakerSymbol = "SayAgainButton";
+    // The shapes the child writes, and where: the screen `writing` on the pictures hub (the
+    // menu scene's frame 2), a shape's frame labelled with its key.
+    static constexpr const char* kWritingActivity = "writeLetters";
+    static constexpr const char* kWritingScreen = "writing";
+    static constexpr const char* kMenuScene = "Scene 1";
+    static constexpr int kWritingHubFrame = 2;
 
 private:
     // The round's screens cover the hub and bring their own speaker: what they cover and the
@@ -42,6 +53,9 @@ private:
     void playVoice(Clip& self) const;
     void answer(Clip& self, int option);
     void next(Clip& self);
+    // A round ends with a shape the child found hard, when there is one: its card opens it.
+    void askForHardShape(const learning::LearnerServices* learner);
+    void openShape(Clip& self);
     void showStars(Clip& self) const;
     void stopTimer();
     const learning::Mastery& mastery(Clip& self) const;
@@ -58,6 +72,7 @@ private:
     std::uint32_t m_rounds = 0;
     std::shared_ptr<Timer> m_timer;
     learning::Mastery m_local;  // where there is no learner record
+    std::string m_shapeKey, m_shapeText;  // the hard shape's, for its question
 };
 
 }  // namespace huruf

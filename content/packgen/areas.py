@@ -11,6 +11,7 @@ from . import boards, drills
 from . import lessons
 from . import activity_screens
 from . import practice
+from . import tracing
 from . import instructions
 from . import effects, host_voices, pictures, voices
 
@@ -22,6 +23,7 @@ AREAS = (
     boards,
     activity_screens,
     practice,
+    tracing,
     instructions,  # its finish makes the speaker button with every instruction asked for
     host_voices,
     pictures,  # its finish renders the pictures every other area asked for

@@ -14,6 +14,7 @@ class DisplayObject;
 
 enum class EventType {
     Click, Press, Release,            // pointer
+    PointerDown, PointerMove, PointerUp, PointerCancel,  // the pointer anywhere on the stage
     KeyDown,                          // application-wide keys
     Timer, TimerComplete,             // timers
     Complete, Progress, IoError,      // loaders
@@ -29,6 +30,7 @@ struct Event {
     DisplayObject* currentTarget = nullptr;  // the object whose handlers run now
     Key key = Key::Other;
     std::string keyName;                     // "back", "menu", "a", "enter", ...
+    double stageX = 0, stageY = 0;           // the pointer's stage point, for Pointer* events
     std::uint64_t bytesLoaded = 0, bytesTotal = 0;
     std::string data;
 

@@ -138,6 +138,7 @@ void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std:
     }
     if (phase == PointerPhase::Cancel) {
         m_pointer.leave();
+        m_runtime.pointerCancel();
         return;
     }
     // A release without its press (the press went to a card) is not the app's.
@@ -162,7 +163,10 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
             m_pointer.release();
             m_runtime.pointerUp(x, y);
             break;
-        case PointerPhase::Cancel: m_pointer.leave(); break;
+        case PointerPhase::Cancel:
+            m_pointer.leave();
+            m_runtime.pointerCancel();
+            break;
     }
 }
 

@@ -18,6 +18,22 @@ bool LearnerRecord::answered(const AnswerReport& answer) {
     return child.mastery.apply({*answer.unit, *answer.right, day, answer.chosenLetter});
 }
 
+std::optional<AnswerReport> LearnerRecord::hardest(std::string_view activity) const {
+    std::vector<std::string_view> rightSince;
+    const auto& answers = current().answers;
+    for (auto a = answers.rbegin(); a != answers.rend(); ++a) {
+        if (a->activity != activity) continue;
+        if (a->right == 1) {
+            rightSince.push_back(a->asked);
+        } else if (a->right == 0 && std::find(rightSince.begin(), rightSince.end(), a->asked) == rightSince.end()) {
+            AnswerReport hard = contentAnswer(a->activity, a->asked, a->options, a->chosen);
+            hard.right = false;
+            return hard;
+        }
+    }
+    return std::nullopt;
+}
+
 void LearnerRecord::lessonHeard(std::string_view lesson) {
     ++mutableCurrent().lessonsHeard[std::string(lesson)];
     ++m_changes;

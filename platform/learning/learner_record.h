@@ -48,6 +48,7 @@ public:
     void lessonHeard(std::string_view lesson) override;
     const Mastery& mastery() const override { return current().mastery; }
     int today() const override { return m_today(); }
+    std::optional<AnswerReport> hardest(std::string_view activity) const override;
 
     const std::vector<ChildRecord>& children() const { return m_children; }
     std::size_t currentChild() const { return m_current; }

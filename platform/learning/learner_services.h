@@ -33,6 +33,10 @@ public:
     virtual const Mastery& mastery() const = 0;
     // Days counted by the record: a child's days of practice.
     virtual int today() const = 0;
+    // What `activity` asked that the child found hard lately: the latest answer to it that
+    // was wrong, of what was not answered right since (its activity, asked, options, chosen
+    // and rightness); nothing when there is none.
+    virtual std::optional<AnswerReport> hardest(std::string_view activity) const = 0;
 
 protected:
     ~LearnerServices() = default;

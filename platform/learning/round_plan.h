@@ -15,6 +15,7 @@ enum class QuestionKind {
     HearLetter,          // hear a letter's name and tap it
     PictureFirstLetter,  // see a picture and tap the letter its word begins with
     HearSyllable,        // hear a letter with a short vowel and tap it
+    TraceShape,          // a shape the child found hard to write: its card opens it to write again
 };
 
 struct Option {

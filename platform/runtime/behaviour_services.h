@@ -36,6 +36,10 @@ public:
     virtual std::shared_ptr<Timer> createTimer(int intervalMs, int repeatCount) = 0;
     // Application-wide key events.
     virtual EventSource& keys() = 0;
+    // The pointer's every down, move, up and cancel at its stage point, wherever it is and
+    // whatever it is over, before the press or release that a down or up makes: for
+    // behaviours that follow a finger (tracing a letter).
+    virtual EventSource& pointerMotion() = 0;
     virtual const Clock& clock() const = 0;
     // The innermost visible object under a stage point, or null.
     virtual DisplayObject* hitTest(double x, double y) const = 0;

@@ -248,20 +248,38 @@ void Runtime::click(DisplayObject& target) {
 
 void Runtime::pointerDown(double x, double y) {
     followPointer(x, y);
+    tellPointerMotion(EventType::PointerDown, x, y);
+    if (m_quit) return;
     if (DisplayObject* target = stageList().topmostAt(x, y))
         press(*target);
     else
         m_pressTarget = nullptr;
 }
 
-void Runtime::pointerMove(double x, double y) { followPointer(x, y); }
+void Runtime::pointerMove(double x, double y) {
+    followPointer(x, y);
+    tellPointerMotion(EventType::PointerMove, x, y);
+}
 
 void Runtime::pointerUp(double x, double y) {
     followPointer(x, y);
+    tellPointerMotion(EventType::PointerUp, x, y);
+    if (m_quit) return;
     if (DisplayObject* target = stageList().topmostAt(x, y))
         release(*target);
     else
         m_pressTarget = nullptr;
+}
+
+void Runtime::pointerCancel() { tellPointerMotion(EventType::PointerCancel, m_pointerX, m_pointerY); }
+
+void Runtime::tellPointerMotion(EventType type, double x, double y) {
+    if (m_quit || m_pointerMotion.bindingCount(type) == 0) return;
+    Event event(type);
+    event.stageX = x;
+    event.stageY = y;
+    Scope scope(*this);
+    m_pointerMotion.emit(event, &m_quit);
 }
 
 void Runtime::followPointer(double x, double y) {

@@ -80,6 +80,8 @@ public:
     void pointerDown(double x, double y);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
+    // The press no longer stands (a cancelled touch, a second finger, the window hidden).
+    void pointerCancel();
     // Runs the application-wide key handlers; the back key's default action quits.
     void keyDown(Key key, std::string_view name);
     // Platform callbacks (HTTP, advertising SDK) run at the next tick's second step.
@@ -94,6 +96,7 @@ public:
         return m_timers.create(intervalMs, repeatCount);
     }
     EventSource& keys() override { return m_keys; }
+    EventSource& pointerMotion() override { return m_pointerMotion; }
     const Clock& clock() const override { return *m_services.clock; }
     DisplayObject* hitTest(double x, double y) const override;
     void startDrag(Clip& clip) override;
@@ -147,6 +150,8 @@ private:
     void advanceAll();
     void dispatchPointer(EventType type, DisplayObject& target);
     void followPointer(double x, double y);
+    // Tells the pointer's followers of the event, as its own dispatch; nothing without any.
+    void tellPointerMotion(EventType type, double x, double y);
 
     const ContentPack& m_pack;
     const BehaviourRegistry& m_registry;
@@ -155,6 +160,7 @@ private:
     SoundMixer m_mixer;
     TimerScheduler m_timers;
     EventSource m_keys;
+    EventSource m_pointerMotion;
     std::unique_ptr<Clip> m_root;
 
     int m_dispatchDepth = 0;

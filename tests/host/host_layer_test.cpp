@@ -116,6 +116,23 @@ TEST(HostFrame, OneDisplayListServesAFrameAndFollowsEveryChange) {
     EXPECT_FALSE(h.host->frame().handCursor);
 }
 
+TEST(HostPointer, EveryPhaseReachesThePointersFollowersAndACancelEndsThePress) {
+    Host h;
+    Runtime& app = h.host->runtime();
+    for (auto [type, what] : {std::pair{EventType::PointerDown, "down"}, std::pair{EventType::PointerMove, "move"},
+                              std::pair{EventType::PointerUp, "up"}, std::pair{EventType::PointerCancel, "cancel"}})
+        app.pointerMotion().bind(type, "follow", [&h, what](Event& e) {
+            h.lines.push_back(std::string(what) + " " + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY)));
+        });
+    h.host->pointer(PointerPhase::Down, 10, 20);
+    h.host->pointer(PointerPhase::Move, 11, 22);
+    h.host->pointer(PointerPhase::Move, 13, 25);
+    h.host->pointer(PointerPhase::Cancel, -1, -1);
+    EXPECT_EQ(h.take(), (Lines{"down 10,20", "move 11,22", "move 13,25", "cancel 13,25"}));
+    h.tap(100, 100);
+    EXPECT_EQ(h.take(), (Lines{"down 100,100", "up 100,100", "click"}));
+}
+
 struct Table {
     static constexpr const char* kName = "table";
     static constexpr std::uint32_t kVersion = 3;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/learning/learner_record.h"
 #include "support/script_session.h"
 #include "support/test_pack.h"
 
@@ -44,6 +45,39 @@ TEST(AnswerReports, ALessonHeardToTheEndIsNoted) {
     const auto& heard = app.session().host().learner().current().lessonsHeard;
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard.begin()->second, 1);
+}
+
+TEST(AnswerReports, TheHardestIsTheLatestWrongNotRightSince) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> answers;  // asked, right (-1: unknown) in order
+        const char* hardest;                                // "" for none
+    };
+    const Case cases[] = {
+        {"none asked", {}, ""},
+        {"all right", {{"a", 1}, {"b", 1}}, ""},
+        {"the latest wrong", {{"a", 0}, {"b", 0}, {"c", 1}}, "b"},
+        {"right since", {{"a", 0}, {"b", 0}, {"b", 1}}, "a"},
+        {"wrong again after right", {{"a", 1}, {"a", 0}}, "a"},
+        {"unknown rightness is no hint", {{"a", -1}}, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        learning::LearnerRecord record([] { return 0; });
+        learning::AnswerReport other = learning::contentAnswer("other", "x", {}, "");
+        other.right = false;
+        record.answered(other);
+        for (const auto& [asked, right] : row.answers) {
+            learning::AnswerReport answer = learning::contentAnswer("writeLetters", asked, {asked + " text"}, "");
+            if (right >= 0) answer.right = right == 1;
+            record.answered(answer);
+        }
+        const auto hard = record.hardest("writeLetters");
+        EXPECT_EQ(hard ? hard->asked : "", row.hardest);
+        if (hard) {
+            EXPECT_EQ(hard->options, std::vector<std::string>{hard->asked + " text"});
+        }
+    }
 }
 
 }  // namespace

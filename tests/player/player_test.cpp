@@ -164,6 +164,56 @@ TEST_F(PlayerTest, ClicksAndTouchesInALetterboxedWindowLandOnTheRightButton) {
     }
 }
 
+// A 200 x 100 stage whose root moves its 10 x 10 dot `ink` to every pointer move it hears.
+const std::string kInkPack = R"({"format": 1,
+    "stage": {"width": 200, "height": 100, "fps": 10, "background": "#FFFFFF"},
+    "symbols": {
+      "Ink": {"layers": [[{"shape": "rect", "x": -5, "y": -5, "width": 10, "height": 10, "fill": "#0000FF"}]]},
+      "RootClip": {"layers": [[{"symbol": "Ink", "name": "ink", "visible": false}]]}}})";
+
+TEST_F(PlayerTest, EveryMoveOfTheMouseAndTheFingerReachesTheAppAndItsInkIsInTheNextFrame) {
+    auto pack = packFromJson(kInkPack);
+    BehaviourRegistry registry;
+    std::vector<std::string> moves;
+    addLambdas(registry, "RootClip", {{1, [&moves](Clip& root) {
+                                           root.runtime().pointerMotion().bind(EventType::PointerMove, "ink", [&root, &moves](Event& e) {
+                                               moves.push_back(std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY)));
+                                               root.child("ink")->setX(e.stageX);
+                                               root.child("ink")->setY(e.stageY);
+                                               root.child("ink")->setVisible(true);
+                                           });
+                                       }}});
+    std::ostringstream err;
+    Player player(*pack, registry, {}, err);
+    ASSERT_TRUE(player.open()) << err.str();
+    player.start();
+    SDL_SetWindowSize(player.window(), 400, 200);  // the stage at twice its size
+    player.runFor(30);
+    ASSERT_EQ(player.renderer().width(), 400);
+
+    // Moves that come faster than frames: each one reaches the app, and the last one's ink
+    // shows after the one pass of the loop that takes them.
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 40));
+    for (int x : {60, 80, 100, 120}) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = 40;
+        motion.motion.state = SDL_BUTTON_LMASK;
+        push(motion);
+    }
+    player.runFor(1);
+    EXPECT_EQ(moves, (std::vector<std::string>{"30,20", "40,20", "50,20", "60,20"}));
+    EXPECT_EQ(shownPixel(player, 120, 40), 0x0000FFu);
+    push(mouseButton(SDL_MOUSEBUTTONUP, 120, 40));
+    moves.clear();
+    push(finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+    push(finger(SDL_FINGERMOTION, 0.75f, 0.5f));
+    player.runFor(1);
+    EXPECT_EQ(moves, std::vector<std::string>{"150,50"});
+    EXPECT_EQ(shownPixel(player, 300, 100), 0x0000FFu);
+}
+
 TEST_F(PlayerTest, BackMenuAndOtherKeys) {
     auto pack = packFromJson(kTwoButtons);
     BehaviourRegistry registry;

@@ -170,6 +170,37 @@ TEST(RuntimePointer, PressReleaseAndClick) {
     }
 }
 
+TEST(RuntimePointer, MotionReachesItsFollowersWhereverThePointerIsAndBeforeThePress) {
+    const std::string pack =
+        packText(std::string(R"("RootClip": {"frames": 1, "layers": [[{"symbol": "Btn", "name": "a"}]]},)") + kButton);
+    BehaviourRegistry registry;
+    addLambdas(registry, "RootClip", {{1, [](Clip& self) {
+                                           for (auto [type, what] : {std::pair{EventType::PointerDown, "down"},
+                                                                     std::pair{EventType::PointerMove, "move"},
+                                                                     std::pair{EventType::PointerUp, "up"}})
+                                               self.runtime().pointerMotion().bind(type, "follow", [&self, what](Event& e) {
+                                                   say(self, std::string(what) + " " + std::to_string(int(e.stageX)) +
+                                                                 "," + std::to_string(int(e.stageY)));
+                                               });
+                                           self.at("a").bind(EventType::Press, "press", [&self](Event&) { say(self, "press a"); });
+                                       }}});
+    struct Case {
+        const char* script;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"down 5 5\nmove 300 -40\nmove 301 -41\nup 400 400",
+         {"log down 5,5", "log press a", "log move 300,-40", "log move 301,-41", "log up 400,400"}},
+        {"move 7 7\nmove 8 8", {"log move 7,7", "log move 8,8"}},
+        // A press by object path is no pointer motion.
+        {"click a", {"log press a"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.script);
+        EXPECT_EQ(runHeadless(pack, row.script, {}, registry).lines, row.expected);
+    }
+}
+
 TEST(RuntimePointer, HandlerRunsOnAfterItsGoToDiscardsItsOwnButton) {
     // The jump button stands in a panel on frame 1 only; its handler leaves frame 1 and
     // then goes on reading the event and addressing instances that are gone.

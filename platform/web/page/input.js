@@ -38,9 +38,13 @@ export class Input {
       send(Phase.Down, e);
       e.preventDefault();
     });
+    // Every sample the system took since the last event, in order (a browser hands moves
+    // over once a frame, coalesced): a finger's path between two frames reaches the app
+    // whole, not only its last point.
     canvas.addEventListener('pointermove', (e) => {
       if (!e.isPrimary) return;
-      send(Phase.Move, e);
+      const samples = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+      for (const sample of samples.length ? samples : [e]) send(Phase.Move, sample);
     });
     canvas.addEventListener('pointerup', (e) => {
       if (e.pointerId !== this.pointerId) return;

@@ -475,7 +475,11 @@ window.huruf = {
     const at = module._huruf_test_middle(p);
     module._huruf_free(p);
     if (!at) return null;
-    const dpr = window.devicePixelRatio || 1, [x, y] = [module.HEAPF64[at / 8], module.HEAPF64[at / 8 + 1]];
+    return window.huruf.toPage(module.HEAPF64[at / 8], module.HEAPF64[at / 8 + 1]);
+  },
+  // A stage point in the page's CSS pixels: where a finger touches it.
+  toPage: (x, y) => {
+    const dpr = window.devicePixelRatio || 1;
     return { x: (fit.x + fit.scale * x) / dpr, y: (fit.y + fit.scale * y) / dpr };
   },
   // The middle of the grown-up check's hold button in CSS pixels, or null when it does not show.
