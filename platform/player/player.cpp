@@ -64,6 +64,7 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                               .onWarning = {},
                               .adLines = {},
                               .gateOutsideLinks = true,
+                              .onLinkRefused = {},
                               .grownUpEntry = true}),
       m_renderer(pack) {}
 

@@ -58,6 +58,7 @@ void WebHost::makeApp() {
                          .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); },
                          .adLines = {},
                          .gateOutsideLinks = true,
+                         .onLinkRefused = {},
                          .grownUpEntry = true});
     m_started = false;
     m_dirty = true;
