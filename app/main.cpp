@@ -15,7 +15,6 @@
 #include "platform/headless/run_headless.h"
 #include "platform/modules/module_loader.h"
 #include "platform/player/player_module.h"
-#include "platform/player/window_heap.h"
 #include "platform/player/window_start.h"
 #include "platform/runtime/behaviour.h"
 
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
             std::cerr << "huruf: " << huruf::printable(problem) << '\n';
             return 2;
         }
-        huruf::limitWindowHeap();
         // The pack loads on a thread of its own while the window's module and its
         // libraries load and the window starts.
         huruf::PackLoad pack(options.content, loadDefault, huruf::kPicturesDecodedWhenDrawn);

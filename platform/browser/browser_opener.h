@@ -8,7 +8,8 @@ namespace huruf {
 class BrowserOpener {
 public:
     virtual ~BrowserOpener() = default;
-    // Hands the link to the system; false when it could not be opened (or was refused).
+    // Hands the link to the system; false when it could not be opened (or was refused). A
+    // host's opener is handed only links the host layer's check passed.
     virtual bool open(const std::string& url) = 0;
 };
 

@@ -31,14 +31,52 @@ bool madeOf(std::string_view text, Allowed allowed) {
 bool isPathCharacter(char c) { return isUnreserved(c) || isSubDelim(c) || c == ':' || c == '@' || c == '/'; }
 bool isQueryCharacter(char c) { return isPathCharacter(c) || c == '?'; }
 
-// An IPv6 address or a future form in brackets: hex digits, dots and colons only.
+// Four decimal parts of 0..255 without leading zeros: the one way of writing an IPv4
+// address that every reader takes the same.
+bool isDottedIpv4(std::string_view name) {
+    int parts = 0;
+    while (true) {
+        const std::size_t dot = std::min(name.find('.'), name.size());
+        const std::string_view part = name.substr(0, dot);
+        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
+        for (char c : part)
+            if (!isDigit(c)) return false;
+        if (std::stoi(std::string(part)) > 255 || ++parts > 4) return false;
+        if (dot == name.size()) break;
+        name = name.substr(dot + 1);
+    }
+    return parts == 4;
+}
+
+// An IPv6 address in brackets, as a browser reads one: eight groups of one to four hex
+// digits, the last two of which may be a dotted IPv4 address, or fewer around one "::".
+// Anything else in brackets (a future form, a group too many) no browser can reach.
 bool isIpLiteral(std::string_view host) {
     if (host.size() < 4 || host.front() != '[' || host.back() != ']') return false;
-    const std::string_view inside = host.substr(1, host.size() - 2);
-    if (inside.find(':') == std::string_view::npos) return false;
-    for (char c : inside)
-        if (!isHex(c) && c != ':' && c != '.') return false;
-    return true;
+    std::string_view inside = host.substr(1, host.size() - 2);
+    const std::size_t gap = inside.find("::");
+    if (gap != std::string_view::npos && inside.find("::", gap + 1) != std::string_view::npos) return false;
+    // The groups of one side of the gap (or of the whole, without one), counted into `groups`.
+    int groups = 0;
+    auto side = [&groups](std::string_view text, bool last) {
+        if (text.empty()) return true;
+        while (true) {
+            const std::size_t colon = std::min(text.find(':'), text.size());
+            const std::string_view group = text.substr(0, colon);
+            if (last && colon == text.size() && group.find('.') != std::string_view::npos) {
+                groups += 2;
+                return isDottedIpv4(group);
+            }
+            if (group.empty() || group.size() > 4) return false;
+            for (char c : group)
+                if (!isHex(c)) return false;
+            ++groups;
+            if (colon == text.size()) return true;
+            text = text.substr(colon + 1);
+        }
+    };
+    if (gap == std::string_view::npos) return side(inside, true) && groups == 8;
+    return side(inside.substr(0, gap), false) && side(inside.substr(gap + 2), true) && groups <= 7;
 }
 
 int hexValue(char c) { return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -57,23 +95,6 @@ std::optional<std::string> decodedName(std::string_view host) {
         out += c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
     }
     return out;
-}
-
-// Four decimal parts of 0..255 without leading zeros: the one way of writing an IPv4
-// address that every reader takes the same.
-bool isDottedIpv4(std::string_view name) {
-    int parts = 0;
-    while (true) {
-        const std::size_t dot = std::min(name.find('.'), name.size());
-        const std::string_view part = name.substr(0, dot);
-        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
-        for (char c : part)
-            if (!isDigit(c)) return false;
-        if (std::stoi(std::string(part)) > 255 || ++parts > 4) return false;
-        if (dot == name.size()) break;
-        name = name.substr(dot + 1);
-    }
-    return parts == 4;
 }
 
 // A decoded name of letters, digits, hyphens, underscores and dots. One whose last label starts with a

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "platform/browser/link_check.h"
 
 extern char** environ;
 
@@ -19,7 +18,6 @@ void XdgBrowserOpener::reapFinished() {
 
 bool XdgBrowserOpener::open(const std::string& url) {
     reapFinished();
-    if (!isOpenableLink(url)) return false;
     std::string program = "xdg-open";
     std::string link = url;
     char* argv[] = {program.data(), link.data(), nullptr};

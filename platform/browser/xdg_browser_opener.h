@@ -1,6 +1,6 @@
 #pragma once
 // Opens links in the desktop's browser with xdg-open, run directly with the link as its one
-// argument (no shell ever sees it). Links that isOpenableLink refuses are not opened.
+// argument (no shell ever sees it). It is handed only links the host layer's check passed.
 
 #include <sys/types.h>
 

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/content/page_allocator.h"
-
 namespace huruf::content {
 
 class JsonDocument {
@@ -50,8 +48,8 @@ private:
     struct Text {
         std::uint32_t offset = 0, length = 0;
     };
-    std::vector<Node, PageAllocator<Node>> m_nodes;  // the root is node 0
-    std::vector<double, PageAllocator<double>> m_numbers;
+    std::vector<Node> m_nodes;  // the root is node 0
+    std::vector<double> m_numbers;
     std::vector<Text> m_keys{Text{}};
     std::string m_chars;        // each distinct string and key once
 };

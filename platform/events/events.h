@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/memory/small_object_pool.h"
-
 namespace huruf {
 
 class DisplayObject;
@@ -60,10 +58,10 @@ public:
     void emit(Event& event, const bool* halted = nullptr);
 
 private:
-    // One binding in one block from the pool. The source holds it while it is bound and an
+    // One binding in one block. The source holds it while it is bound and an
     // emit holds it while its event runs, so a handler that unbinds itself, or another that
     // the same event runs next, or whose source goes away, finishes safely.
-    struct Binding : pool::Pooled {
+    struct Binding {
         Binding(EventType t, std::string_view k, Handler&& h) : type(t), key(k), handler(std::move(h)) {}
         EventType type;
         int holders = 1;

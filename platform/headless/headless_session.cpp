@@ -12,7 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/browser/link_check.h"
 #include "platform/content/printable.h"
 #include "platform/headless/object_json.h"
 #include "platform/headless/object_path.h"
@@ -94,11 +93,12 @@ class HeadlessSession::Output : public DebugLog, public SoundOutput, public Brow
 public:
     explicit Output(HeadlessSession& session) : m_session(session) {}
     void write(std::string_view message) override { m_session.print("log " + std::string(message)); }
+    // Only links the host layer's check passed come here; it tells the refused ones to refused().
     bool open(const std::string& url) override {
-        const bool openable = isOpenableLink(url);
-        m_session.print((openable ? "open " : "open-refused ") + printableLink(url));
-        return openable;
+        m_session.print("open " + printableLink(url));
+        return true;
     }
+    void refused(const std::string& url) { m_session.print("open-refused " + printableLink(url)); }
     void started(const SoundAsset& sound, const SoundKey&) override { m_session.print("sound start " + sound.id); }
     void stoppedAll(int playing) override { m_session.print("sound stop-all " + std::to_string(playing)); }
 
@@ -128,6 +128,7 @@ HeadlessSession::HeadlessSession(const ContentPack& pack, const BehaviourRegistr
                                   },
                               .onWarning = std::move(onWarning),
                               .adLines = [this](const std::string& line) { print(line); },
+                              .onLinkRefused = [this](const std::string& url) { m_output->refused(url); },
                               .store = m_store.get(),
                               .today = {}}),
       m_ads(m_host.ads()),

@@ -27,6 +27,9 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                  ? std::make_unique<OutsideLinkGate>(*outside.browser, m_clock, pack.stage.width,
                                                      pack.stage.height)
                  : nullptr),
+      m_checked(!m_gate && outside.browser
+                    ? std::make_unique<CheckedLinks>(*outside.browser, std::move(outside.onLinkRefused))
+                    : nullptr),
       m_learner(outside.today ? std::move(outside.today)
                               : std::function<int()>([this] { return int(m_clock.nowUs() / kMicrosecondsADay); })),
       m_keeper(m_learner, outside.store),
@@ -39,7 +42,7 @@ AppHost::AppHost(const ContentPack& pack, const BehaviourRegistry& registry, con
                          .sound = outside.sound,
                          .ads = &m_ads,
                          .http = outside.http,
-                         .browser = m_gate ? m_gate.get() : outside.browser,
+                         .browser = m_gate ? static_cast<BrowserOpener*>(m_gate.get()) : m_checked.get(),
                          .onQuit = std::move(outside.onQuit),
                          .onWarning = std::move(outside.onWarning),
                          .learner = &m_learner}),

@@ -30,6 +30,7 @@
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/host/ad_cards.h"
 #include "platform/host/app_clock.h"
+#include "platform/host/checked_links.h"
 #include "platform/host/child_chooser.h"
 #include "platform/host/frame_view.h"
 #include "platform/host/grown_up_corner.h"
@@ -60,6 +61,8 @@ public:
         SimulatedAdSdk::Print adLines;  // the SDK's report of what the app asks; empty: nowhere
         // Links pass the grown-up check before `browser` opens them (hosts with a screen).
         bool gateOutsideLinks = false;
+        // Without the grown-up check: told of each link the check refused (the driver prints it).
+        CheckedLinks::Refused onLinkRefused;
         // The main menu shows the way into the grown-ups' corner (hosts with a screen).
         bool grownUpEntry = false;
         // Where the learner record may be kept between runs (record_store.h); null: nowhere.
@@ -146,7 +149,9 @@ private:
     AppClock m_clock;  // the app's, over the host's
     SoundOutput* m_sound;
     SimulatedAdSdk m_ads;
+    // The one link check: the grown-up check on hosts with a screen, else the plain one.
     std::unique_ptr<OutsideLinkGate> m_gate;
+    std::unique_ptr<CheckedLinks> m_checked;
     learning::LearnerRecord m_learner;
     RecordKeeper m_keeper;
     ChildChooser m_chooser;

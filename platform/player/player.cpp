@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <ostream>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "platform/host/calendar_day.h"
 #include "platform/host/module_http_client.h"
 #include "platform/player/key_names.h"
@@ -20,21 +17,6 @@ namespace {
 // The window's first size: the stage's aspect, at most this share of the usable screen.
 constexpr double kScreenShare = 0.85;
 constexpr std::int64_t kTransferPollUs = 10'000;
-
-// A new window surface is fresh (often shared) memory whose pages the kernel hands out at
-// the first write to each, and the first frame writes every one: asking for them in one
-// call costs about two thirds of taking them a fault at a time. A kernel without the call
-// leaves them to the faults.
-void takePages(void* pixels, std::size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
-    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(pixels) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels) + bytes;
-    if (bytes > 0) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#else
-    (void)pixels, (void)bytes;
-#endif
-}
 
 }  // namespace
 
@@ -68,6 +50,7 @@ Player::Player(const ContentPack& pack, const BehaviourRegistry& registry, const
                               .onWarning = {},
                               .adLines = {},
                               .gateOutsideLinks = true,
+                              .onLinkRefused = {},
                               .grownUpEntry = true,
                               .store = m_store.get(),
                               .today = calendarDay}),
@@ -126,7 +109,8 @@ bool Player::open() {
 
 // Where the window's own pixels are 32-bit RGB words, as the renderer draws them, it draws
 // straight into them, and a frame shows only the rectangle that changed: no conversion of
-// the whole picture, no clearing, no second copy of it.
+// the whole picture, no clearing, no second copy of it (a texture holds about 6 MB more on
+// a lesson).
 bool Player::attachWindowSurface() {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     const bool drawable = surface && !SDL_MUSTLOCK(surface) &&
@@ -134,7 +118,6 @@ bool Player::attachWindowSurface() {
                            surface->format->format == SDL_PIXELFORMAT_ARGB8888);
     m_windowSurface = drawable ? surface : nullptr;
     if (!m_windowSurface) return false;
-    takePages(surface->pixels, std::size_t(surface->pitch) * std::size_t(surface->h));
     m_renderer.setOutputPixels(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
     // A surface made anew holds nothing yet, even where it took the old one's memory.
     m_renderer.invalidate();
@@ -230,15 +213,20 @@ void Player::resized() {
 
 // The renderer draws straight into the streaming texture's pixels, which stay locked
 // except while the texture is shown: SDL keeps them between locks, so a frame redraws
-// only what changed and no second copy of the picture is needed.
+// only what changed and no second copy of the picture is needed (a copy uploaded after
+// each draw held about 4 MB more on a lesson). A texture that cannot be locked is let go:
+// nothing shows until the window's next size makes another.
 void Player::lockTexture() {
     void* pixels = nullptr;
     int pitch = 0;
-    m_locked = SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0;
-    if (m_locked)
+    if (SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0) {
         m_renderer.setOutputPixels(static_cast<unsigned char*>(pixels), m_textureWidth, m_textureHeight, pitch);
-    else
-        m_renderer.setOutputSize(m_textureWidth, m_textureHeight);  // uploaded after each draw
+        return;
+    }
+    m_err << "huruf: cannot draw in the window: " << SDL_GetError() << '\n';
+    m_renderer.setOutputSize(m_textureWidth, m_textureHeight);  // off the texture's pixels
+    SDL_DestroyTexture(m_texture);
+    m_texture = nullptr;
 }
 
 void Player::show() {
@@ -258,17 +246,9 @@ void Player::show() {
         ++m_presents;
         return;
     }
-    if (!changed.empty()) {
-        m_needPresent = true;
-        if (!m_locked) {
-            const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
-            SDL_UpdateTexture(m_texture, &rect,
-                              m_renderer.pixels() + std::size_t(changed.y) * m_renderer.stride() + changed.x * 4,
-                              m_renderer.stride());
-        }
-    }
+    if (!changed.empty()) m_needPresent = true;
     if (!m_needPresent) return;
-    if (m_locked) SDL_UnlockTexture(m_texture);
+    SDL_UnlockTexture(m_texture);
     // The texture covers the whole output and replaces it, so nothing is cleared first.
     SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_sdlRenderer);

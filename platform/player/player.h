@@ -105,7 +105,6 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;   // when they cannot be: a texture is shown
     SDL_Texture* m_texture = nullptr;
     int m_textureWidth = 0, m_textureHeight = 0;
-    bool m_locked = false;  // the renderer draws into the texture's own pixels
     SDL_Cursor* m_arrow = nullptr;
     SDL_Cursor* m_handCursor = nullptr;
     bool m_videoStarted = false;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "platform/player/player.h"
-#include "platform/player/window_heap.h"
 #include "platform/render/font_warm_up.h"
 
 namespace huruf {
@@ -26,8 +25,6 @@ int runPlayer(const HostOptions& options, PackLoad& load, const BehaviourRegistr
     EarlyVideo video;
     const std::unique_ptr<ContentPack> pack = load.take(err);
     if (!pack) return 2;
-    // The loader's document and its working copies are gone now.
-    releaseFreeHeap();
     fonts.adopt();
     Player player(*pack, registry, options.ads, err);
     if (!player.open()) return 2;

@@ -12,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory/small_object_pool.h"
-
 namespace huruf {
 
 class Clip;
 
-class ClipBehaviour : public pool::Pooled {
+class ClipBehaviour {
 public:
     virtual ~ClipBehaviour() = default;
     // Runs each time the clip arrives at `frame` (its frame number over the whole clip).

@@ -11,7 +11,6 @@
 #include "platform/runtime/colour_transform.h"
 #include "platform/runtime/html_text.h"
 #include "platform/events/events.h"
-#include "platform/memory/small_object_pool.h"
 
 namespace huruf {
 
@@ -23,7 +22,7 @@ enum class ObjectKind { Clip, Button, Text, Bitmap };
 
 const char* objectKindName(ObjectKind kind);
 
-class DisplayObject : public EventSource, public pool::Pooled {
+class DisplayObject : public EventSource {
 public:
     DisplayObject(ObjectKind kind, Runtime& runtime, const Symbol* symbol);
     ~DisplayObject() override;

@@ -131,6 +131,7 @@ void WebHost::makeApp() {
                          .onWarning = [](std::string_view message) { huruf_page_warn(std::string(message).c_str()); },
                          .adLines = {},
                          .gateOutsideLinks = true,
+                         .onLinkRefused = {},
                          .grownUpEntry = true,
                          .store = &m_store,
                          .today = calendarDay});

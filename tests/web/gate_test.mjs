@@ -1,7 +1,9 @@
 // The grown-up check on the page, in headless Chromium: only one pointer held two seconds
 // on its button, by the events' own time stamps, opens the tile's link. A touch the system
 // cancels, a second finger, the page hidden, and a release handled late by a busy page each
-// leave the check showing for another try. One case a line of output; the last counts them.
+// leave the check showing for another try. The host layer's link check is the page's only
+// one: what it refuses never shows a card, and what it passes the page opens as it is
+// handed. One case a line of output; the last counts them.
 //
 //     node gate_test.mjs HURUF_EXECUTABLE
 
@@ -20,9 +22,11 @@ const menuFrame = JSON.parse(driverState.split('\n').filter((l) => l.startsWith(
 // The tiles, with links to the tile server itself, on the port of the build's CONTENT_SERVER.
 const tiles = mkdtempSync(join(tmpdir(), 'huruf-tiles-'));
 mkdirSync(join(tiles, 'drive'));
-for (const n of [1, 2, 3]) {
-  const link = `http://127.0.0.1:8750/landing-${n}.html`;
+// A tile's text: its plain text is the link it opens.
+const tileText = (n, link) =>
   writeFileSync(join(tiles, 'drive', `${n}.txt`), `<p align="center"><a href="${link}"><u>${link}</u></a></p>`);
+for (const n of [1, 2, 3]) {
+  tileText(n, `http://127.0.0.1:8750/landing-${n}.html`);
   copyFileSync(join(ROOT, 'scripts', 'promo', 'drive', `${n}.jpg`), join(tiles, 'drive', `${n}.jpg`));
   writeFileSync(join(tiles, `landing-${n}.html`), `<title>tile ${n}</title>`);
 }
@@ -32,9 +36,8 @@ const site = await startServer('site-server', ['--folder', SITE]);
 const tileServer = await startServer('promo-server', ['--folder', tiles], 8750);
 const browser = await launchBrowser();
 
-// A page on a phone (touch) or a desktop (mouse) with the grown-up check showing for the
-// first tile of the exit panel; `hold` is the middle of its hold button in CSS pixels.
-async function openCheck(touch) {
+// A page on a phone (touch) or a desktop (mouse) on the exit panel, its first tile tapped.
+async function tapFirstTile(touch) {
   const page = await browser.newPage();
   await page.setViewport(touch ? { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 2 }
                                : { width: 1280, height: 800 });
@@ -51,6 +54,13 @@ async function openCheck(touch) {
     const at = await page.evaluate((p) => window.huruf.middle(p), path);
     await tap(at.x, at.y);
   }
+  return page;
+}
+
+// The same with the grown-up check showing for that tile; `hold` is the middle of its hold
+// button in CSS pixels.
+async function openCheck(touch) {
+  const page = await tapFirstTile(touch);
   await page.waitForFunction(() => window.huruf.linkCheckHold() !== null, { timeout: 5000 });
   const hold = await page.evaluate(() => window.huruf.linkCheckHold());
   return { page, hold, cdp: await page.createCDPSession() };
@@ -133,6 +143,42 @@ try {
         await steps(opened);
       } finally {
         await opened.page.close();
+      }
+    });
+  // The first tile's link, and the address the page opens for it after the hold (null: no
+  // card shows and nothing reaches the page).
+  const links = [
+    ['javascript:alert(1)', null],
+    ['http://0x7f.1/', null],  // a number a browser reads as 127.0.0.1
+    ['http://user@127.0.0.1:8750/landing-1.html', null],
+    ['http://[1:2:3]/', null],  // brackets around no address a browser reads
+    ['HTTP://127.0.0.1:8750/landing-1.html?from=tile#top', 'HTTP://127.0.0.1:8750/landing-1.html?from=tile#top'],
+  ];
+  for (const [link, opens] of links)
+    await check(`a tile linking to ${link} ${opens ? 'opens it as the module hands it' : 'shows no card and opens nothing'}`,
+                async () => {
+      tileText(1, link);
+      const page = await tapFirstTile(false);
+      try {
+        if (!opens) {
+          await sleep(500);
+          expect((await page.evaluate(() => window.huruf.linkCheckHold())) === null, 'the card showed');
+          expect((await page.evaluate(() => window.huruf.opened())).length === 0, 'the page opened it');
+          return;
+        }
+        await page.waitForFunction(() => window.huruf.linkCheckHold() !== null, { timeout: 5000 });
+        const hold = await page.evaluate(() => window.huruf.linkCheckHold());
+        const tab = browser.waitForTarget((t) => t.url() === 'http://127.0.0.1:8750/landing-1.html?from=tile#top',
+                                          { timeout: 6000 });
+        await page.mouse.move(hold.x, hold.y);
+        await page.mouse.down();
+        await sleep(2300);
+        await page.mouse.up();
+        await (await (await tab).page()).close();
+        const opened = await page.evaluate(() => window.huruf.opened());
+        expect(opened.length === 1 && opened[0] === opens, `the page opened ${JSON.stringify(opened)}`);
+      } finally {
+        await page.close();
       }
     });
 } finally {

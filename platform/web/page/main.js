@@ -40,16 +40,7 @@ const page = {
   fetch: (id, url, maxBytes, timeoutMs, picture) => fetcher.fetch(id, url, maxBytes, timeoutMs, picture),
   cancelFetch: (id) => fetcher.cancel(id),
   openLink(url) {
-    // The module checks links before they come here; this is a second guard only.
-    let address;
-    try {
-      address = new URL(url);
-    } catch {
-      return false;
-    }
-    if ((address.protocol !== 'http:' && address.protocol !== 'https:') || address.hostname === '' ||
-        address.username !== '' || address.password !== '')
-      return false;
+    // The host layer's check passed this link: the page opens it as it is handed.
     if (navigator.userActivation && !navigator.userActivation.isActive) pendingLink = url;
     else openTab(url);
     return true;
