@@ -166,7 +166,10 @@ void FramePlanner::setOutputSize(int width, int height) {
     m_stageRect = PixelRect::around(m_fit.offsetX, m_fit.offsetY, m_fit.offsetX + m_stageWidth * m_fit.scale,
                                     m_fit.offsetY + m_stageHeight * m_fit.scale, 0)
                       .intersected({0, 0, width, height});
-    // Made at the old scale.
+    forgetBitmaps();  // made at the old scale
+}
+
+void FramePlanner::forgetBitmaps() {
     for (const auto& [key, kept] : m_kept) m_plan.dropped.push_back(kept.id);
     m_kept.clear();
     m_candidates.clear();

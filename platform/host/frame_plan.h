@@ -71,6 +71,8 @@ public:
     void setOutputSize(int width, int height);
     // The next plan paints the whole output.
     void invalidate() { m_full = true; }
+    // The next plan drops every kept bitmap and counts no look as seen.
+    void forgetBitmaps();
 
     // The plan of `frame`, which stays valid (and its list unchanged) until the next call.
     const FramePlan& plan(const FrameView& frame);

@@ -39,7 +39,8 @@ WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const Behaviour
       m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
       m_http([this](std::function<void()> work) { m_host->runtime().post(std::move(work)); }),
       m_registry(registry),
-      m_adOptions(ads) {
+      m_adOptions(ads),
+      m_planner(m_pack->stage.width, m_pack->stage.height) {
     makeApp();
 }
 
@@ -62,6 +63,7 @@ void WebHost::makeApp() {
     m_started = false;
     m_dirty = true;
     m_drawnTick = -1;
+    m_planner.invalidate();  // the canvas shows another app's picture
 }
 
 void WebHost::restart() {
@@ -94,7 +96,15 @@ bool WebHost::frame() {
     m_dirty = checking;
     const FrameView view = m_host->frame();
     m_hand = view.handCursor;
-    return m_commands.write(view);
+    return m_commands.write(m_planner.plan(view), view);
+}
+
+bool WebHost::redraw(bool forget) {
+    if (!m_started) return false;
+    if (forget) m_planner.forgetBitmaps();
+    m_planner.invalidate();
+    const FrameView view = m_host->frame();
+    return m_commands.write(m_planner.plan(view), view);
 }
 
 double WebHost::msUntilDue() {
@@ -115,6 +125,7 @@ void WebHost::setOutputSize(int width, int height) {
     m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
     m_outputWidth = width;
     m_outputHeight = height;
+    m_planner.setOutputSize(width, height);
     if (m_started) m_host->screenSized(width, height);
     m_dirty = true;
 }

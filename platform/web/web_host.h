@@ -13,8 +13,10 @@
 
 #include "content/pack_blob.h"
 #include "platform/host/app_host.h"
+#include "platform/host/frame_plan.h"
 #include "platform/host/stage_fit.h"
 #include "platform/timer/clock.h"
+#include "platform/host/frame_plan.h"
 #include "platform/web/command_buffer.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/page_link_opener.h"
@@ -84,6 +86,9 @@ public:
     Key key(const std::string& pageName);
 
     const CommandBuffer& commands() const { return m_commands; }
+    // Plans the frame on show again, whole (the page lost what it drew, or a test asks), and
+    // forgets the bitmaps the page kept with `forget`; false before the app started.
+    bool redraw(bool forget);
     const ContentPack& pack() const { return *m_pack; }
     WebSoundOutput& sound() { return *m_sound; }
     FetchHttpClient& http() { return m_http; }
@@ -119,6 +124,7 @@ private:
     SimulatedAdOptions m_adOptions;
     std::unique_ptr<AppHost> m_host;
     CommandBuffer m_commands;
+    FramePlanner m_planner;
 
     StageFit m_fit;
     int m_outputWidth = 0, m_outputHeight = 0;
