@@ -18,9 +18,8 @@ constexpr std::uint64_t kSweepEveryFrames = 24;
 // Past this share of the output a partial repaint costs about as much as a whole one.
 constexpr double kWholeShare = 0.5;
 // Items are kept as bitmaps at the output's scale when they cover at most this share of
-// the output, within this many bytes in all.
+// the output.
 constexpr double kBitmapShare = 0.6;
-constexpr std::size_t kBitmapBudgetBytes = 4u << 20;
 // Past this many bytes of kept bitmaps, any whole-output frame sweeps them, however soon
 // after the last sweep: a screen's bitmaps then stay, and the last screen's go.
 constexpr std::size_t kBitmapSweepBytes = 2u << 20;
@@ -28,6 +27,11 @@ constexpr std::size_t kBitmapSweepBytes = 2u << 20;
 constexpr int kBitmapSights = 3;
 // Opaque fills looked at for what they hide: the topmost ones, enough for a screen of cards.
 constexpr std::size_t kMaxCovers = 32;
+// An item is painted in pieces when fills above it cover at least this share of it, in at
+// most this many rectangles; the background around at most this many of the largest fills.
+constexpr double kPiecesShare = 0.5;
+constexpr std::size_t kMaxPieces = 4;
+constexpr std::size_t kMaxBackgroundHoles = 8;
 // How far inside its box a rounded corner's arc is at 45 degrees, as a share of its radius.
 const double kInset45 = 1 - std::sqrt(0.5);
 
@@ -124,6 +128,34 @@ PixelRect coverOf(const std::vector<Shape>& shapes, const StagePlacement& p, con
     return best;
 }
 
+// `rects` less `hole`: each rectangle it meets split into the up to four around it.
+void subtract(std::vector<PixelRect>& rects, const PixelRect& hole) {
+    std::vector<PixelRect> out;
+    for (const PixelRect& r : rects) {
+        const PixelRect cut = r.intersected(hole);
+        if (cut.empty()) {
+            out.push_back(r);
+            continue;
+        }
+        const PixelRect around[] = {{r.x, r.y, r.width, cut.y - r.y},
+                                    {r.x, cut.bottom(), r.width, r.bottom() - cut.bottom()},
+                                    {r.x, cut.y, cut.x - r.x, cut.height},
+                                    {cut.right(), cut.y, r.right() - cut.right(), cut.height}};
+        for (const PixelRect& a : around)
+            if (!a.empty()) out.push_back(a);
+    }
+    rects = std::move(out);
+}
+
+bool textOrPicture(const Shape& s) { return s.kind == ShapeKind::Text || s.kind == ShapeKind::Image; }
+
+bool drawsTextOrPicture(const DisplayItem& item, ButtonLook look) {
+    if (item.shape) return textOrPicture(*item.shape);
+    if (item.object->kind() != ObjectKind::Button) return true;  // a text field or a bitmap
+    const std::vector<Shape>& shapes = buttonShapes(*item.object->symbol(), look);
+    return std::any_of(shapes.begin(), shapes.end(), textOrPicture);
+}
+
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return !outer.empty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
@@ -153,7 +185,8 @@ std::size_t FramePlanner::BitmapKeyHash::operator()(const BitmapKey& k) const {
     return h;
 }
 
-FramePlanner::FramePlanner(int stageWidth, int stageHeight) : m_stageWidth(stageWidth), m_stageHeight(stageHeight) {
+FramePlanner::FramePlanner(int stageWidth, int stageHeight, BitmapRules rules)
+    : m_stageWidth(stageWidth), m_stageHeight(stageHeight), m_rules(rules) {
     setOutputSize(stageWidth, stageHeight);
 }
 
@@ -305,6 +338,7 @@ void FramePlanner::hideCovered(const DisplayList& list, const Overlay& overlay) 
             it->paint = PlannedItem::Paint::Hidden;
             continue;
         }
+        piecesOf(*it, covers);
         const DisplayItem& item = list.items()[it->index];
         if (!drawable(item.placement)) continue;
         if (item.shape) {
@@ -313,6 +347,39 @@ void FramePlanner::hideCovered(const DisplayList& list, const Overlay& overlay) 
             addCover(coverOf(buttonShapes(*item.object->symbol(), it->look), item.placement, item.colour, m_fit));
         }
     }
+    planBackground(covers);
+}
+
+// The rectangles of the item's bounds that the covers above it leave, when they cover much.
+void FramePlanner::piecesOf(PlannedItem& item, const std::vector<PixelRect>& covers) const {
+    long long covered = 0;
+    for (const PixelRect& c : covers) covered += c.intersected(item.bounds).area();
+    if (covered < kPiecesShare * double(item.bounds.area())) return;
+    std::vector<PixelRect> pieces{item.bounds};
+    for (const PixelRect& c : covers) {
+        if (!c.intersects(item.bounds)) continue;
+        subtract(pieces, c);
+        if (pieces.size() > 4 * kMaxPieces) return;
+    }
+    if (pieces.size() > kMaxPieces) return;
+    long long left = 0;
+    for (const PixelRect& p : pieces) left += p.area();
+    if (left > (1 - kPiecesShare) * double(item.bounds.area())) return;
+    item.pieces = std::move(pieces);
+}
+
+// Where the stage's background is to be seen: around the largest covers.
+void FramePlanner::planBackground(const std::vector<PixelRect>& covers) {
+    std::vector<PixelRect> largest = covers;
+    std::sort(largest.begin(), largest.end(), [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+    std::vector<PixelRect> pieces{m_stageRect};
+    std::size_t holes = 0;
+    for (const PixelRect& c : largest) {
+        if (holes == kMaxBackgroundHoles || c.area() * 50 < m_stageRect.area()) break;
+        subtract(pieces, c);
+        ++holes;
+    }
+    if (holes > 0 && pieces.size() <= 4 * kMaxBackgroundHoles) m_plan.background = std::move(pieces);
 }
 
 // An item that looks the same from frame to frame is painted from a bitmap of it at the
@@ -321,6 +388,7 @@ void FramePlanner::planBitmap(const DisplayItem& item, PlannedItem& planned) {
     const bool hidden = planned.paint == PlannedItem::Paint::Hidden;
     const StagePlacement& p = item.placement;
     if (!drawable(p) || p.scaleX < 0 || p.scaleY < 0) return;
+    if (!m_rules.shapes && !drawsTextOrPicture(item, planned.look)) return;
     const double dx = m_fit.offsetX + m_fit.scale * p.x, dy = m_fit.offsetY + m_fit.scale * p.y;
     const double ox = std::floor(dx), oy = std::floor(dy);
     const DisplayObject& object = *item.object;
@@ -345,7 +413,7 @@ void FramePlanner::planBitmap(const DisplayItem& item, PlannedItem& planned) {
     bitmap.scaleY = key.transform[1];
     auto it = m_kept.find(key);
     if (it == m_kept.end()) {
-        if (m_bitmapBytes >= kBitmapBudgetBytes) return;
+        if (m_bitmapBytes >= m_rules.budget) return;
         // Only a look asked for a third time is kept: an item whose scale or colour moves
         // every frame (a tween) would fill the cache with bitmaps shown once, and one that
         // holds a look for two frames (as a title's letters do) with bitmaps shown twice.
@@ -383,6 +451,7 @@ const FramePlan& FramePlanner::plan(const FrameView& frame) {
     ++m_draws;
     m_plan.damage.clear();
     m_plan.items.clear();
+    m_plan.background.clear();
     // Ids dropped since the last plan (by a new output size) are handed on with this one.
     std::vector<std::uint64_t> dropped;
     dropped.swap(m_plan.dropped);

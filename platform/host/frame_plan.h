@@ -46,6 +46,9 @@ struct PlannedItem {
     PixelRect bounds;       // in output pixels, clipped to the stage
     Paint paint = Paint::Direct;
     PlannedBitmap bitmap;   // when painted from a bitmap
+    // When opaque fills painted after it cover much of it: the rectangles of `bounds` they
+    // leave to be seen, apart, where alone it may be painted (empty: all of `bounds`).
+    std::vector<PixelRect> pieces;
 };
 
 struct FramePlan {
@@ -55,6 +58,9 @@ struct FramePlan {
     bool whole = false;
     // The items meeting the damage, bottom first; the overlay is painted over them.
     std::vector<PlannedItem> items;
+    // Where the stage's background is to be seen: the stage less the largest opaque fills,
+    // as rectangles apart (empty: all of it). Painting more is painting what a fill covers.
+    std::vector<PixelRect> background;
     // Bitmaps no longer kept: their ids are not used again.
     std::vector<std::uint64_t> dropped;
     // What was made for items not painted since the last sweep (text layouts, decoded
@@ -64,9 +70,15 @@ struct FramePlan {
     PixelRect changed() const;
 };
 
+// Which items a backend keeps as bitmaps: what a copy of their pixels saves it.
+struct BitmapRules {
+    std::size_t budget = 4u << 20;  // bytes held by kept bitmaps at most
+    bool shapes = true;             // items of shapes only too, not just texts and pictures
+};
+
 class FramePlanner {
 public:
-    FramePlanner(int stageWidth, int stageHeight);
+    FramePlanner(int stageWidth, int stageHeight, BitmapRules rules = {});
     // The output size in pixels; the next plan paints the whole output and keeps no bitmap.
     void setOutputSize(int width, int height);
     // The next plan paints the whole output.
@@ -119,9 +131,12 @@ private:
     std::vector<PixelRect> damage(const Overlay& overlay) const;
     PixelRect overlayBounds(const Overlay& overlay) const;
     void hideCovered(const DisplayList& list, const Overlay& overlay);
+    void piecesOf(PlannedItem& item, const std::vector<PixelRect>& covers) const;
+    void planBackground(const std::vector<PixelRect>& covers);
     void planBitmap(const DisplayItem& item, PlannedItem& planned);
 
     int m_stageWidth, m_stageHeight;
+    BitmapRules m_rules;
     int m_width = 0, m_height = 0;
     StageFit m_fit;
     PixelRect m_stageRect;

@@ -211,20 +211,31 @@ void Renderer::paint(const FramePlan& plan, const DisplayList& list, const Overl
     cairo_rectangle(cr, 0, 0, m_pack.stage.width, m_pack.stage.height);
     cairo_clip(cr);
     setColour(cr, ColourTransform{}, m_pack.stage.background);
-    cairo_paint(cr);
+    if (plan.background.empty()) {
+        cairo_paint(cr);
+    } else {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        for (const PixelRect& r : plan.background) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_matrix_t base;
     cairo_get_matrix(cr, &base);
     for (const PlannedItem& planned : plan.items) {
         const DisplayItem& item = list.items()[planned.index];
+        if (planned.paint == PlannedItem::Paint::Hidden) continue;
         cairo_set_matrix(cr, &base);
         switch (planned.paint) {
             case PlannedItem::Paint::Direct: paintItem(cr, item, planned.look); break;
             case PlannedItem::Paint::FromBitmap: paintBitmap(cr, planned.bitmap, item, planned.look); break;
-            case PlannedItem::Paint::Hidden: continue;
+            case PlannedItem::Paint::Hidden:
             case PlannedItem::Paint::Nothing: break;
         }
+        // Painted whole, not in the plan's pieces: a clip of many rectangles makes Cairo
+        // round a few antialiased pixels otherwise.
         ++m_painted;
     }
     cairo_set_matrix(cr, &base);

@@ -43,6 +43,7 @@ bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
     out.push_back(double(plan.dropped.size()));
     for (std::uint64_t id : plan.dropped) out.push_back(double(id));
     if (plan.damage.empty()) return false;
+    rects(plan.background);
     for (const PlannedItem& planned : plan.items) {
         if (planned.paint == PlannedItem::Paint::Hidden || planned.paint == PlannedItem::Paint::Nothing) continue;
         const DisplayItem& item = list.items()[planned.index];
@@ -51,6 +52,7 @@ bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
         const std::size_t at = out.size();
         const PlannedBitmap& b = planned.bitmap;
         out.insert(out.end(), {double(DrawOp::Item), p.x, p.y, p.scaleX, p.scaleY, 0});
+        rects(planned.pieces);
         if (planned.paint == PlannedItem::Paint::FromBitmap)
             out.insert(out.end(), {1, b.use == PlannedBitmap::Use::Reuse ? 1.0 : 0.0, double(b.id), double(b.originX),
                                    double(b.originY), double(b.left), double(b.top), double(b.width), double(b.height),
@@ -62,6 +64,12 @@ bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
     }
     overlay(frame.overlay);
     return true;
+}
+
+void CommandBuffer::rects(const std::vector<PixelRect>& rects) {
+    m_commands.push_back(double(rects.size()));
+    for (const PixelRect& r : rects)
+        m_commands.insert(m_commands.end(), {double(r.x), double(r.y), double(r.width), double(r.height)});
 }
 
 void CommandBuffer::body(const DisplayItem& item, ButtonLook look) {

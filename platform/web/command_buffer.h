@@ -24,8 +24,9 @@ class TextField;
 // Opcodes; the page's painter (page/draw.js) reads the same numbers.
 enum class DrawOp : int {
     // x y scaleX scaleY: where the next shapes stand (their owner's placement); end: where
-    // the item's commands end; fromBitmap (0 or 1), then the plan's bitmap: reuse (0: make
-    // it now) id originX originY left top width height fractionX fractionY scaleX scaleY.
+    // the item's commands end; pieceCount (x y w h)...: where alone it is to be painted
+    // (none: all of it); fromBitmap (0 or 1), then the plan's bitmap: reuse (0: make it
+    // now) id originX originY left top width height fractionX fractionY scaleX scaleY.
     Item = 1,
     Rect = 2,      // x y w h radius fill stroke strokeWidth (stroke 0: none)
     Ellipse = 3,   // x y w h fill stroke strokeWidth
@@ -38,7 +39,9 @@ enum class DrawOp : int {
     OverlayBox = 8,   // x y w h fill line lineWidth (lineWidth 0: no outline)
     OverlayDisc = 9,  // x y w h fill: the circle inscribed in the box
     OverlayText = 10, // x y w h size colour text: centred in the box
-    // The frame, first: whole (the bands too) damageCount (x y w h)... droppedCount id...
+    // The frame, first: whole (the bands too) damageCount (x y w h)... droppedCount id...,
+    // then, when there is damage, backgroundCount (x y w h)...: where the stage's
+    // background is to be seen (none: all of it).
     Frame = 11,
 };
 
@@ -60,6 +63,7 @@ public:
 
 private:
     void body(const DisplayItem& item, ButtonLook look);
+    void rects(const std::vector<PixelRect>& rects);  // their count, then x y w h of each
     void shape(const Shape& s, const ColourTransform& colour);
     void textField(const TextField& field, const ColourTransform& colour);
     double textIndex(std::string_view text);

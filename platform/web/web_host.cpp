@@ -26,6 +26,11 @@ std::vector<PackBlobEntry> filesOf(std::string_view blob) {
     return std::move(*files);
 }
 
+// A canvas draws a text or a scaled picture at far more cost than a copy of its pixels, but
+// fills a shape at less: the page keeps bitmaps of texts and pictures only, as many as its
+// memory allows.
+constexpr BitmapRules kPageBitmaps{.budget = 32u << 20, .shapes = false};
+
 }  // namespace
 
 WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry,
@@ -40,7 +45,7 @@ WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const Behaviour
       m_http([this](std::function<void()> work) { m_host->runtime().post(std::move(work)); }),
       m_registry(registry),
       m_adOptions(ads),
-      m_planner(m_pack->stage.width, m_pack->stage.height) {
+      m_planner(m_pack->stage.width, m_pack->stage.height, kPageBitmaps) {
     makeApp();
 }
 

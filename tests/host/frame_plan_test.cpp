@@ -32,7 +32,8 @@ std::string boxes(const std::string& lowFill, const std::string& highFill, const
 // The app on a pack and a planner of its stage, planning what the stage shows now.
 class PlannedStage {
 public:
-    explicit PlannedStage(const std::string& pack) : m_session(pack), m_planner(200, 200) {}
+    explicit PlannedStage(const std::string& pack, BitmapRules rules = {})
+        : m_session(pack), m_planner(200, 200, rules) {}
     Clip& root() { return m_session.root(); }
     FramePlanner& planner() { return m_planner; }
     const FramePlan& plan(const Overlay& overlay = {}) {
@@ -152,6 +153,29 @@ TEST(FramePlan, WhatAnOpaqueFillCoversWholeIsHidden) {
     }
 }
 
+// What opaque fills cover of an item, or of the background, is left out of where it is
+// painted when that is much: the rest as rectangles apart.
+TEST(FramePlan, WhatIsMostlyCoveredIsPaintedInPieces) {
+    PlannedStage stage(boxes("#FF0000", "#00FF00"));
+    stage.root().child("low")->setX(95);  // bounds 93..137 across, the high box's cover 21..119
+    const FramePlan& plan = stage.plan();
+    const std::optional<PlannedItem> low = stage.item(plan, "low");
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->paint, PlannedItem::Paint::Direct);
+    EXPECT_EQ(low->pieces, (std::vector<PixelRect>{{119, 28, 18, 44}}));
+    EXPECT_TRUE(stage.item(plan, "high")->pieces.empty());
+    long long background = 0;
+    for (const PixelRect& r : plan.background) {
+        EXPECT_FALSE(r.intersects({21, 21, 98, 98})) << "under the high box";
+        background += r.area();
+    }
+    EXPECT_EQ(background, 200 * 200 - 98 * 98 - 15 * 38) << "less the high box's cover, and the low one's beside it";
+
+    stage.root().child("low")->setX(100);  // under it by less than half
+    stage.planner().invalidate();
+    EXPECT_TRUE(stage.item(stage.plan(), "low")->pieces.empty());
+}
+
 TEST(FramePlan, AnOverlayBoxHidesWhatIsUnderIt) {
     PlannedStage stage(boxes("#FF0000", "#00FF0080"));
     Overlay overlay;
@@ -201,6 +225,27 @@ TEST(FramePlan, BitmapsAreKeptAtTheThirdSightAndReusedWhileTheLookStays) {
         dropped = stage.plan().dropped;
     }
     EXPECT_EQ(dropped, std::vector<std::uint64_t>{first.id});
+}
+
+// A backend that fills shapes at less cost than it copies pixels keeps bitmaps of texts and
+// pictures only.
+TEST(FramePlan, BitmapsOfTextsAndPicturesOnlyWhenTheBackendSaysSo) {
+    const std::string pack = packText(R"("RootClip": {"layers": [[
+        {"shape": "ellipse", "x": 10, "y": 10, "width": 30, "height": 30, "fill": "#000000"},
+        {"shape": "text", "x": 50, "y": 50, "width": 100, "height": 40, "text": "باب", "size": 20,
+         "color": "#000000", "align": "left"}]]})");
+    for (const bool shapes : {true, false}) {
+        SCOPED_TRACE(shapes ? "shapes too" : "texts and pictures only");
+        PlannedStage stage(pack, {.budget = 4u << 20, .shapes = shapes});
+        std::vector<PlannedItem::Paint> paints;
+        for (int i = 0; i < 3; ++i) {
+            stage.planner().invalidate();
+            paints.clear();
+            for (const PlannedItem& item : stage.plan().items) paints.push_back(item.paint);
+        }
+        using Paint = PlannedItem::Paint;
+        EXPECT_EQ(paints, (std::vector<Paint>{shapes ? Paint::FromBitmap : Paint::Direct, Paint::FromBitmap}));
+    }
 }
 
 // A hidden item is seen for the bitmap rule, so that it is painted from a bitmap as soon as

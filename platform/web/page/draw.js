@@ -149,6 +149,8 @@ export class Drawer {
     }
     this.bitmapsDrawn = m._huruf_bitmaps_on_show();
     const width = this.canvas.width, height = this.canvas.height;
+    const backgroundAt = i;
+    i += 1 + 4 * c[i];
 
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -174,8 +176,14 @@ export class Drawer {
     ctx.beginPath();
     ctx.rect(0, 0, stageWidth, stageHeight);
     ctx.clip();
+    // The background, but where opaque fills will cover it.
     ctx.fillStyle = this.css(background);
-    ctx.fillRect(0, 0, stageWidth, stageHeight);
+    if (c[backgroundAt] === 0) {
+      ctx.fillRect(0, 0, stageWidth, stageHeight);
+    } else {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      for (let r = 0, k = backgroundAt + 1; r < c[backgroundAt]; ++r, k += 4) ctx.fillRect(c[k], c[k + 1], c[k + 2], c[k + 3]);
+    }
     setDrawingStyles(ctx);
     while (i < c.length) {
       if (c[i] === Op.Item) {
@@ -194,25 +202,37 @@ export class Drawer {
   }
 
   // Paints the item whose Item command is at `i`; returns where the next command is.
+  // Paints the item whose Item command is at `i`, drawn only in its pieces when it has some
+  // (the rest is under opaque fills); returns where the next command is.
   drawItem(ctx, c, i, fit) {
     const [x, y, sx, sy, end] = c.subarray(i + 1, i + 6);
-    if (c[i + 6] !== 1) {
+    const pieces = c[i + 6], at = i + 7 + 4 * pieces;
+    if (c[at] !== 1) {
+      if (pieces) {
+        ctx.save();
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.beginPath();
+        for (let k = i + 7; k < at; k += 4) ctx.rect(c[k], c[k + 1], c[k + 2], c[k + 3]);
+        ctx.clip();
+      }
       ctx.setTransform(fit.scale * sx, 0, 0, fit.scale * sy, fit.x + fit.scale * x, fit.y + fit.scale * y);
-      this.drawCommands(ctx, c, i + 7, end);
+      this.drawCommands(ctx, c, at + 1, end);
+      if (pieces) ctx.restore();
       return end;
     }
-    const [, id, originX, originY, left, top, w, h, fx, fy, bsx, bsy] = c.subarray(i + 7, i + 19);
+    const [, id, originX, originY, left, top, w, h, fx, fy, bsx, bsy] = c.subarray(at + 1, at + 13);
     let bitmap = this.bitmaps.get(id);
     if (!bitmap) {
       const canvas = bitmapCanvas(w, h), into = canvas.getContext('2d');
       setDrawingStyles(into);
       into.setTransform(bsx, 0, 0, bsy, fx - left, fy - top);
-      this.drawCommands(into, c, i + 19, end);
+      this.drawCommands(into, c, at + 13, end);
       bitmap = kept(canvas);
       this.bitmaps.set(id, bitmap);
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;  // pixel for pixel: no resampling
+    // Whole, not in its pieces: a copy costs the canvas more per call than per pixel.
     ctx.drawImage(bitmap, originX + left, originY + top);
     ctx.imageSmoothingEnabled = true;
     return end;
