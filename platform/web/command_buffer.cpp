@@ -17,9 +17,9 @@ double packed(const ColourTransform& t, const Colour& c) {
 
 double align(Align a) { return a == Align::Left ? 0 : a == Align::Center ? 1 : 2; }
 
-const std::vector<Shape>& buttonShapes(const Symbol& symbol, int state) {
-    if (state == 2 && !symbol.down.empty()) return symbol.down;
-    if (state == 1 && !symbol.over.empty()) return symbol.over;
+const std::vector<Shape>& buttonShapes(const Symbol& symbol, ButtonLook look) {
+    if (look == ButtonLook::Down && !symbol.down.empty()) return symbol.down;
+    if (look == ButtonLook::Over && !symbol.over.empty()) return symbol.over;
     return symbol.up;
 }
 
@@ -30,42 +30,68 @@ bool drawable(const StagePlacement& p) {
 
 }  // namespace
 
-bool CommandBuffer::write(const FrameView& frame) {
+bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
     const DisplayList& list = *frame.list;
-    const ButtonStates& buttons = frame.buttons;
-    std::swap(m_last, m_commands);
     m_commands.clear();
     m_bitmaps.clear();
+    for (const DisplayItem& item : list.items())
+        if (!item.shape && item.object->kind() == ObjectKind::Bitmap)
+            m_bitmaps[item.object->serial()] = static_cast<const Bitmap*>(item.object);
     auto& out = m_commands;
-    for (const DisplayItem& item : list.items()) {
+    out.insert(out.end(), {double(DrawOp::Frame), plan.whole ? 1.0 : 0.0, double(plan.damage.size())});
+    for (const PixelRect& r : plan.damage) out.insert(out.end(), {double(r.x), double(r.y), double(r.width), double(r.height)});
+    out.push_back(double(plan.dropped.size()));
+    for (std::uint64_t id : plan.dropped) out.push_back(double(id));
+    if (plan.damage.empty()) return false;
+    rects(plan.background);
+    for (const PlannedItem& planned : plan.items) {
+        if (planned.paint == PlannedItem::Paint::Hidden || planned.paint == PlannedItem::Paint::Nothing) continue;
+        const DisplayItem& item = list.items()[planned.index];
         const StagePlacement& p = item.placement;
         if (!drawable(p)) continue;
-        out.insert(out.end(), {double(DrawOp::Item), p.x, p.y, p.scaleX, p.scaleY});
-        if (item.shape) {
-            shape(*item.shape, item.colour);
-            continue;
-        }
-        const DisplayObject& object = *item.object;
-        switch (object.kind()) {
-            case ObjectKind::Button: {
-                const int state = &object == buttons.down ? 2 : &object == buttons.over ? 1 : 0;
-                for (const Shape& s : buttonShapes(*object.symbol(), state)) shape(s, item.colour);
-                break;
-            }
-            case ObjectKind::Text: textField(static_cast<const TextField&>(object), item.colour); break;
-            case ObjectKind::Bitmap: {
-                const auto& bitmap = static_cast<const Bitmap&>(object);
-                m_bitmaps[object.serial()] = &bitmap;
-                out.insert(out.end(), {double(DrawOp::Bitmap), double(object.serial()), 0, 0, bitmap.width(),
-                                       bitmap.height()});
-                colourTransform(item.colour);
-                break;
-            }
-            case ObjectKind::Clip: break;
-        }
+        const std::size_t at = out.size();
+        const PlannedBitmap& b = planned.bitmap;
+        out.insert(out.end(), {double(DrawOp::Item), p.x, p.y, p.scaleX, p.scaleY, 0});
+        rects(planned.pieces);
+        if (planned.paint == PlannedItem::Paint::FromBitmap)
+            out.insert(out.end(), {1, b.use == PlannedBitmap::Use::Reuse ? 1.0 : 0.0, double(b.id), double(b.originX),
+                                   double(b.originY), double(b.left), double(b.top), double(b.width), double(b.height),
+                                   b.fractionX, b.fractionY, b.scaleX, b.scaleY});
+        else
+            out.push_back(0);
+        body(item, planned.look);  // for a bitmap reused too: the page makes it again if it has lost it
+        out[at + 5] = double(out.size());
     }
     overlay(frame.overlay);
-    return m_commands != m_last;
+    return true;
+}
+
+void CommandBuffer::rects(const std::vector<PixelRect>& rects) {
+    m_commands.push_back(double(rects.size()));
+    for (const PixelRect& r : rects)
+        m_commands.insert(m_commands.end(), {double(r.x), double(r.y), double(r.width), double(r.height)});
+}
+
+void CommandBuffer::body(const DisplayItem& item, ButtonLook look) {
+    if (item.shape) {
+        shape(*item.shape, item.colour);
+        return;
+    }
+    const DisplayObject& object = *item.object;
+    switch (object.kind()) {
+        case ObjectKind::Button:
+            for (const Shape& s : buttonShapes(*object.symbol(), look)) shape(s, item.colour);
+            break;
+        case ObjectKind::Text: textField(static_cast<const TextField&>(object), item.colour); break;
+        case ObjectKind::Bitmap: {
+            const auto& bitmap = static_cast<const Bitmap&>(object);
+            m_commands.insert(m_commands.end(), {double(DrawOp::Bitmap), double(object.serial()), 0, 0, bitmap.width(),
+                                                 bitmap.height()});
+            colourTransform(item.colour);
+            break;
+        }
+        case ObjectKind::Clip: break;
+    }
 }
 
 namespace {

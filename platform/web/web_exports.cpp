@@ -111,6 +111,10 @@ EMSCRIPTEN_KEEPALIVE double huruf_stage_background() {
 
 // Runs what is due; 1 when the commands changed.
 EMSCRIPTEN_KEEPALIVE int huruf_frame() { return g_host && g_host->frame() ? 1 : 0; }
+// Plans the frame on show again, whole (with `forget`, its bitmaps made again); 1 when there is one.
+EMSCRIPTEN_KEEPALIVE int huruf_redraw(int forget) { return g_host && g_host->redraw(forget != 0) ? 1 : 0; }
+// How many bitmaps the frame shows.
+EMSCRIPTEN_KEEPALIVE int huruf_bitmaps_on_show() { return g_host ? int(g_host->commands().bitmapsOnShow()) : 0; }
 // Milliseconds until the next frame is due, 0 when one is owed now, -1 when all is still.
 EMSCRIPTEN_KEEPALIVE double huruf_next_due_ms() { return g_host ? g_host->msUntilDue() : -1; }
 EMSCRIPTEN_KEEPALIVE const double* huruf_commands() { return g_host ? g_host->commands().commands().data() : nullptr; }

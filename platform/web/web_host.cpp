@@ -55,6 +55,11 @@ std::string inflated(std::string_view deflated, const std::string& name) {
     return out;
 }
 
+// A canvas draws a text or a scaled picture at far more cost than a copy of its pixels, but
+// fills a shape at less: the page keeps bitmaps of texts and pictures only, as many as its
+// memory allows.
+constexpr BitmapRules kPageBitmaps{.budget = 32u << 20, .shapes = false};
+
 }  // namespace
 
 WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const BehaviourRegistry& registry,
@@ -66,7 +71,8 @@ WebHost::WebHost(std::unique_ptr<char[]> blob, std::size_t size, const Behaviour
       m_sound(std::make_unique<WebSoundOutput>(*m_pack)),
       m_http([this](std::function<void()> work) { m_host->runtime().post(std::move(work)); }),
       m_registry(registry),
-      m_adOptions(ads) {
+      m_adOptions(ads),
+      m_planner(m_pack->stage.width, m_pack->stage.height, kPageBitmaps) {
     makeApp();
 }
 
@@ -138,6 +144,7 @@ void WebHost::makeApp() {
     m_started = false;
     m_dirty = true;
     m_drawnTick = -1;
+    m_planner.invalidate();  // the canvas shows another app's picture
 }
 
 void WebHost::restart() {
@@ -168,15 +175,22 @@ bool WebHost::frame() {
     if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
     m_drawnTick = runtime.ticks();
     m_dirty = checking;
-    FrameView view = m_host->frame();
-    bool changed = m_commands.write(view);
-    if (m_parts && settleWaiting()) {
-        view = m_host->frame();
-        m_commands.write(view);
-        changed = true;
-    }
+    const FrameView view = m_host->frame();
+    const bool changed = m_commands.write(m_planner.plan(view), view);
+    // A picture of this frame still on its way puts the wait card up, and a part come takes
+    // it down: the card is planned with the next frame, which is then due at once (planning
+    // this one again would lose what the plan just told the page).
+    if (m_parts && settleWaiting()) m_dirty = true;
     m_hand = view.handCursor;
     return changed;
+}
+
+bool WebHost::redraw(bool forget) {
+    if (!m_started) return false;
+    if (forget) m_planner.forgetBitmaps();
+    m_planner.invalidate();
+    const FrameView view = m_host->frame();
+    return m_commands.write(m_planner.plan(view), view);
 }
 
 double WebHost::msUntilDue() {
@@ -197,6 +211,7 @@ void WebHost::setOutputSize(int width, int height) {
     m_fit = StageFit::of(m_pack->stage.width, m_pack->stage.height, width, height);
     m_outputWidth = width;
     m_outputHeight = height;
+    m_planner.setOutputSize(width, height);
     if (m_started) m_host->screenSized(width, height);
     m_dirty = true;
 }

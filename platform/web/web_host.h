@@ -13,8 +13,10 @@
 
 #include "content/pack_blob.h"
 #include "platform/host/app_host.h"
+#include "platform/host/frame_plan.h"
 #include "platform/host/stage_fit.h"
 #include "platform/timer/clock.h"
+#include "platform/host/frame_plan.h"
 #include "platform/web/command_buffer.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/pack_parts.h"
@@ -102,6 +104,9 @@ public:
     }
 
     const CommandBuffer& commands() const { return m_commands; }
+    // Plans the frame on show again, whole (the page lost what it drew, or a test asks), and
+    // forgets the bitmaps the page kept with `forget`; false before the app started.
+    bool redraw(bool forget);
     const ContentPack& pack() const { return *m_pack; }
     WebSoundOutput& sound() { return *m_sound; }
     FetchHttpClient& http() { return m_http; }
@@ -151,6 +156,7 @@ private:
     SimulatedAdOptions m_adOptions;
     std::unique_ptr<AppHost> m_host;
     CommandBuffer m_commands;
+    FramePlanner m_planner;
 
     StageFit m_fit;
     int m_outputWidth = 0, m_outputHeight = 0;

@@ -139,6 +139,39 @@ TEST(Renderer, RedrawingWhatChangedMatchesAFullDraw) {
         }
 }
 
+// What the plan hides under an opaque fill changes no pixel: the picture is the one drawn
+// without the hidden items, at fractional placements, scales and rounded corners alike; an
+// item in the card's rounded corner shows.
+TEST(Renderer, ItemsHiddenUnderAnOpaqueFillLeaveThePictureAsItIs) {
+    const auto pack = [](bool withHidden) {
+        const std::string pip = R"({"symbol": "Pip", "x": 23.5, "y": 22.5},)";
+        const std::string under = !withHidden ? pip : pip + R"({"symbol": "Under", "x": 45.3, "y": 44.6, "scaleX": 1.7},
+                                                  {"symbol": "Under", "x": 100.2, "y": 90.7},)";
+        return packText(R"(
+            "Under": {"layers": [[{"shape": "ellipse", "x": 0, "y": 0, "width": 30, "height": 20, "fill": "#0000FF",
+                                   "stroke": "#FF00FF", "strokeWidth": 3}]]},
+            "Pip": {"layers": [[{"shape": "ellipse", "x": 0, "y": 0, "width": 4, "height": 4, "fill": "#FF0000"}]]},
+            "Card": {"layers": [[{"shape": "rect", "x": 0, "y": 0, "width": 110, "height": 110, "radius": 24,
+                                  "fill": "#20A040", "stroke": "#103010", "strokeWidth": 2}]]},
+            "RootClip": {"layers": [[)" + under + R"({"symbol": "Card", "x": 20.4, "y": 19.7, "scaleX": 1.2}]]})");
+    };
+    for (const int size : {200, 333}) {
+        SCOPED_TRACE(size);
+        RenderedStage hidden(pack(true)), bare(pack(false));  // bare: the pip only
+        hidden.start();
+        bare.start();
+        hidden.renderer().setOutputSize(size, size);
+        bare.renderer().setOutputSize(size, size);
+        hidden.draw();
+        bare.draw();
+        EXPECT_EQ(hidden.renderer().itemsPaintedLastDraw(), 2u) << "the card, and the pip in its rounded corner";
+        const double toOutput = size / 200.0;
+        EXPECT_TRUE(near(hidden.at(int(25.5 * toOutput), int(24.5 * toOutput)), {255, 0, 0}, 8)) << "the pip shows";
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) ASSERT_TRUE(near(hidden.at(x, y), bare.at(x, y), 0)) << x << "," << y;
+    }
+}
+
 // Items that look the same from frame to frame are drawn from pictures kept at the
 // output's scale; those must look as the items drawn afresh do.
 TEST(Renderer, KeptPicturesLookLikeTheItemsDrawnAfresh) {

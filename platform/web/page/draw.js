@@ -1,25 +1,17 @@
-// Draws the module's command buffer (platform/web/command_buffer.h) on the canvas: the stage
-// fitted into the canvas with bands, every item bottom first, then the test advert on show.
-//
-// The canvas keeps its pixels between frames, so a frame redraws only the part of it where
-// commands changed (the whole when most of it did). Before drawing, the commands are read
-// into a table of parts (one per shape, text or picture) with their extents in canvas
-// pixels; walking it top first, a part wholly under an opaque fill drawn after it is left
-// out (those pixels are the fill's whatever is below), and parts mostly under such fills,
-// one after another, are drawn together into a bitmap kept while they stay the same, copied
-// only where the fills leave them to be seen: a stack of cards costs its top card. Texts and
-// pictures are drawn once into bitmaps of their own at the canvas's scale, copied after.
+// Paints the module's frame plan (platform/web/command_buffer.h) on the canvas: the module
+// decided what changed, what opaque fills hide and which items come from bitmaps kept at
+// the canvas's scale; this only paints it. The canvas keeps its pixels between frames, so
+// a frame paints only inside the plan's damage: the bands when it says so, the stage's
+// background, each item (drawn in its placement, or copied from its bitmap, made first
+// when the plan says so), then the overlay. What stays here is what needs the browser:
+// laying out texts in its fonts (text.js) and its canvas.
 
-import { Layers } from './layers.js';
-import { Op, Parts } from './parts.js';
-import { Rasters } from './rasters.js';
-import { drawLayout, inkBox, layOut } from './text.js';
+import { drawLayout, layOut } from './text.js';
 
+// The opcodes of platform/web/command_buffer.h.
+export const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
+                    OverlayBox: 8, OverlayDisc: 9, OverlayText: 10, Frame: 11 };
 const TAU = Math.PI * 2;
-// Past this share of the canvas a partial redraw costs about as much as a whole one.
-const FULL_REDRAW_SHARE = 0.5;
-// How far past the ink the browser measures a letter's pixels may reach, in a text's units.
-const INK_MARGIN = 1;
 
 const alphaOf = (rgba) => rgba & 255;
 
@@ -30,6 +22,18 @@ function setDrawingStyles(ctx) {
   ctx.miterLimit = 10;
   ctx.imageSmoothingQuality = 'high';
 }
+
+// A canvas of `width` x `height` to draw a bitmap in, off the page (a page's canvas where
+// the browser has no OffscreenCanvas), and what is kept of it once drawn: a bitmap of its
+// own where the browser makes one (a canvas drawn from would be copied at every draw).
+function bitmapCanvas(width, height) {
+  if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(width, height);
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  return canvas;
+}
+const kept = (canvas) => (canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas);
 
 // Adds the outline of a box with rounded corners grown by `grow` on every side (shrunk when
 // negative), its corners' radius grown alike: a stroke is the ring between the outline grown
@@ -53,9 +57,23 @@ function addEllipse(ctx, x, y, w, h, grow) {
 }
 
 // The colour of the bands beside the stage: its background (0xRRGGBBAA) over black.
-export function bandColour(rgba) {
+function bandColour(rgba) {
   const a = (rgba & 255) / 255, part = (shift) => Math.round(((rgba >>> shift) & 255) * a);
   return `rgb(${part(24)},${part(16)},${part(8)})`;
+}
+
+// The length of the command at `i`, past the Item and Frame commands.
+function commandLength(c, i) {
+  switch (c[i]) {
+    case Op.Rect: return 9;
+    case Op.Ellipse: return 8;
+    case Op.Polygon: return 5 + 2 * c[i + 1];
+    case Op.Text: return 10 + 5 * c[i + 9];
+    case Op.Image: case Op.Bitmap: return 14;
+    case Op.OverlayBox: case Op.OverlayText: return 8;
+    case Op.OverlayDisc: return 6;
+    default: return 0;  // an unknown command: the rest cannot be read
+  }
 }
 
 export class Drawer {
@@ -68,25 +86,19 @@ export class Drawer {
     this.texts = [];      // decoded texts by index
     this.layouts = new Map();
     this.colours = new Map();  // 0xRRGGBBAA -> CSS colour
-    this.parts = new Parts();
-    this.rasters = new Rasters();
-    this.layers = new Layers();
-    this.origin = [0, 0];  // of the bitmap drawn into, in canvas pixels
+    this.bitmaps = new Map();  // the plan's bitmap id -> ImageBitmap (or canvas)
     this.draws = 0;
     this.bitmapsDrawn = 0;
-    this.last = null;     // what the canvas shows: { commands, fit, width, height, background, draws }
   }
 
-  // The next draw redraws the whole canvas; with `forget`, texts and pictures are laid out
-  // and scaled again too.
-  invalidate(forget = false) {
-    if (this.last) this.last.stale = true;
-    if (forget) {
-      this.last = null;
-      this.layouts.clear();
-      this.rasters.clear();
-      this.layers.clear();
-    }
+  // A frame whose plan paints nothing: the canvas shows it already.
+  sameAgain() {
+    ++this.draws;
+  }
+
+  // Texts are laid out again from now on.
+  forgetLayouts() {
+    this.layouts.clear();
   }
 
   css(rgba) {
@@ -109,6 +121,8 @@ export class Drawer {
     return this.texts[index];
   }
 
+  // The lines of a text in a box, laid out in the browser's fonts: where lines break needs
+  // their glyphs' advances, which only the browser knows.
   layout(textIndex, w, h, size) {
     const key = `${textIndex}|${w}|${h}|${size}`;
     let layout = this.layouts.get(key);
@@ -120,51 +134,42 @@ export class Drawer {
     return layout;
   }
 
-  // Draws the picture; `fit` is {scale, x, y} in device pixels, `background` 0xRRGGBBAA.
+  // Paints the plan the module wrote last; `fit` is {scale, x, y} in device pixels,
+  // `background` 0xRRGGBBAA.
   draw(fit, stageWidth, stageHeight, background) {
     const m = this.module, ctx = this.ctx;
-    const count = m._huruf_command_count();
-    const c = new Float64Array(m.HEAPF64.buffer, m._huruf_commands(), count);
-    const stage = [fit.x, fit.y, fit.x + fit.scale * stageWidth, fit.y + fit.scale * stageHeight];
-    const parts = this.parts, whole = [0, 0, this.canvas.width, this.canvas.height];
-    // The same commands as last time keep their table and its plan.
-    const same = this.samePicture(c, fit, background);
-    if (!same) {
-      parts.read(c, fit, this.pictures);
-      this.bitmapsDrawn = parts.bitmaps;
-      this.narrowTexts(c);
-    }
-    const damage = same ? (this.last.stale || this.last.draws !== this.draws ? null : [0, 0, 0, 0])
-                        : this.damage(c, fit, background);
-    if (damage && damage[0] >= damage[2]) {
-      ++this.draws;  // the same picture: nothing to paint
-      this.remember(c, fit, background, same);
+    const c = new Float64Array(m.HEAPF64.buffer, m._huruf_commands(), m._huruf_command_count());
+    if (c[0] !== Op.Frame) return;
+    const whole = c[1] === 1, damageCount = c[2];
+    let i = 3 + 4 * damageCount;
+    for (let n = c[i++]; n > 0; --n) this.bitmaps.delete(c[i++]);
+    if (damageCount === 0) {
+      ++this.draws;
       return;
     }
-    // The part of the canvas redrawn, in whole pixels: the damage, or the whole canvas.
-    const area = damage ?? whole;
-    if (!same) parts.plan(stage, whole);
+    this.bitmapsDrawn = m._huruf_bitmaps_on_show();
+    const width = this.canvas.width, height = this.canvas.height;
+    const backgroundAt = i;
+    i += 1 + 4 * c[i];
 
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    if (damage) {
-      ctx.beginPath();
-      ctx.rect(area[0], area[1], area[2] - area[0], area[3] - area[1]);
-      ctx.clip();
-    }
-    // The bands around the stage, in the colour its empty background shows: a translucent
-    // one shows over black, which is left under the stage. The stage itself is filled with
-    // its background below.
-    if ((background & 255) !== 255) {
-      ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, whole[2], whole[3]);
-    }
-    if (stage[0] > 0 || stage[1] > 0 || stage[2] < whole[2] || stage[3] < whole[3]) {
+    ctx.beginPath();
+    for (let r = 0; r < damageCount; ++r) ctx.rect(c[3 + 4 * r], c[4 + 4 * r], c[5 + 4 * r], c[6 + 4 * r]);
+    ctx.clip();
+    if (whole) {
+      // The bands around the stage, in the colour its empty background shows: a translucent
+      // one shows over black, which is left under the stage.
+      if ((background & 255) !== 255) {
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, width, height);
+      }
+      const l = Math.ceil(fit.x), t = Math.ceil(fit.y);
+      const r = Math.floor(fit.x + fit.scale * stageWidth), b = Math.floor(fit.y + fit.scale * stageHeight);
       ctx.fillStyle = bandColour(background);
       ctx.beginPath();
-      ctx.rect(0, 0, whole[2], whole[3]);
-      ctx.rect(Math.ceil(stage[0]), Math.ceil(stage[1]), Math.floor(stage[2]) - Math.ceil(stage[0]),
-               Math.floor(stage[3]) - Math.ceil(stage[1]));
+      ctx.rect(0, 0, width, height);
+      if (r > l && b > t) ctx.rect(l, t, r - l, b - t);
       ctx.fill('evenodd');
     }
     ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
@@ -172,130 +177,80 @@ export class Drawer {
     ctx.rect(0, 0, stageWidth, stageHeight);
     ctx.clip();
     // The background, but where opaque fills will cover it.
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = this.css(background);
-    const stagePixels = [Math.max(0, Math.floor(stage[0])), Math.max(0, Math.floor(stage[1])),
-                         Math.min(whole[2], Math.ceil(stage[2])), Math.min(whole[3], Math.ceil(stage[3]))];
-    for (const [l, t, r, b] of parts.background(stagePixels)) ctx.fillRect(l, t, r - l, b - t);
+    if (c[backgroundAt] === 0) {
+      ctx.fillRect(0, 0, stageWidth, stageHeight);
+    } else {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      for (let r = 0, k = backgroundAt + 1; r < c[backgroundAt]; ++r, k += 4) ctx.fillRect(c[k], c[k + 1], c[k + 2], c[k + 3]);
+    }
     setDrawingStyles(ctx);
-    this.rasters.startDraw(whole[2] * whole[3]);
-    this.layers.startDraw();
-    const box = parts.box;
-    let fill = '', group = -1;
-    for (let p = 0; p < parts.count; ++p) {
-      const state = parts.state[p], k = 4 * p;
-      if (state === Parts.Hidden) continue;
-      if (state === Parts.Clipped) {
-        if (parts.group[p] !== group) {
-          group = parts.group[p];
-          this.drawGroup(ctx, c, group, whole);
-          fill = '';
-        }
+    while (i < c.length) {
+      if (c[i] === Op.Item) {
+        i = this.drawItem(ctx, c, i, fit);
         continue;
       }
-      if (damage && !(box[k] < area[2] && box[k + 2] > area[0] && box[k + 1] < area[3] && box[k + 3] > area[1])) continue;
-      fill = this.drawPart(ctx, c, p, fill);
+      const next = i + commandLength(c, i);
+      if (next === i || next > c.length) break;
+      // The host layer's overlay (test adverts, the grown-up check), in stage coordinates.
+      ctx.setTransform(fit.scale, 0, 0, fit.scale, fit.x, fit.y);
+      this.drawCommand(ctx, c, i, '');
+      i = next;
     }
-    this.layers.endDraw();
-    this.rasters.endDraw();
     ctx.restore();
     ++this.draws;
-    this.remember(c, fit, background, same);
   }
 
-  // Whether the commands `c` are the last draw's, drawn alike.
-  samePicture(c, fit, background) {
-    const last = this.last, canvas = this.canvas;
-    if (!last || last.length !== c.length || last.width !== canvas.width || last.height !== canvas.height ||
-        last.background !== background || last.fit.scale !== fit.scale || last.fit.x !== fit.x || last.fit.y !== fit.y)
-      return false;
-    const commands = last.commands;
-    for (let i = 0; i < c.length; ++i) if (commands[i] !== c[i]) return false;
-    return true;
-  }
-
-  // The canvas rectangle [left, top, right, bottom] that changed since the last draw (empty
-  // when none), or null when the whole canvas is to be drawn.
-  damage(c, fit, background) {
-    const last = this.last, canvas = this.canvas;
-    if (!last || last.stale || last.draws !== this.draws || last.width !== canvas.width || last.height !== canvas.height ||
-        last.background !== background || last.fit.scale !== fit.scale || last.fit.x !== fit.x || last.fit.y !== fit.y)
-      return null;
-    const box = this.parts.changedSince(last.parts, c, last.commands);
-    if (!box) return null;
-    if (box[0] >= box[2] || box[1] >= box[3]) return [0, 0, 0, 0];
-    const area = [Math.max(0, Math.floor(box[0])), Math.max(0, Math.floor(box[1])),
-                  Math.min(canvas.width, Math.ceil(box[2])), Math.min(canvas.height, Math.ceil(box[3]))];
-    if (area[0] >= area[2] || area[1] >= area[3]) return [0, 0, 0, 0];
-    const share = ((area[2] - area[0]) * (area[3] - area[1])) / (canvas.width * canvas.height);
-    return share > FULL_REDRAW_SHARE ? null : area;
-  }
-
-  // Keeps what the canvas shows now, for the next draw to compare with (`same`: the last
-  // draw's commands again).
-  remember(c, fit, background, same) {
-    const last = this.last ?? { parts: new Parts(), commands: new Float64Array(0) };
-    if (!same) {
-      if (last.commands.length < c.length) last.commands = new Float64Array(c.length * 2);
-      last.commands.set(c);
-      last.length = c.length;
-      last.parts.copyFrom(this.parts);
-    }
-    last.fit = { ...fit };
-    last.width = this.canvas.width;
-    last.height = this.canvas.height;
-    last.background = background;
-    last.draws = this.draws;  // a draw by someone else (the start prompt) counts one more
-    last.stale = false;
-    this.last = last;
-  }
-
-  // Texts reach only as far as their letters: a card's words lie well inside it.
-  narrowTexts(c) {
-    const parts = this.parts;
-    for (let p = 0; p < parts.count; ++p) {
-      const i = parts.at[p], op = c[i];
-      if (op !== Op.Text && op !== Op.OverlayText) continue;
-      const overlay = op === Op.OverlayText;
-      const [x, y, w, h, size] = c.subarray(i + 1, i + 6);
-      const align = overlay ? 1 : c[i + 6], colour = overlay ? c[i + 6] : c[i + 7], text = c[i + 8 - (overlay ? 1 : 0)];
-      if (!(w > 0 && h > 0 && alphaOf(colour) > 0)) {
-        parts.narrow(p, null);
-        continue;
+  // Paints the item whose Item command is at `i`; returns where the next command is.
+  // Paints the item whose Item command is at `i`, drawn only in its pieces when it has some
+  // (the rest is under opaque fills); returns where the next command is.
+  drawItem(ctx, c, i, fit) {
+    const [x, y, sx, sy, end] = c.subarray(i + 1, i + 6);
+    const pieces = c[i + 6], at = i + 7 + 4 * pieces;
+    if (c[at] !== 1) {
+      if (pieces) {
+        ctx.save();
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.beginPath();
+        for (let k = i + 7; k < at; k += 4) ctx.rect(c[k], c[k + 1], c[k + 2], c[k + 3]);
+        ctx.clip();
       }
-      // Kept with the layout, from the box's corner, by alignment.
-      const layout = this.layout(text, w, h, size), inks = (layout.inks ??= []);
-      const ink = (inks[align] ??= inkBox(layout, 0, 0, w, h, align, INK_MARGIN) ?? 'none');
-      parts.narrow(p, ink === 'none' ? null : [x + ink[0], y + ink[1], x + ink[2], y + ink[3]]);
+      ctx.setTransform(fit.scale * sx, 0, 0, fit.scale * sy, fit.x + fit.scale * x, fit.y + fit.scale * y);
+      this.drawCommands(ctx, c, at + 1, end);
+      if (pieces) ctx.restore();
+      return end;
     }
-  }
-
-  // Draws group `g` of clipped parts: all of them, drawn once into a bitmap of their own and
-  // copied from it where their covers leave them to be seen.
-  drawGroup(ctx, c, g, bounds) {
-    const parts = this.parts, { area, pieces } = parts.groupArea(g, bounds);
-    if (!pieces.length) return;
-    const layer = this.layers.get(c, parts, parts.groups[g].members, area, (into) => {
+    const [, id, originX, originY, left, top, w, h, fx, fy, bsx, bsy] = c.subarray(at + 1, at + 13);
+    let bitmap = this.bitmaps.get(id);
+    if (!bitmap) {
+      const canvas = bitmapCanvas(w, h), into = canvas.getContext('2d');
       setDrawingStyles(into);
-      // The layer is kept itself: its texts and pictures are drawn straight into it.
-      this.origin = [area[0], area[1]];
-      this.rasters.direct = true;
-      let fill = '';
-      for (const p of parts.groups[g].members) fill = this.drawPart(into, c, p, fill);
-      this.rasters.direct = false;
-      this.origin = [0, 0];
-    });
+      into.setTransform(bsx, 0, 0, bsy, fx - left, fy - top);
+      this.drawCommands(into, c, at + 13, end);
+      bitmap = kept(canvas);
+      this.bitmaps.set(id, bitmap);
+    }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;  // pixel for pixel: no resampling
-    for (const [l, t, r, b] of pieces) ctx.drawImage(layer, l - area[0], t - area[1], r - l, b - t, l, t, r - l, b - t);
+    // Whole, not in its pieces: a copy costs the canvas more per call than per pixel.
+    ctx.drawImage(bitmap, originX + left, originY + top);
     ctx.imageSmoothingEnabled = true;
+    return end;
   }
 
-  // Draws part `p`; `fill` is the fill style last set; returns the one set now.
-  drawPart(ctx, c, p, fill) {
-    const parts = this.parts, i = parts.at[p], t = parts.transform, k = 4 * p;
-    const a = t[k], d = t[k + 1], e = t[k + 2] - this.origin[0], f = t[k + 3] - this.origin[1];
-    ctx.setTransform(a, 0, 0, d, e, f);
+  // Draws the commands [from, end) under the context's transform.
+  drawCommands(ctx, c, from, end) {
+    let fill = '';
+    for (let i = from; i < end;) {
+      const next = i + commandLength(c, i);
+      if (next === i || next > end) return;
+      fill = this.drawCommand(ctx, c, i, fill);
+      i = next;
+    }
+  }
+
+  // Draws the command at `i`; `fill` is the fill style last set; returns the one set now.
+  drawCommand(ctx, c, i, fill) {
     switch (c[i]) {
       case Op.Rect: {
         const [x, y, w, h, radius] = c.subarray(i + 1, i + 6);
@@ -320,24 +275,19 @@ export class Drawer {
         const [x, y, w, h, size] = c.subarray(i + 1, i + 6);
         const align = overlay ? 1 : c[i + 6], colour = overlay ? c[i + 6] : c[i + 7], text = c[i + 8 - (overlay ? 1 : 0)];
         if (!(w > 0 && h > 0) || alphaOf(colour) === 0) return fill;
-        const key = `t${text}|${x}|${y}|${w}|${h}|${size}|${align}|${colour}`;
-        this.rasters.draw(ctx, key, a, d, e, f, x, y, w, h, 1,
-                          (into) => drawLayout(into, this.layout(text, w, h, size), x, y, w, h, align, this.css(colour), size));
+        drawLayout(ctx, this.layout(text, w, h, size), x, y, w, h, align, this.css(colour), size);
         return '';
       }
       case Op.Image: {
         const picture = this.pictures.image(c[i + 1]);
         const [x, y, w, h] = c.subarray(i + 2, i + 6);
-        if (!picture || !(w > 0 && h > 0)) return fill;
         // Colour transforms of pictures: their alpha multiplier (the app fades pictures,
         // it does not tint them).
         const alpha = Math.max(0, Math.min(1, c[i + 9]));
-        if (alpha === 0) return fill;
-        this.rasters.draw(ctx, `i${c[i + 1]}|${x}|${y}|${w}|${h}`, a, d, e, f, x, y, w, h, alpha,
-                          (into) => {
-                            into.imageSmoothingQuality = 'high';
-                            into.drawImage(picture, x, y, w, h);
-                          });
+        if (!picture || !(w > 0 && h > 0) || alpha === 0) return fill;
+        ctx.globalAlpha = alpha;
+        ctx.drawImage(picture, x, y, w, h);
+        ctx.globalAlpha = 1;
         return fill;
       }
       case Op.Bitmap: {
@@ -350,7 +300,6 @@ export class Drawer {
         }
         return fill;
       }
-      // The host layer's overlay (test adverts, the grown-up check), in stage coordinates.
       case Op.OverlayBox: {
         const [x, y, w, h, boxFill, line, lineWidth] = c.subarray(i + 1, i + 8);
         ctx.fillStyle = this.css(boxFill);

@@ -116,7 +116,6 @@ function drawPrompt() {
   for (const [text, top, size] of [['اضغط للبدء', 0.34, h * 0.1], ['Tap to start', 0.52, h * 0.06]])
     drawLayout(ctx, layOut(ctx, text, w, h * 0.16, size), 0, h * top, w, h * 0.16, 1, ctx.fillStyle, size);
   ++promptDraws;
-  drawer?.invalidate();  // the drawer's next picture covers the prompt whole
   if (!window.huruf.firstDrawMs) {
     window.huruf.firstDrawMs = performance.now();
     performance.mark('huruf-first-draw');
@@ -153,7 +152,8 @@ function frame() {
   if (changed || dirty) {
     dirty = false;
     const [w, h] = stageSize();
-    drawer.draw(fit, w, h, module._huruf_stage_background());
+    if (changed) drawer.draw(fit, w, h, module._huruf_stage_background());
+    else drawer.sameAgain();
   }
   canvas.style.cursor = module._huruf_hand_cursor() ? 'pointer' : 'default';
   if (module._huruf_has_quit()) {
@@ -455,8 +455,8 @@ window.huruf = {
   // pictures again too); returns the milliseconds it took and the commands drawn.
   redraw: (forget = false) => {
     const [w, h] = stageSize(), t = performance.now();
-    drawer.invalidate(forget);
-    drawer.draw(fit, w, h, module._huruf_stage_background());
+    if (forget) drawer.forgetLayouts();
+    if (module._huruf_redraw(forget ? 1 : 0)) drawer.draw(fit, w, h, module._huruf_stage_background());
     return { ms: performance.now() - t, commands: module._huruf_command_count() };
   },
   // Where the object at `path` shows, in the page's CSS pixels, or null.

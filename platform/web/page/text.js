@@ -72,16 +72,13 @@ export function layOut(ctx, text, width, height, size) {
       lines = lines.slice(0, fit - 1).concat([last + '\u2026']);
     }
   }
-  // Each line measured as drawLayout draws it; `ink` is where its letters' pixels are, from
-  // its left end on the baseline.
+  // Each line measured as drawLayout draws it.
   ctx.textAlign = 'left';
   ctx.textBaseline = 'alphabetic';
   return lines.map((l) => {
     const direction = directionOf(l);
     ctx.direction = direction;
-    const m = ctx.measureText(l);
-    const ink = [-m.actualBoundingBoxLeft, -m.actualBoundingBoxAscent, m.actualBoundingBoxRight, m.actualBoundingBoxDescent];
-    return { text: l, width: m.width, direction, ink, ...metricsOf(l) };
+    return { text: l, width: ctx.measureText(l).width, direction, ...metricsOf(l) };
   });
 }
 
@@ -92,21 +89,6 @@ function placeLines(layout, x, y, width, height, align, line) {
     line(l, x + (width - l.width) * ALIGN_SHARE[align], top + l.ascent);
     top += l.height;
   }
-}
-
-// The part of the box (x, y, width, height) a laid-out text's letters touch, grown by
-// `margin`: [left, top, right, bottom], or null when it draws nothing.
-export function inkBox(layout, x, y, width, height, align, margin) {
-  let l = Infinity, t = Infinity, r = -Infinity, b = -Infinity;
-  placeLines(layout, x, y, width, height, align, (line, left, baseline) => {
-    if (line.text === '') return;
-    const [il, it, ir, ib] = line.ink.map((v) => (Number.isFinite(v) ? v : 0));
-    l = Math.min(l, left + Math.min(il, 0)), r = Math.max(r, left + Math.max(ir, line.width));
-    t = Math.min(t, baseline + it), b = Math.max(b, baseline + ib);
-  });
-  l = Math.max(x, l - margin), t = Math.max(y, t - margin);
-  r = Math.min(x + width, r + margin), b = Math.min(y + height, b + margin);
-  return l < r && t < b ? [l, t, r, b] : null;
 }
 
 // Draws a laid-out text into the box (x, y, width, height) of the current transform.
