@@ -7,7 +7,8 @@
 //
 //     node pack_parts_test.mjs
 
-import { readdirSync, readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { check, differingShare, expect, finish, launchBrowser, runTicks, SITE, sleep, startServer } from './browser.js';
 
@@ -30,6 +31,8 @@ async function atMenu(browser, url) {
 async function openLesson(page) {
   expect(await page.evaluate(() => window.huruf.click('a004')), 'the index of lessons does not show');
   await sleep(300);
+  // The index's own pictures may be on their way too: a tap under the wait card is the card's.
+  await page.waitForFunction(() => !window.huruf.waiting(), { timeout: 20000 });
   expect(await page.evaluate((p) => window.huruf.click(p), LESSON), 'the first lesson does not show');
 }
 
@@ -103,18 +106,18 @@ try {
   });
 
   await check("a damaged part is refused with the loader's message, as a damaged pack is", async () => {
-    const site = await startServer('site-server', ['--folder', SITE]);
+    // The damaged bytes are in the served folder itself, so that they reach the page whether
+    // it fetches the part or its service worker does.
+    const work = mkdtempSync(join(tmpdir(), 'huruf-parts-'));
+    const folder = join(work, 'site');
+    cpSync(SITE, folder, { recursive: true });
+    const damaged = laterParts[0];
+    const bytes = readFileSync(join(SITE, damaged));
+    bytes[bytes.length >> 1] ^= 0xff;
+    writeFileSync(join(folder, damaged), bytes);
+    const site = await startServer('site-server', ['--folder', folder]);
     try {
       const page = await (await browser.createBrowserContext()).newPage();
-      await page.setRequestInterception(true);
-      const damaged = laterParts[0];
-      const bytes = readFileSync(join(SITE, damaged));
-      bytes[bytes.length >> 1] ^= 0xff;
-      page.on('request', (request) => {
-        if (new URL(request.url()).pathname === '/' + damaged)
-          request.respond({ status: 200, contentType: 'application/octet-stream', body: bytes });
-        else request.continue();
-      });
       await page.goto(site.url + '/', { waitUntil: 'load' });
       await page.waitForFunction(() => !document.getElementById('notice').hidden, { timeout: 30000 });
       const notice = await page.evaluate(() => document.getElementById('notice').textContent);
@@ -122,6 +125,7 @@ try {
       await page.browserContext().close();
     } finally {
       site.stop();
+      rmSync(work, { recursive: true, force: true });
     }
   });
 
