@@ -91,15 +91,20 @@ DecodeEnd decodeOpus(std::string_view bytes, int channels, FrameCap& cap) {
     if (op_channel_count(file.get(), -1) != channels) throw AssetFormatError("is not the Ogg Opus file that was measured");
     // 120 ms at 48 kHz in stereo, the longest packet Opus has: op_read returns at most one.
     std::array<opus_int16, 5760 * 2> block;
+    bool gapped = false;
     for (;;) {
         int link = 0;
         const int got = op_read(file.get(), block.data(), int(block.size()), &link);
-        if (got == OP_HOLE) continue;  // a gap in the stream: decoding goes on after it
-        if (got == 0) return DecodeEnd::Whole;
+        if (got == OP_HOLE) {  // a gap in the stream: decoding goes on after it
+            gapped = true;
+            continue;
+        }
+        const DecodeEnd whole = gapped ? DecodeEnd::Gapped : DecodeEnd::Whole;
+        if (got == 0) return whole;
         // Damage, or a second stream chained on, which may have other channels.
         if (got < 0 || link != 0) return DecodeEnd::BrokeOff;
         const auto samples = static_cast<std::size_t>(got) * static_cast<std::size_t>(channels);
-        if (!cap.pass(std::span<const std::int16_t>(block.data(), samples))) return cap.end(DecodeEnd::Whole);
+        if (!cap.pass(std::span<const std::int16_t>(block.data(), samples))) return cap.end(whole);
     }
 }
 

@@ -20,6 +20,8 @@ PlaybackSamples decodeForPlayback(const SoundAsset& sound, int channels, const s
         out.samples = converter.finish();
         if (end == content::DecodeEnd::BrokeOff)
             out.problem = name + " is damaged part way; it plays up to there";
+        else if (end == content::DecodeEnd::Gapped)
+            out.problem = name + " is damaged part way; it plays with the damaged part left out";
         else if (end == content::DecodeEnd::RanLonger)
             out.problem = name + " is damaged: its stream runs past its measured length; it plays up to there";
     } catch (const content::AssetFormatError& e) {

@@ -12,8 +12,9 @@
 #include "app/register_all.h"
 #include "built_pack_digest.h"
 #include "platform/content/content_loader.h"
-#include "platform/content/sound_decoding.h"
+#include "platform/content/playback_format.h"
 #include "platform/sound/kept_sound_bytes.h"
+#include "platform/sound/playback_samples.h"
 #include "platform/web/web_host.h"
 
 namespace {
@@ -31,6 +32,7 @@ std::unique_ptr<huruf::WebHost> g_host;
 std::string g_error;
 std::string g_scratch;  // the bytes of the last text the page asked for
 std::vector<std::int16_t> g_samples;  // the last sound decoded for the page, until it took them
+std::string g_problem;                 // what went wrong decoding it, if anything
 
 }  // namespace
 
@@ -133,42 +135,37 @@ EMSCRIPTEN_KEEPALIVE int huruf_bitmap_height(double id) {
 EMSCRIPTEN_KEEPALIVE int huruf_sound_count() { return g_host ? g_host->sound().count() : 0; }
 EMSCRIPTEN_KEEPALIVE double huruf_sound_kept_bytes() { return double(huruf::kKeptSoundBytes); }
 
-// Sound `index`: its file (WAV or Ogg Vorbis) for the browser's decoder, or for a tone (or a
-// file the browser cannot decode) its samples, decoded here, at once (there are no threads
-// here to decode on): 16-bit, interleaved, kept until huruf_sound_samples_taken or the next
-// call.
+// Sound `index` decoded here, at once, as the window decodes it (there are no threads here
+// to decode on): converted to the playback rate in its own channels, 16-bit, interleaved,
+// kept until huruf_sound_samples_taken or the next call. The page has this one way to a
+// sound's samples and never hands a file to the browser's decoder: the module's decoders
+// read every kind the pack may hold in every browser (the browsers' own differ in which Ogg
+// codecs they take), and a damaged or lying file meets the same checks and the same
+// message as in the window.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
+    g_samples.clear();
+    g_problem.clear();
+    if (const huruf::SoundAsset* s = g_host->sound().sound(index)) {
+        huruf::PlaybackSamples played = huruf::decodeForPlayback(*s, s->channels);
+        g_samples = std::move(played.samples);
+        g_problem = std::move(played.problem);
+    }
+    return g_samples.data();
+}
+// Where sound `index`'s file lies (0 for a tone): sounds of one file share their samples.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->file.data() : nullptr;
 }
-EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
-    const huruf::SoundAsset* s = g_host->sound().sound(index);
-    return s ? int(s->file.size()) : 0;
-}
-EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
-    g_samples.clear();
-    if (const huruf::SoundAsset* s = g_host->sound().sound(index)) {
-        try {
-            huruf::content::decodeSound(*s, [](std::span<const std::int16_t> block) {
-                g_samples.insert(g_samples.end(), block.begin(), block.end());
-                return true;
-            });
-        } catch (const std::exception&) {
-            // The loader checked the headers: damage past them leaves what decoded.
-        }
-    }
-    return g_samples.data();
-}
+// Empty, or why the sound last decoded plays short or not at all, for the page to log.
+EMSCRIPTEN_KEEPALIVE const char* huruf_sound_problem() { return g_problem.c_str(); }
 EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count() { return int(g_samples.size()); }
 EMSCRIPTEN_KEEPALIVE void huruf_sound_samples_taken() { std::vector<std::int16_t>().swap(g_samples); }
 EMSCRIPTEN_KEEPALIVE double huruf_sound_seconds(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->seconds : 0;
 }
-EMSCRIPTEN_KEEPALIVE int huruf_sound_rate(int index) {
-    const huruf::SoundAsset* s = g_host->sound().sound(index);
-    return s ? s->sampleRate : 22050;
-}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_rate() { return huruf::content::kPlaybackRate; }
 EMSCRIPTEN_KEEPALIVE int huruf_sound_channels(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->channels : 1;

@@ -1,10 +1,13 @@
 // The app's sounds through Web Audio. A phone starts audio only after a gesture, so the
 // context is made and resumed by the first tap; a sound started while audio is suspended
-// (before that tap, or while the page is hidden) is dropped, not queued. A file is decoded by
-// the browser (off the page's thread) when one of its sounds is first heard; tones and files
-// it cannot read are taken as samples from the module. What was decoded is kept for every
-// sound of the file, within the module's bound besides what plays (as the window keeps its
-// samples): past it, what was heard longest ago goes, and is decoded again when heard again.
+// (before that tap, or while the page is hidden) is dropped, not queued. A sound is decoded
+// by the module when it is first heard, in the playback form the window hears, and never by
+// the browser: the module reads every kind of file the pack may hold (Ogg Opus, Ogg Vorbis,
+// WAV) in every browser, where the browsers' own decoders differ in which Ogg codecs they
+// take, and it meets a damaged or lying file with the window's checks and message. What was
+// decoded is kept for every sound of the file, within the module's bound besides what plays
+// (as the window keeps its samples): past it, what was heard longest ago goes, and is
+// decoded again when heard again.
 //
 // The host layer may pause the app's sounds (under the card asking for the phone to be
 // turned): their context is suspended, as while the page is hidden, and goes on from where
@@ -18,15 +21,14 @@ export class Audio {
     this.module = module;
     this.context = null;
     // The decoded sounds, heard longest ago first: source (the file's place in the module, or
-    // a tone's index below 0) -> { buffer: an AudioBuffer or a Promise of one, bytes }.
+    // a tone's index below 0) -> { buffer: an AudioBuffer, bytes }.
     this.decoded = new Map();
     this.decodedBytes = 0;     // of the AudioBuffers in `decoded`: frames x channels x 4
     this.playing = new Map();  // key -> source
-    this.generation = 0;       // counts stop-alls: a decode finishing after one starts nothing
     this.started = [];         // ids of the sounds started, for the page's tests
     this.paused = false;       // the app's sounds, by the host layer
     this.hostContext = null;
-    this.host = null;          // the host's own sound: its source, or a stand-in while it decodes
+    this.host = null;          // the host's own sound: its source
     this.hostStarted = [];     // ids of the host's own sounds started, for the page's tests
     document.addEventListener('visibilitychange', () => {
       if (!this.context) return;
@@ -69,29 +71,25 @@ export class Audio {
     if (index < 0 || !this.hostContext || document.hidden) return;
     const m = this.module;
     this.hostStarted.push(m.UTF8ToString(m._huruf_sound_id(index)));
-    const waiting = { stop() {} };
-    const play = (buffer) => {
-      if (this.host !== waiting) return;
-      const source = this.hostContext.createBufferSource();
-      source.buffer = buffer;
-      source.connect(this.hostContext.destination);
-      source.onended = () => {
-        if (this.host === source) this.host = null;
-      };
-      source.start();
-      this.host = source;
+    const source = this.hostContext.createBufferSource();
+    source.buffer = this.buffer(index);
+    source.connect(this.hostContext.destination);
+    source.onended = () => {
+      if (this.host === source) this.host = null;
     };
-    this.host = waiting;
-    const buffer = this.buffer(index);
-    if (buffer instanceof Promise) buffer.then(play);
-    else play(buffer);
+    source.start();
+    this.host = source;
   }
 
+  // The sound decoded by the module; a file it finds damaged plays what decoded before the
+  // damage (or nothing), and the page says why, once each time it is decoded.
   samplesBuffer(index) {
     const m = this.module;
     const ptr = m._huruf_sound_samples(index), count = m._huruf_sound_sample_count();
+    const problem = m.UTF8ToString(m._huruf_sound_problem());
+    if (problem) console.warn(problem);
     const channels = Math.max(1, m._huruf_sound_channels(index)), frames = Math.floor(count / channels);
-    const buffer = this.context.createBuffer(channels, Math.max(frames, 1), m._huruf_sound_rate(index));
+    const buffer = this.context.createBuffer(channels, Math.max(frames, 1), m._huruf_sound_rate());
     const samples = new Int16Array(m.HEAP16.buffer, ptr, count);
     for (let ch = 0; ch < channels; ++ch) {
       const out = buffer.getChannelData(ch);
@@ -101,36 +99,25 @@ export class Audio {
     return buffer;
   }
 
-  // The sound's AudioBuffer, or a Promise of it while the browser decodes it; counted as
-  // heard now.
+  // The sound's AudioBuffer, counted as heard now.
   buffer(index) {
     const m = this.module;
-    const ptr = m._huruf_sound_file(index), size = m._huruf_sound_file_size(index);
-    const source = ptr && size ? ptr : -1 - index;
+    const file = m._huruf_sound_file(index);
+    const source = file ? file : -1 - index;
     let kept = this.decoded.get(source);
     if (kept) {
       this.decoded.delete(source);  // to the end: heard most recently
     } else {
-      kept = { buffer: null, bytes: 0 };
-      const keep = (buffer) => {
-        kept.buffer = buffer;
-        kept.bytes = buffer.length * buffer.numberOfChannels * 4;
-        if (this.decoded.get(source) === kept) this.decodedBytes += kept.bytes;
-        return buffer;
-      };
-      if (!ptr || !size) keep(this.samplesBuffer(index));
-      else
-        kept.buffer = this.context
-          .decodeAudioData(m.HEAPU8.slice(ptr, ptr + size).buffer)
-          .catch(() => this.samplesBuffer(index))
-          .then(keep);
+      const buffer = this.samplesBuffer(index);
+      kept = { buffer, bytes: buffer.length * buffer.numberOfChannels * 4 };
+      this.decodedBytes += kept.bytes;
     }
     this.decoded.set(source, kept);
     return kept.buffer;
   }
 
   // Drops what was heard longest ago until the decoded sounds are within the module's bound,
-  // passing over those playing (and those still decoding, which hold nothing yet).
+  // passing over those playing.
   keepWithin() {
     const budget = this.module._huruf_sound_kept_bytes();
     if (this.decodedBytes <= budget) return;
@@ -149,45 +136,25 @@ export class Audio {
     const m = this.module;
     this.started.push(m.UTF8ToString(m._huruf_sound_id(index)));
     this.stopKey(key);
-    const when = this.context.currentTime, generation = this.generation;
-    let pending;
-    const play = (buffer) => {
-      // A sound whose decoding outlasted a stop-all or its restart never starts; one that
-      // was decoding starts where it would be now.
-      // Paused meanwhile, it is started all the same: it sounds when its context goes on.
-      if (generation !== this.generation || !(this.running() || this.paused)) return this.keepWithin();
-      if (this.playing.get(key) !== pending) return this.keepWithin();
-      const offset = this.context.currentTime - when;
-      if (offset >= buffer.duration) {
-        this.playing.delete(key);
-        return this.keepWithin();
-      }
-      const source = this.context.createBufferSource();
-      source.buffer = buffer;
-      source.connect(this.context.destination);
-      source.onended = () => {
-        if (this.playing.get(key) === source) this.playing.delete(key);
-      };
-      source.start(0, offset);
-      this.playing.set(key, source);
-      this.keepWithin();
+    const source = this.context.createBufferSource();
+    source.buffer = this.buffer(index);
+    source.connect(this.context.destination);
+    source.onended = () => {
+      if (this.playing.get(key) === source) this.playing.delete(key);
     };
-    pending = {};  // holds the key's place until the buffer is ready
-    this.playing.set(key, pending);
-    const buffer = this.buffer(index);
-    if (buffer instanceof Promise) buffer.then(play);
-    else play(buffer);
+    source.start();
+    this.playing.set(key, source);
+    this.keepWithin();
   }
 
   stopKey(key) {
     const source = this.playing.get(key);
-    if (source && source.stop) source.stop();
+    if (source) source.stop();
     this.playing.delete(key);
   }
 
   stopAll() {
-    ++this.generation;
-    for (const source of this.playing.values()) if (source.stop) source.stop();
+    for (const source of this.playing.values()) source.stop();
     this.playing.clear();
   }
 
@@ -204,10 +171,8 @@ export class Audio {
     return bytes;
   }
 
-  // Sources playing now (decoded and started), for the page's tests.
+  // Sources playing now, for the page's tests.
   playingCount() {
-    let n = 0;
-    for (const s of this.playing.values()) if (s.stop) ++n;
-    return n;
+    return this.playing.size;
   }
 }
