@@ -152,10 +152,15 @@ EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
     }
     return g_samples.data();
 }
-// Where sound `index`'s file lies (0 for a tone): sounds of one file share their samples.
+// Where sound `index`'s file lies (0 for a tone) and its bytes: sounds of one file share
+// their samples.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->file.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    return s ? int(s->file.size()) : 0;
 }
 // Empty, or why the sound last decoded plays short or not at all, for the page to log.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_problem() { return g_problem.c_str(); }

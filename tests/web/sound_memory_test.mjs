@@ -7,7 +7,7 @@
 //     node sound_memory_test.mjs
 
 import { readdirSync, readFileSync } from 'node:fs';
-import { check, expect, finish, launchBrowser, openApp, SITE, startServer } from './browser.js';
+import { check, expect, finish, launchBrowser, openApp, SITE, sleep, startServer } from './browser.js';
 
 const MiB = 1 << 20;
 
@@ -128,6 +128,38 @@ try {
     }, longest);
     expect(atOnce, 'the sound that played was dropped');
   });
+
+  // Damage where the module holds a voice (Ogg Opus) after the loader measured it, as a pack
+  // damaged past its headers meets the decoder: the page says why, plays what it can, and goes
+  // on.
+  const warnings = [];
+  page.on('console', (message) => ['warn', 'warning'].includes(message.type()) && warnings.push(message.text()));
+  const seconds = await page.evaluate((n) => [...Array(n).keys()].map((i) => window.huruf.soundSeconds(i)), count);
+  const longest = seconds.indexOf(Math.max(...seconds));
+  const voices = all.filter((i) => seconds[i] > 10 && i !== longest);
+  for (const [n, [what, from, to, said]] of [
+    ['garbage in its middle third plays the rest', 1 / 3, 2 / 3, 'is damaged part way; it plays with the damaged part left out'],
+    ['garbage over its headers stays silent', 0.001, 0.2, 'stays silent: its file is not an Ogg Opus file'],
+  ].entries()) {
+    await check(`a voice with ${what}, the page says why and the app goes on`, async () => {
+      expect(voices.length > n, 'no long voice left to damage');
+      warnings.length = 0;
+      await page.evaluate((i, f, t) => {
+        window.huruf.damageSound(i, f, t);
+        window.huruf.playSound(i, 5);
+      }, voices[n], from, to);
+      await sleep(200);
+      expect(warnings.length === 1 && warnings[0].endsWith(said), `the page said ${JSON.stringify(warnings)}`);
+      // The app runs on, and the next sound plays.
+      const frame = await page.evaluate(() => {
+        window.huruf.ticks(24);
+        window.huruf.playSound(0, 6);
+        return window.huruf.rootFrame();
+      });
+      expect(frame > 0, 'the app stopped');
+      expect((await page.evaluate(() => window.huruf.playing())) >= 1, 'no sound plays after the damaged one');
+    });
+  }
   await page.close();
 } finally {
   await browser.close();

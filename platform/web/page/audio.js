@@ -171,6 +171,18 @@ export class Audio {
     return bytes;
   }
 
+  // For the page's tests: the bytes of sound `index`'s file from `from` to `to` (fractions of
+  // it) made garbage where the module holds them, as damage in the pack would be, and what
+  // was decoded of it forgotten.
+  damage(index, from, to) {
+    const m = this.module;
+    const file = m._huruf_sound_file(index), size = m._huruf_sound_file_size(index);
+    for (let i = Math.floor(size * from); i < Math.floor(size * to); ++i) m.HEAPU8[file + i] = (m.HEAPU8[file + i] * 7 + 3) & 255;
+    const kept = this.decoded.get(file);
+    if (kept) this.decodedBytes -= kept.bytes;
+    this.decoded.delete(file);
+  }
+
   // Sources playing now, for the page's tests.
   playingCount() {
     return this.playing.size;
