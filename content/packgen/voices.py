@@ -1,7 +1,7 @@
 """The default pack's voices: speech made at build time with espeak-ng's Arabic voice and
 encoded to Ogg Opus (a codec made for speech: at 20 kbit/s it keeps the formants and the
-fricatives up to 10 kHz that Ogg Vorbis at the same size loses in patches), and the short
-chords for right and wrong answers, in Ogg Vorbis.
+fricatives up to 10 kHz that Ogg Vorbis at the same size loses in patches, and its pauses cost
+next to nothing), and the short chords for right and wrong answers, in Ogg Vorbis.
 
 Areas ask for sounds while they draw (`say`, `narrate`, `teach`, `chord`); `finish` makes
 them all once every area has contributed, in parallel and through a cache in the build tree,
@@ -43,8 +43,10 @@ from .speech_text import for_synthesiser, spoken
 VOICE = "ar"
 RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, faster only to fit
 QUALITY = "0"                  # oggenc quality of the chords
-SPEECH_KBITS = 20              # opusenc's bitrate for speech: 16 loses half a dB of the
-                               # voice's body, 24 and 32 sound no different and cost more
+SPEECH_KBITS = 20              # opusenc's bitrate for speech: the knee of its fidelity on
+                               # these voices (16 keeps 0.7 dB less of the waveform below
+                               # 1 kHz; 24 and 32 keep within 0.6 dB of 20 and cost more)
+OPUS_SET_DTX = 4016            # the encoder's control that sends (almost) nothing in silence
 EDGE_SILENCE = 0.05            # seconds of silence kept before and after the speech
 SILENT = 200                   # samples below this amplitude count as silence
 CACHE_FORMAT = 4               # bump when the way a voice is made changes (the synthesiser's
@@ -368,7 +370,7 @@ SPEECH_ONLY = ("silence", "1", "0.03", "-45d", "-1", "0.03", "-45d")
 
 
 # The speech codec as the cache keys it: a new bitrate or encoder makes the voices again.
-SPEECH_CODEC = ("opus", SPEECH_KBITS, LEVEL_TOLERANCE_DB)
+SPEECH_CODEC = ("opus", SPEECH_KBITS, "dtx", LEVEL_TOLERANCE_DB)
 
 
 def _encode_speech(samples: array.array, tools: dict) -> bytes:
@@ -386,10 +388,14 @@ def _encode_speech(samples: array.array, tools: dict) -> bytes:
 
 
 def _opus(samples: array.array, tools: dict) -> bytes:
-    # Mono, tuned for speech; a fixed serial number keeps the bytes the same from build to
-    # build. The file starts with Opus's header, so the loader reads it as Opus by its bytes.
-    done = subprocess.run([tools["opusenc"], "--quiet", "--speech", "--bitrate", str(SPEECH_KBITS), "--serial", "1",
-                           "-", "-"], input=_wav_bytes(samples), capture_output=True, check=True)
+    # Mono, tuned for speech. Discontinuous transmission: a lesson's pauses for the child to
+    # repeat, coded at the full rate, would take a third of its bytes; the decoder fills them
+    # with noise some 80 dB down. A fixed serial number keeps the bytes the same from build
+    # to build. The file starts with Opus's header, so the loader reads it as Opus by its
+    # bytes.
+    done = subprocess.run([tools["opusenc"], "--quiet", "--speech", "--bitrate", str(SPEECH_KBITS),
+                           "--set-ctl-int", f"{OPUS_SET_DTX}=1", "--serial", "1", "-", "-"],
+                          input=_wav_bytes(samples), capture_output=True, check=True)
     return done.stdout
 
 
