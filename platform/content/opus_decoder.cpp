@@ -19,23 +19,6 @@ constexpr int kOpusRate = 48000;
 constexpr std::uint8_t kFirstPageOfStream = 2;
 constexpr std::size_t kHeadBytes = 19;
 
-// An open decoder over a file in memory, closed on every way out.
-class OpusFile {
-public:
-    explicit OpusFile(std::string_view bytes) {
-        int error = 0;
-        m_file = op_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &error);
-        if (!m_file) throw AssetFormatError("is not an Ogg Opus file");
-    }
-    ~OpusFile() { op_free(m_file); }
-    OpusFile(const OpusFile&) = delete;
-    OpusFile& operator=(const OpusFile&) = delete;
-    OggOpusFile* get() { return m_file; }
-
-private:
-    OggOpusFile* m_file = nullptr;
-};
-
 struct OpusHead {
     int channels = 0;
     std::int64_t preSkip = 0;
@@ -86,26 +69,52 @@ void readOpusFacts(std::string_view bytes, SoundAsset& sound) {
     sound.seconds = static_cast<double>(sound.frames) / kOpusRate;
 }
 
-DecodeEnd decodeOpus(std::string_view bytes, int channels, FrameCap& cap) {
-    OpusFile file(bytes);
-    if (op_channel_count(file.get(), -1) != channels) throw AssetFormatError("is not the Ogg Opus file that was measured");
+// An open decoder over a file in memory, closed on every way out.
+struct OpusStream::File {
+    explicit File(std::string_view bytes) {
+        int error = 0;
+        handle = op_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &error);
+        if (!handle) throw AssetFormatError("is not an Ogg Opus file");
+    }
+    ~File() { op_free(handle); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    OggOpusFile* handle = nullptr;
+};
+
+OpusStream::OpusStream(std::string_view bytes, int channels)
+    : m_file(std::make_unique<File>(bytes)), m_channels(channels) {
+    if (op_channel_count(m_file->handle, -1) != channels)
+        throw AssetFormatError("is not the Ogg Opus file that was measured");
+}
+
+OpusStream::~OpusStream() = default;
+
+std::optional<DecodeEnd> OpusStream::read(FrameCap& cap, std::uint64_t frames) {
     // 120 ms at 48 kHz in stereo, the longest packet Opus has: op_read returns at most one.
     std::array<opus_int16, 5760 * 2> block;
-    bool gapped = false;
-    for (;;) {
+    for (std::uint64_t passed = 0; passed < frames;) {
         int link = 0;
-        const int got = op_read(file.get(), block.data(), int(block.size()), &link);
+        const int got = op_read(m_file->handle, block.data(), int(block.size()), &link);
         if (got == OP_HOLE) {  // a gap in the stream: decoding goes on after it
-            gapped = true;
+            m_gapped = true;
             continue;
         }
-        const DecodeEnd whole = gapped ? DecodeEnd::Gapped : DecodeEnd::Whole;
+        const DecodeEnd whole = m_gapped ? DecodeEnd::Gapped : DecodeEnd::Whole;
         if (got == 0) return whole;
         // Damage, or a second stream chained on, which may have other channels.
         if (got < 0 || link != 0) return DecodeEnd::BrokeOff;
-        const auto samples = static_cast<std::size_t>(got) * static_cast<std::size_t>(channels);
+        const auto samples = static_cast<std::size_t>(got) * static_cast<std::size_t>(m_channels);
         if (!cap.pass(std::span<const std::int16_t>(block.data(), samples))) return cap.end(whole);
+        passed += static_cast<std::uint64_t>(got);
     }
+    return std::nullopt;
+}
+
+DecodeEnd decodeOpus(std::string_view bytes, int channels, FrameCap& cap) {
+    OpusStream stream(bytes, channels);
+    for (;;)
+        if (const std::optional<DecodeEnd> end = stream.read(cap, UINT64_MAX)) return *end;
 }
 
 }  // namespace huruf::content

@@ -3,7 +3,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,8 +14,10 @@
 #include "app/register_all.h"
 #include "built_pack_digest.h"
 #include "platform/content/content_loader.h"
+#include "platform/content/opus_decoder.h"
 #include "platform/content/playback_format.h"
 #include "platform/sound/kept_sound_bytes.h"
+#include "platform/sound/playback_converter.h"
 #include "platform/sound/playback_samples.h"
 #include "platform/web/web_host.h"
 
@@ -33,6 +37,50 @@ std::string g_error;
 std::string g_scratch;  // the bytes of the last text the page asked for
 std::vector<std::int16_t> g_samples;  // the last sound decoded for the page, until it took them
 std::string g_problem;                 // what went wrong decoding it, if anything
+
+// An Opus voice being decoded for the page piece by piece, and converted for playback as
+// the window converts it.
+class SoundStream {
+public:
+    explicit SoundStream(const huruf::SoundAsset& sound)
+        : m_name("sound \"" + sound.id + "\""),
+          m_converter(sound.sampleRate, sound.channels, sound.frames, sound.channels),
+          m_sink([this](std::span<const std::int16_t> block) {
+              m_converter.take(block);
+              return true;
+          }),
+          m_cap(sound.frames, sound.channels, m_sink),
+          m_stream(sound.file, sound.channels) {}
+    // Whether there is more after at least `frames` more frames.
+    bool read(std::uint64_t frames) {
+        if (m_end) return false;
+        try {
+            m_end = m_stream.read(m_cap, frames);
+        } catch (const std::exception& e) {
+            m_end = huruf::content::DecodeEnd::BrokeOff;
+            m_problem = m_name + " stays silent: " + e.what();
+        }
+        if (m_end) m_whole = m_converter.finish();  // the same samples, in the same place
+        return !m_end;
+    }
+    std::span<const std::int16_t> converted() const { return m_end ? m_whole : m_converter.converted(); }
+    std::string problem() const {
+        if (!m_problem.empty() || !m_end) return m_problem;
+        return huruf::playbackProblem(m_name, *m_end);
+    }
+
+private:
+    std::string m_name;
+    huruf::PlaybackConverter m_converter;
+    huruf::content::PcmBlockSink m_sink;
+    huruf::content::FrameCap m_cap;
+    huruf::content::OpusStream m_stream;
+    std::optional<huruf::content::DecodeEnd> m_end;
+    std::vector<std::int16_t> m_whole;
+    std::string m_problem;
+};
+std::map<int, std::unique_ptr<SoundStream>> g_streams;
+int g_lastStream = 0;
 
 }  // namespace
 
@@ -162,8 +210,46 @@ EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? int(s->file.size()) : 0;
 }
-// Empty, or why the sound last decoded plays short or not at all, for the page to log.
+// Empty, or why the sound last decoded (or streamed) plays short or not at all, for the
+// page to log.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_problem() { return g_problem.c_str(); }
+
+// An Ogg Opus voice decoded piece by piece, so that a long one (a lesson's narration takes
+// a quarter of a second here) does not hold up the page's frames: the page plays each piece
+// as it comes. Other kinds are short, and decoded at once by huruf_sound_samples.
+// huruf_sound_stream_open gives a stream's number, or 0 (the sound is of another kind, or
+// its file cannot be opened: huruf_sound_samples then says why); huruf_sound_stream_read
+// converts at least `frames` more frames of the sound's own rate, and says whether there is
+// more; the samples converted so far, at the playback rate, stay in place until
+// huruf_sound_stream_close, which leaves what went wrong in huruf_sound_problem.
+EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_open(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    if (!s || s->encoding != huruf::SoundEncoding::Opus) return 0;
+    try {
+        auto stream = std::make_unique<SoundStream>(*s);
+        g_streams[++g_lastStream] = std::move(stream);
+        return g_lastStream;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_read(int id, int frames) {
+    const auto found = g_streams.find(id);
+    return found != g_streams.end() && found->second->read(std::uint64_t(frames > 0 ? frames : 1)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_stream_samples(int id) {
+    const auto found = g_streams.find(id);
+    return found != g_streams.end() ? found->second->converted().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_sample_count(int id) {
+    const auto found = g_streams.find(id);
+    return found != g_streams.end() ? int(found->second->converted().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE void huruf_sound_stream_close(int id) {
+    const auto found = g_streams.find(id);
+    g_problem = found != g_streams.end() ? found->second->problem() : "";
+    if (found != g_streams.end()) g_streams.erase(found);
+}
 EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count() { return int(g_samples.size()); }
 EMSCRIPTEN_KEEPALIVE void huruf_sound_samples_taken() { std::vector<std::int16_t>().swap(g_samples); }
 EMSCRIPTEN_KEEPALIVE double huruf_sound_seconds(int index) {

@@ -1,4 +1,5 @@
-// The page's decoded sounds in headless Chromium: every sound of the default pack heard once
+// The page's decoded sounds in headless Chromium: the longest voice starts at once and is
+// decoded without holding up a frame, every sound of the default pack heard once
 // leaves the page holding no more than the module's bound besides what plays, a sound that
 // plays stays decoded however much else is heard, and the renderer's memory after a garbage
 // collection stays near where it was before. One case a line of output; the last line
@@ -90,6 +91,29 @@ try {
   await page.waitForFunction(() => window.huruf.started());
   const { count, bound } = await page.evaluate(() => ({ count: window.huruf.soundCount(), bound: window.huruf.keptSoundBound() }));
   const all = [...Array(count).keys()];
+
+  await check('the longest voice, heard first, starts at once and decodes between frames: no task of 50 ms, ' +
+              'and all of it is kept once decoded', async () => {
+    const seconds = await page.evaluate((n) => [...Array(n).keys()].map((i) => window.huruf.soundSeconds(i)), count);
+    const longest = seconds.indexOf(Math.max(...seconds));
+    const seen = await page.evaluate(async (i) => {
+      const long = [], observer = new PerformanceObserver((list) => long.push(...list.getEntries().map((e) => e.duration)));
+      observer.observe({ type: 'longtask' });
+      const begun = performance.now();
+      window.huruf.playSound(i, 7);
+      const started = performance.now() - begun, playing = window.huruf.playing();
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      observer.disconnect();
+      const kept = window.huruf.keptSoundBytes();
+      window.huruf.playSound(0, 7);  // stops it
+      return { started, playing, long, kept };
+    }, longest);
+    expect(seen.playing === 1, 'the voice did not start');
+    expect(seen.started < 50 && seen.long.length === 0,
+           `starting took ${seen.started.toFixed(0)} ms, and tasks of ${seen.long.map((d) => d.toFixed(0))} ms ran`);
+    // Kept while it plays, at the playback rate, 4 bytes a sample: every second of it.
+    expect(seen.kept >= 0.99 * seconds[longest] * 22050 * 4, `${seen.kept} bytes kept of ${seconds[longest]} s`);
+  });
 
   await check(`every one of the pack's ${count} sounds heard once keeps the decoded sounds within ` +
               `${bound / MiB} MiB besides what plays, and the renderer's memory near where it was`, async () => {

@@ -4,8 +4,9 @@
 // by the module when it is first heard, in the playback form the window hears, and never by
 // the browser: the module reads every kind of file the pack may hold (Ogg Opus, Ogg Vorbis,
 // WAV) in every browser, where the browsers' own decoders differ in which Ogg codecs they
-// take, and it meets a damaged or lying file with the window's checks and message. What was
-// decoded is kept for every sound of the file, within the module's bound besides what plays
+// take, and it meets a damaged or lying file with the window's checks and message. A voice
+// (Ogg Opus) is decoded and played piece by piece, so that a long narration never holds up
+// a frame; the other kinds are short, and decoded at once. What was decoded is kept for every sound of the file, within the module's bound besides what plays
 // (as the window keeps its samples): past it, what was heard longest ago goes, and is
 // decoded again when heard again.
 //
@@ -13,6 +14,11 @@
 // turned): their context is suspended, as while the page is hidden, and goes on from where
 // it stood. The host's own sound plays meanwhile in a second context, which only hiding the
 // page suspends.
+
+// Frames of a voice's own rate (Opus's 48 kHz) that the module decodes for its first piece,
+// played at once, and for each piece after it: a few milliseconds of the page's time each.
+const FIRST_PIECE_FRAMES = 48000;
+const PIECE_FRAMES = 96000;
 
 export class Audio {
   // `module` may come later (the page makes this before the module is in, so that the first
@@ -81,21 +87,27 @@ export class Audio {
     this.host = source;
   }
 
-  // The sound decoded by the module; a file it finds damaged plays what decoded before the
-  // damage (or nothing), and the page says why, once each time it is decoded.
+  // The sound decoded by the module at once; a file it finds damaged plays what decoded
+  // before the damage (or nothing), and the page says why, once each time it is decoded.
   samplesBuffer(index) {
     const m = this.module;
     const ptr = m._huruf_sound_samples(index), count = m._huruf_sound_sample_count();
     const problem = m.UTF8ToString(m._huruf_sound_problem());
     if (problem) console.warn(problem);
-    const channels = Math.max(1, m._huruf_sound_channels(index)), frames = Math.floor(count / channels);
-    const buffer = this.context.createBuffer(channels, Math.max(frames, 1), m._huruf_sound_rate());
-    const samples = new Int16Array(m.HEAP16.buffer, ptr, count);
+    const channels = Math.max(1, m._huruf_sound_channels(index));
+    const buffer = this.samples(new Int16Array(m.HEAP16.buffer, ptr, count), channels, m._huruf_sound_rate());
+    m._huruf_sound_samples_taken();
+    return buffer;
+  }
+
+  // An AudioBuffer of interleaved 16-bit samples.
+  samples(samples, channels, rate) {
+    const frames = Math.floor(samples.length / channels);
+    const buffer = this.context.createBuffer(channels, Math.max(frames, 1), rate);
     for (let ch = 0; ch < channels; ++ch) {
       const out = buffer.getChannelData(ch);
       for (let f = 0; f < frames; ++f) out[f] = samples[f * channels + ch] / 32768;
     }
-    m._huruf_sound_samples_taken();
     return buffer;
   }
 
@@ -136,6 +148,11 @@ export class Audio {
     const m = this.module;
     this.started.push(m.UTF8ToString(m._huruf_sound_id(index)));
     this.stopKey(key);
+    const file = m._huruf_sound_file(index);
+    if (!this.decoded.has(file || -1 - index)) {
+      const stream = m._huruf_sound_stream_open(index);
+      if (stream) return this.stream(index, key, file, stream);
+    }
     const source = this.context.createBufferSource();
     source.buffer = this.buffer(index);
     source.connect(this.context.destination);
@@ -145,6 +162,57 @@ export class Audio {
     source.start();
     this.playing.set(key, source);
     this.keepWithin();
+  }
+
+  // Plays a voice as the module decodes it, a piece between two of the page's frames, each
+  // piece starting where the one before ends, so that a long narration neither holds up the
+  // frames nor starts late; once whole, it is kept as a sound decoded at once is.
+  stream(index, key, file, stream) {
+    const m = this.module, context = this.context;
+    const channels = Math.max(1, m._huruf_sound_channels(index)), rate = m._huruf_sound_rate();
+    const group = {
+      sources: [], buffer: null, whole: false, stopped: false,
+      stop() {
+        this.stopped = true;
+        for (const source of this.sources) source.stop();
+      },
+    };
+    this.playing.set(key, group);
+    let taken = 0, at = context.currentTime;
+    const step = () => {
+      if (group.stopped) return m._huruf_sound_stream_close(stream);
+      const more = m._huruf_sound_stream_read(stream, taken ? PIECE_FRAMES : FIRST_PIECE_FRAMES);
+      const count = m._huruf_sound_stream_sample_count(stream);
+      const samples = new Int16Array(m.HEAP16.buffer, m._huruf_sound_stream_samples(stream), count);
+      if (count - taken >= channels) {
+        const source = context.createBufferSource();
+        source.buffer = this.samples(samples.subarray(taken, count), channels, rate);
+        source.connect(context.destination);
+        source.onended = () => {
+          if (group.whole && source === group.sources[group.sources.length - 1] && this.playing.get(key) === group)
+            this.playing.delete(key);
+        };
+        at = Math.max(at, context.currentTime);
+        source.start(at);
+        at += source.buffer.duration;
+        group.sources.push(source);
+        taken = count;
+      }
+      if (more) return setTimeout(step, 0);
+      const whole = this.samples(samples, channels, rate);
+      m._huruf_sound_stream_close(stream);
+      const problem = m.UTF8ToString(m._huruf_sound_problem());
+      if (problem) console.warn(problem);
+      group.whole = true;
+      group.buffer = whole;
+      if (!this.decoded.has(file)) {  // the same voice may have been streamed twice at once
+        const kept = { buffer: whole, bytes: whole.length * whole.numberOfChannels * 4 };
+        this.decoded.set(file, kept);
+        this.decodedBytes += kept.bytes;
+      }
+      this.keepWithin();
+    };
+    step();
   }
 
   stopKey(key) {
