@@ -45,9 +45,11 @@ std::optional<OggPage> firstPage(std::string_view bytes) {
 
 }  // namespace
 
+// Only the bytes are looked at, not the page's checksum: readOpusFacts checks the page.
 bool looksLikeOpus(std::string_view bytes) {
-    const std::optional<OggPage> first = firstPage(bytes);
-    return first && first->firstPacket.substr(0, 8) == "OpusHead";
+    if (bytes.size() < 27 || bytes.substr(0, 4) != "OggS") return false;
+    const std::size_t body = 27 + static_cast<unsigned char>(bytes[26]);
+    return bytes.size() > body && bytes.substr(body, 8) == "OpusHead";
 }
 
 // As for Vorbis, the facts come from the first page and the granule position of the last,

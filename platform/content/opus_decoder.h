@@ -12,7 +12,7 @@
 
 namespace huruf::content {
 
-// True when the first packet of the Ogg stream that the bytes start is an Opus header.
+// True when the bytes start an Ogg page whose body starts with an Opus header.
 bool looksLikeOpus(std::string_view bytes);
 
 // Checks, from its first and last pages, that the file is one Opus stream of one or two
