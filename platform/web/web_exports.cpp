@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,11 +13,10 @@
 #include "app/register_all.h"
 #include "built_pack_digest.h"
 #include "platform/content/content_loader.h"
-#include "platform/content/opus_decoder.h"
 #include "platform/content/playback_format.h"
 #include "platform/sound/kept_sound_bytes.h"
-#include "platform/sound/playback_converter.h"
 #include "platform/sound/playback_samples.h"
+#include "platform/web/voice_stream.h"
 #include "platform/web/web_host.h"
 
 namespace {
@@ -38,48 +36,7 @@ std::string g_scratch;  // the bytes of the last text the page asked for
 std::vector<std::int16_t> g_samples;  // the last sound decoded for the page, until it took them
 std::string g_problem;                 // what went wrong decoding it, if anything
 
-// An Opus voice being decoded for the page piece by piece, and converted for playback as
-// the window converts it.
-class SoundStream {
-public:
-    explicit SoundStream(const huruf::SoundAsset& sound)
-        : m_name("sound \"" + sound.id + "\""),
-          m_converter(sound.sampleRate, sound.channels, sound.frames, sound.channels),
-          m_sink([this](std::span<const std::int16_t> block) {
-              m_converter.take(block);
-              return true;
-          }),
-          m_cap(sound.frames, sound.channels, m_sink),
-          m_stream(sound.file, sound.channels) {}
-    // Whether there is more after at least `frames` more frames.
-    bool read(std::uint64_t frames) {
-        if (m_end) return false;
-        try {
-            m_end = m_stream.read(m_cap, frames);
-        } catch (const std::exception& e) {
-            m_end = huruf::content::DecodeEnd::BrokeOff;
-            m_problem = m_name + " stays silent: " + e.what();
-        }
-        if (m_end) m_whole = m_converter.finish();  // the same samples, in the same place
-        return !m_end;
-    }
-    std::span<const std::int16_t> converted() const { return m_end ? m_whole : m_converter.converted(); }
-    std::string problem() const {
-        if (!m_problem.empty() || !m_end) return m_problem;
-        return huruf::playbackProblem(m_name, *m_end);
-    }
-
-private:
-    std::string m_name;
-    huruf::PlaybackConverter m_converter;
-    huruf::content::PcmBlockSink m_sink;
-    huruf::content::FrameCap m_cap;
-    huruf::content::OpusStream m_stream;
-    std::optional<huruf::content::DecodeEnd> m_end;
-    std::vector<std::int16_t> m_whole;
-    std::string m_problem;
-};
-std::map<int, std::unique_ptr<SoundStream>> g_streams;
+std::map<int, std::unique_ptr<huruf::VoiceStream>> g_streams;  // by the number the page has
 int g_lastStream = 0;
 
 }  // namespace
@@ -226,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_open(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     if (!s || s->encoding != huruf::SoundEncoding::Opus) return 0;
     try {
-        auto stream = std::make_unique<SoundStream>(*s);
+        auto stream = std::make_unique<huruf::VoiceStream>(*s);
         g_streams[++g_lastStream] = std::move(stream);
         return g_lastStream;
     } catch (const std::exception&) {
