@@ -3,7 +3,7 @@
 # folders link them unchanged.
 
 set(HURUF_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Libraries built for the web")
-if(NOT EXISTS "${HURUF_WEB_DEPS}/.complete")
+if(NOT EXISTS "${HURUF_WEB_DEPS}/.complete" OR NOT EXISTS "${HURUF_WEB_DEPS}/.opusfile")
   message(FATAL_ERROR "The web build's libraries are missing: run scripts/setup web")
 endif()
 
@@ -23,6 +23,10 @@ huruf_web_library(huruf_web_ogg libogg.a)
 huruf_web_library(huruf_web_vorbis libvorbis.a huruf_web_ogg)
 huruf_web_library(PkgConfig::VORBISFILE libvorbisfile.a huruf_web_vorbis)
 huruf_web_library(PkgConfig::TURBOJPEG libturbojpeg.a)
+huruf_web_library(huruf_web_opus libopus.a)
+huruf_web_library(PkgConfig::OPUSFILE libopusfile.a huruf_web_opus huruf_web_ogg)
+# opusfile.h includes opus's headers by their bare names, as its pkg-config file allows.
+set_property(TARGET PkgConfig::OPUSFILE APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${HURUF_WEB_DEPS}/include/opus")
 
 # nlohmann-json is headers only: Debian's, seen through a folder that holds nothing else, so
 # no other system header can reach emcc's own.

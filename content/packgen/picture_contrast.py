@@ -20,8 +20,7 @@ MIN_DELTA_E = 25.0
 # ---------------------------------------------------------------------------------------
 # The average colour of a PNG
 
-def _unfilter(raw: bytes, width: int, height: int, channels: int) -> bytearray:
-    stride = width * channels
+def _unfilter(raw: bytes, stride: int, height: int, channels: int) -> bytearray:
     out = bytearray(stride * height)
     previous = bytearray(stride)
     at = 0
@@ -55,10 +54,11 @@ def _unfilter(raw: bytes, width: int, height: int, channels: int) -> bytearray:
 
 def average_colour(png: bytes) -> tuple[float, float, float] | None:
     """The mean sRGB colour (0..255) of the picture's pixels of alpha 128 and up; None when it
-    has none. Reads the 8-bit, non-interlaced RGB and RGBA files the pack's tools write."""
+    has none. Reads the non-interlaced files the pack's tools write: RGB and RGBA of 8 bits,
+    and palettes (with their alpha) of 1 to 8."""
     if png[:8] != b"\x89PNG\r\n\x1a\n":
         raise PackError("a picture is not a PNG file")
-    at, data, header = 8, b"", None
+    at, data, header, palette, alphas = 8, b"", None, b"", b""
     while at < len(png):
         length, kind = struct.unpack(">I4s", png[at:at + 8])
         body = png[at + 8:at + 8 + length]
@@ -66,14 +66,30 @@ def average_colour(png: bytes) -> tuple[float, float, float] | None:
             header = struct.unpack(">IIBBBBB", body)
         elif kind == b"IDAT":
             data += body
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"tRNS":
+            alphas = body
         at += 12 + length
     if header is None:
         raise PackError("a picture has no PNG header")
     width, height, depth, colour_type, _, _, interlace = header
-    if depth != 8 or colour_type not in (2, 6) or interlace:
+    if interlace or not ((depth == 8 and colour_type in (2, 6)) or (colour_type == 3 and depth in (1, 2, 4, 8))):
         raise PackError(f"a picture's PNG kind ({depth}-bit, type {colour_type}) is not one the check reads")
-    channels = 4 if colour_type == 6 else 3
-    pixels = _unfilter(zlib.decompress(data), width, height, channels)
+    raw = zlib.decompress(data)
+    if colour_type == 3:
+        rows = _unfilter(raw, (width * depth + 7) // 8, height, 1)
+        stride, per_byte, mask = (width * depth + 7) // 8, 8 // depth, (1 << depth) - 1
+        pixels = bytearray()
+        for y in range(height):
+            for x in range(width):
+                byte = rows[y * stride + x // per_byte]
+                index = (byte >> (8 - depth * (x % per_byte + 1))) & mask
+                pixels += palette[3 * index:3 * index + 3] + bytes([alphas[index] if index < len(alphas) else 255])
+        channels = 4
+    else:
+        channels = 4 if colour_type == 6 else 3
+        pixels = _unfilter(raw, width * channels, height, channels)
     total, sums = 0, [0, 0, 0]
     for i in range(0, len(pixels), channels):
         if channels == 4 and pixels[i + 3] < 128:

@@ -1,5 +1,6 @@
 """Pictures of the default pack: colour emoji from the Noto Color Emoji font (SIL Open Font
-License), rendered at build time into small PNG files by tools/emoji_pictures.cpp, and a few
+License), rendered at build time into small PNG files by tools/emoji_pictures.cpp (made palette
+PNGs by pngquant where it is installed), and a few
 icons of our own, Arabic letters or digits on a tile, drawn by tools/text_icons.cpp.
 
 Use from any area:
@@ -21,7 +22,9 @@ in HURUF_PICTURE_TOOL and HURUF_ICON_TOOL; `finish` renders what the areas asked
 
 from __future__ import annotations
 
+import math
 import os
+import shutil
 import subprocess
 import tempfile
 
@@ -161,9 +164,56 @@ def contribute(pack: Pack) -> None:
 
 
 def finish(pack: Pack) -> None:
+    drawn = drawn_sizes(pack)
+    for requests in ("pictures", "drawn icons"):
+        wanted = pack.requests(requests)
+        for image_id, (what, size) in wanted.items():
+            wanted[image_id] = (what, min(size, max(MIN_SIZE, math.ceil(drawn.get(image_id, size) * LARGEST_SCALE))))
     _render(pack, "pictures", "HURUF_PICTURE_TOOL", "the picture renderer (huruf_emoji_pictures)")
     _render(pack, "drawn icons", "HURUF_ICON_TOOL", "the icon painter (huruf_text_icons)")
     add_mats(pack, pack.files)
+
+
+# Device pixels per stage pixel on the largest screen the app is fitted to: a tablet of
+# 1180 x 820 CSS pixels at pixel ratio 2 draws the 1500-pixel stage 2360 device pixels wide.
+# A picture is rendered no larger than the most it is drawn there (the loader decodes every
+# picture at start-up, and the page fetches each one), and never below MIN_SIZE.
+LARGEST_SCALE = 2360 / 1500
+MIN_SIZE = 16
+
+
+def drawn_sizes(pack: Pack) -> dict[str, float]:
+    """Image id -> the longest side, in stage pixels, that any of its shapes is drawn at, its
+    placements' scales (and their tweens') taken from the root down."""
+    symbols = {name: symbol.to_json() for name, symbol in pack.symbols.items()}
+    children: dict[str, list[tuple[str, float]]] = {}
+    for name, symbol in symbols.items():
+        for layer in symbol.get("layers", []):
+            for item in layer:
+                if "symbol" in item:
+                    tween = item.get("tween", {})
+                    scale = max(abs(v) for v in (item.get("scaleX", 1), item.get("scaleY", 1),
+                                                 *tween.get("scaleX", ()), *tween.get("scaleY", ())))
+                    children.setdefault(name, []).append((item["symbol"], scale))
+    scales: dict[str, float] = {}
+
+    def reach(name: str, scale: float) -> None:
+        if scales.get(name, 0) >= scale:
+            return
+        scales[name] = scale
+        for child, by in children.get(name, ()):
+            reach(child, scale * by)
+
+    reach(pack.root_name, 1.0)
+    sizes: dict[str, float] = {}
+    for name, symbol in symbols.items():
+        lists = [symbol.get(state, []) for state in ("up", "over", "down")] + symbol.get("layers", [])
+        for shapes in lists:
+            for shape in shapes:
+                if shape.get("shape") == "image":
+                    side = max(shape["width"], shape["height"]) * scales.get(name, 1.0)
+                    sizes[shape["image"]] = max(sizes.get(shape["image"], 0), side)
+    return sizes
 
 
 def _render(pack: Pack, requests: str, variable: str, what: str) -> None:
@@ -179,6 +229,19 @@ def _render(pack: Pack, requests: str, variable: str, what: str) -> None:
         done = subprocess.run([tool, folder], input=lines, capture_output=True, text=True)
         if done.returncode != 0:
             raise PackError(f"{what} failed: {done.stderr.strip()}")
+        quantiser = shutil.which("pngquant")
         for image_id in wanted:
             with open(os.path.join(folder, f"{image_id}.png"), "rb") as file:
-                pack.files[pack.images[image_id]["file"]] = file.read()
+                pack.files[pack.images[image_id]["file"]] = _palette(file.read(), quantiser)
+
+
+def _palette(png: bytes, quantiser: str | None) -> bytes:
+    """The picture as a palette PNG of at most 256 colours with their alpha, when pngquant
+    is there and keeps it close to the full-colour one (its quality 80 or better) and it is
+    smaller: a colour emoji has few colours, and so takes some 40% of the bytes. The loader
+    expands the palette back to RGBA. pngquant gives the same bytes for the same picture."""
+    if not quantiser:
+        return png
+    done = subprocess.run([quantiser, "--quality=80-100", "--speed", "1", "--strip", "-"], input=png,
+                          capture_output=True)
+    return done.stdout if done.returncode == 0 and 0 < len(done.stdout) < len(png) else png

@@ -1,9 +1,11 @@
 """The default pack's voices: speech made at build time with espeak-ng's Arabic voice and
-encoded to Ogg Vorbis, and the short chords for right and wrong answers.
+encoded to Ogg Opus (a codec made for speech: at 20 kbit/s it keeps the formants and the
+fricatives up to 10 kHz that Ogg Vorbis at the same size loses in patches, and its pauses cost
+next to nothing), and the short chords for right and wrong answers, in Ogg Vorbis.
 
 Areas ask for sounds while they draw (`say`, `narrate`, `teach`, `chord`); `finish` makes
 them all once every area has contributed, in parallel and through a cache in the build tree,
-so a rebuild only synthesises what changed. Without espeak-ng, oggenc or sox the build warns
+so a rebuild only synthesises what changed. Without espeak-ng, opus-tools (opusenc, opusdec), oggenc or sox the build warns
 once and every voice falls back to the tone its area gave, so a machine without them still
 builds.
 
@@ -40,12 +42,17 @@ from .speech_text import for_synthesiser, spoken
 
 VOICE = "ar"
 RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, faster only to fit
-QUALITY = "0"                  # oggenc quality: about 25 kbit/s for this mono speech
+QUALITY = "0"                  # oggenc quality of the chords
+SPEECH_KBITS = 20              # opusenc's bitrate for speech: the knee of its fidelity on
+                               # these voices (16 keeps 0.7 dB less of the waveform below
+                               # 1 kHz; 24 and 32 keep within 0.6 dB of 20 and cost more)
+OPUS_SET_DTX = 4016            # the encoder's control that sends (almost) nothing in silence
 EDGE_SILENCE = 0.05            # seconds of silence kept before and after the speech
 SILENT = 200                   # samples below this amplitude count as silence
 CACHE_FORMAT = 4               # bump when the way a voice is made changes (the synthesiser's
                                # text is part of every key: a change to it needs no bump)
 SPEECH_DB = -20.0              # speech RMS of every voice, in dB of full scale
+LEVEL_TOLERANCE_DB = 0.2       # how far a voice's decoded speech may miss SPEECH_DB
 PEAK = 0.97                    # the loudest sample a voice may reach after its gain
 PHRASE_GAP = 0.3               # seconds between two phrases said one after the other
 PAUSE_STRETCH = (0.6, 1.8)     # how far a lesson's pauses may shrink and grow to fill its span
@@ -179,13 +186,16 @@ def finish(pack: Pack) -> None:
 
 def _tools() -> Optional[dict]:
     global _warned
-    espeak, oggenc, sox = shutil.which("espeak-ng"), shutil.which("oggenc"), shutil.which("sox")
-    if espeak and oggenc and sox:
-        version = subprocess.run([espeak, "--version"], capture_output=True, text=True).stdout.strip()
-        return {"espeak": espeak, "oggenc": oggenc, "sox": sox, "version": version}
+    found = {name: shutil.which(name) for name in ("espeak-ng", "opusenc", "opusdec", "oggenc", "sox")}
+    if all(found.values()):
+        version = subprocess.run([found["espeak-ng"], "--version"], capture_output=True, text=True).stdout.strip()
+        opus = subprocess.run([found["opusenc"], "--version"], capture_output=True, text=True).stdout.split("\n")[0]
+        return {"espeak": found["espeak-ng"], "opusenc": found["opusenc"], "opusdec": found["opusdec"],
+                "oggenc": found["oggenc"],
+                "sox": found["sox"], "version": version, "opus version": opus.strip()}
     if not _warned:
-        absent = [name for name, path in (("espeak-ng", espeak), ("oggenc", oggenc), ("sox", sox)) if not path]
-        missing = " and ".join(absent) if len(absent) < 3 else "espeak-ng, oggenc and sox"
+        absent = [name for name, path in found.items() if not path]
+        missing = ", ".join(absent[:-1]) + " and " + absent[-1] if len(absent) > 1 else absent[0]
         print(f"build_pack.py: warning: {missing} not found; the default pack speaks in tones "
               f"(scripts/setup installs them)", file=sys.stderr)
         _warned = True
@@ -210,11 +220,11 @@ def _make(request: _Request, tools: Optional[dict]):
                 samples = _loudness(_speak(" ".join(_sentence(p) for p in phrases), rate, tools), tools)
                 if request.lead:
                     samples = _chord_samples(request.lead, LEAD_SECONDS) + samples
-                return _encode(samples, tools), len(samples) / RATE
+                return _encode_speech(samples, tools), len(samples) / RATE
             data, seconds = _cached(("speech", VOICE, rate, phrases, [for_synthesiser(p) for p in phrases],
-                                     request.lead, SPEECH_DB), tools, make)
+                                     request.lead, SPEECH_DB), tools, make, (*SPEECH_CODEC, tools["opus version"]))
             if request.fit is None or seconds <= request.fit:
-                return data, "ogg", {"phrasesSaid": len(phrases), "seconds": round(seconds, 3)}
+                return data, "opus", {"phrasesSaid": len(phrases), "seconds": round(seconds, 3)}
         phrases.pop()
     raise PackError(f"no part of the narration {request.phrases[0]!r} fits in {request.fit:.2f} s")
 
@@ -252,13 +262,13 @@ def _make_lesson(request: _Request, tools: dict):
                     out += speech(step) + _silence(PHRASE_GAP)
                 else:
                     out += _silence(step * stretch)
-            return _encode(_loudness(out, tools), tools), len(out) / RATE
+            return _encode_speech(_loudness(out, tools), tools), len(out) / RATE
         made = _cached(("lesson", VOICE, rate, request.steps, request.encores,
                         [for_synthesiser(p) for p in request.phrases], round(room, 3), PAUSE_STRETCH,
-                        PHRASE_GAP, SPEECH_DB), tools, make)
+                        PHRASE_GAP, SPEECH_DB), tools, make, (*SPEECH_CODEC, tools["opus version"]))
         if made is not None:
             data, seconds = made
-            return data, "ogg", {"seconds": round(seconds, 3)}
+            return data, "opus", {"seconds": round(seconds, 3)}
     raise PackError(f"the lesson narration {request.phrases[0]!r} does not fit in {request.fit:.2f} s "
                     f"even at {RATES[-1]} words a minute with its pauses shortened")
 
@@ -271,13 +281,14 @@ def _sentence(phrase: str) -> str:
     return phrase if phrase.endswith((".", "،", "!", "؟")) else phrase + "."
 
 
-def _cached(what: tuple, tools: dict, make) -> Optional[tuple[bytes, float]]:
-    key = hashlib.sha256(json.dumps([CACHE_FORMAT, QUALITY, tools["version"], what],
+def _cached(what: tuple, tools: dict, make, codec=QUALITY) -> Optional[tuple[bytes, float]]:
+    key = hashlib.sha256(json.dumps([CACHE_FORMAT, codec, tools["version"], what],
                                     ensure_ascii=False).encode("utf-8")).hexdigest()
+    suffix = ".opus" if codec[0] == "opus" else ".ogg"
     if _cache_dir:
         base = os.path.join(_cache_dir, key)
         try:
-            with open(base + ".ogg", "rb") as data, open(base + ".seconds") as seconds:
+            with open(base + suffix, "rb") as data, open(base + ".seconds") as seconds:
                 return data.read(), float(seconds.read())
         except (FileNotFoundError, ValueError):
             pass
@@ -287,11 +298,11 @@ def _cached(what: tuple, tools: dict, make) -> Optional[tuple[bytes, float]]:
     data, seconds = made
     if _cache_dir:
         os.makedirs(_cache_dir, exist_ok=True)
-        for suffix, content, mode in ((".ogg", data, "wb"), (".seconds", repr(seconds), "w")):
-            temporary = f"{base}{suffix}.{os.getpid()}.{threading.get_ident()}.tmp"
+        for ending, content, mode in ((suffix, data, "wb"), (".seconds", repr(seconds), "w")):
+            temporary = f"{base}{ending}.{os.getpid()}.{threading.get_ident()}.tmp"
             with open(temporary, mode) as out:
                 out.write(content)
-            os.replace(temporary, base + suffix)
+            os.replace(temporary, base + ending)
     return data, seconds
 
 
@@ -326,7 +337,10 @@ def _loudness(samples: array.array, tools: dict) -> array.array:
     rms, peak = _speech_level(_wav_bytes(samples), tools)
     if rms <= 0 or peak <= 0:
         return samples
-    gain = min(10 ** (SPEECH_DB / 20) / rms, PEAK / peak)
+    return _gained(samples, min(10 ** (SPEECH_DB / 20) / rms, PEAK / peak), tools)
+
+
+def _gained(samples: array.array, gain: float, tools: dict) -> array.array:
     # -R: sox dithers after the gain, with the same noise on every run, so the same speech
     # gives the same bytes from build to build.
     done = subprocess.run([tools["sox"], "-R", "-t", "wav", "-", "-t", "raw", "-e", "signed", "-b", "16", "-",
@@ -353,6 +367,43 @@ def _speech_level(wav: bytes, tools: dict) -> tuple[float, float]:
 # sox's effect that keeps the speech: leading silence off, and every stretch quieter than
 # -45 dB for more than 30 ms taken out.
 SPEECH_ONLY = ("silence", "1", "0.03", "-45d", "-1", "0.03", "-45d")
+
+
+# The speech codec as the cache keys it: a new bitrate or encoder makes the voices again.
+SPEECH_CODEC = ("opus", SPEECH_KBITS, "dtx", LEVEL_TOLERANCE_DB)
+
+
+def _encode_speech(samples: array.array, tools: dict) -> bytes:
+    """The samples in Ogg Opus, at SPEECH_DB as decoded: the codec takes up to a dB from some
+    voices and not others, so a voice whose decoded speech misses the level is given the
+    difference and encoded again (once: the second pass lands within a tenth of a dB)."""
+    data = _opus(samples, tools)
+    rms, peak = _speech_level(_decoded(data, tools), tools)
+    if rms <= 0 or peak <= 0:
+        return data
+    gain = min(10 ** (SPEECH_DB / 20) / rms, PEAK / peak)
+    if abs(20 * math.log10(gain)) < LEVEL_TOLERANCE_DB:
+        return data
+    return _opus(_gained(samples, gain, tools), tools)
+
+
+def _opus(samples: array.array, tools: dict) -> bytes:
+    # Mono, tuned for speech. Discontinuous transmission: a lesson's pauses for the child to
+    # repeat, coded at the full rate, would take a third of its bytes; the decoder fills them
+    # with noise some 80 dB down. A fixed serial number keeps the bytes the same from build
+    # to build. The file starts with Opus's header, so the loader reads it as Opus by its
+    # bytes.
+    done = subprocess.run([tools["opusenc"], "--quiet", "--speech", "--bitrate", str(SPEECH_KBITS),
+                           "--set-ctl-int", f"{OPUS_SET_DTX}=1", "--serial", "1", "-", "-"],
+                          input=_wav_bytes(samples), capture_output=True, check=True)
+    return done.stdout
+
+
+def _decoded(opus: bytes, tools: dict) -> bytes:
+    """The Opus file as the app hears it, in WAV at the voices' rate."""
+    done = subprocess.run([tools["opusdec"], "--quiet", "--force-wav", "--rate", str(RATE), "-", "-"], input=opus,
+                          capture_output=True, check=True)
+    return done.stdout
 
 
 def _encode(samples: array.array, tools: dict) -> bytes:

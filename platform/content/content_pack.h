@@ -138,7 +138,7 @@ struct Symbol {
     Align align = Align::Left;
 };
 
-enum class SoundEncoding { Tone, Wav, Vorbis };
+enum class SoundEncoding { Tone, Wav, Vorbis, Opus };
 
 // A sound's facts are read when the pack loads; its samples are made when it is first played,
 // so a pack of many sounds costs little memory until they are heard.
@@ -150,7 +150,7 @@ struct SoundAsset {
     int channels = 1;
     std::uint64_t frames = 0;      // samples per channel
     double toneHz = 0;             // tones
-    // The encoded file (WAV, Ogg Vorbis), valid as long as the pack: a view of bytes built
+    // The encoded file (WAV, Ogg Vorbis, Ogg Opus), valid as long as the pack: a view of bytes built
     // into the program, or of `ownedFile`. Sounds that name one file share one view of it,
     // so the view's bytes say which sounds can share their samples.
     std::string_view file;

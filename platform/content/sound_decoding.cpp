@@ -1,5 +1,6 @@
 #include "platform/content/sound_decoding.h"
 
+#include "platform/content/opus_decoder.h"
 #include "platform/content/tone_synth.h"
 #include "platform/content/vorbis_decoder.h"
 #include "platform/content/wav_decoder.h"
@@ -32,6 +33,7 @@ DecodeEnd decodeSound(const SoundAsset& sound, const PcmBlockSink& sink) {
         case SoundEncoding::Tone: return synthesiseTone(sound.toneHz, sound.frames, cap);
         case SoundEncoding::Wav: return decodeWav(sound.file, sound.channels, cap);
         case SoundEncoding::Vorbis: return decodeVorbis(sound.file, sound.channels, sound.sampleRate, cap);
+        case SoundEncoding::Opus: return decodeOpus(sound.file, sound.channels, cap);
     }
     return DecodeEnd::Whole;
 }

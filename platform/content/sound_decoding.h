@@ -18,6 +18,7 @@ using PcmBlockSink = std::function<bool(std::span<const std::int16_t> samples)>;
 enum class DecodeEnd {
     Whole,      // the stream's own end
     BrokeOff,   // damage ends the stream early: what came before it was passed on
+    Gapped,     // damage left gaps in the stream: what lay around them was passed on
     RanLonger,  // the measured frame count was reached with more stream after it
     Stopped,    // the sink asked to stop
 };

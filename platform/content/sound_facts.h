@@ -7,8 +7,8 @@
 
 namespace huruf::content {
 
-// Fills encoding, rate, channels, frames and seconds of `sound` from a WAV or Ogg Vorbis
-// file. Throws AssetFormatError.
+// Fills encoding, rate, channels, frames and seconds of `sound` from a WAV, Ogg Vorbis or
+// Ogg Opus file. Throws AssetFormatError.
 void readSoundFacts(std::string_view bytes, SoundAsset& sound);
 
 }  // namespace huruf::content

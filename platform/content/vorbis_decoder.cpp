@@ -133,14 +133,19 @@ DecodeEnd decodeVorbis(std::string_view bytes, int channels, int sampleRate, Fra
     std::array<std::int16_t, 4096> block;
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
     int section = 0;
+    bool gapped = false;
     for (;;) {
         const long got = ov_read(file.get(), reinterpret_cast<char*>(block.data()), int(sizeof block), 0, 2, 1, &section);
-        if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on after it
-        if (got == 0) return DecodeEnd::Whole;
+        if (got == OV_HOLE) {  // a gap in the stream: decoding goes on after it
+            gapped = true;
+            continue;
+        }
+        const DecodeEnd whole = gapped ? DecodeEnd::Gapped : DecodeEnd::Whole;
+        if (got == 0) return whole;
         // Damage, or a second stream chained on, which may have other channels.
         if (got < 0 || section != 0) return DecodeEnd::BrokeOff;
         const auto samples = static_cast<std::size_t>(got) / frameBytes * static_cast<std::size_t>(channels);
-        if (!cap.pass(std::span(block.data(), samples))) return cap.end(DecodeEnd::Whole);
+        if (!cap.pass(std::span(block.data(), samples))) return cap.end(whole);
     }
 }
 

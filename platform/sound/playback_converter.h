@@ -21,6 +21,8 @@ public:
 
     // Takes the next interleaved frames.
     void take(std::span<const std::int16_t> samples);
+    // What is converted so far; its samples stay where they are as more are taken.
+    std::span<const std::int16_t> converted() const { return m_out; }
     // The converted sound: interleaved frames of `outChannels` at the playback rate, one
     // for each step of the playback clock inside the frames taken.
     std::vector<std::int16_t> finish();

@@ -8,6 +8,18 @@
 
 namespace huruf {
 
+std::string playbackProblem(const std::string& name, content::DecodeEnd end) {
+    switch (end) {
+        case content::DecodeEnd::BrokeOff: return name + " is damaged part way; it plays up to there";
+        case content::DecodeEnd::Gapped: return name + " is damaged part way; it plays with the damaged part left out";
+        case content::DecodeEnd::RanLonger:
+            return name + " is damaged: its stream runs past its measured length; it plays up to there";
+        case content::DecodeEnd::Whole:
+        case content::DecodeEnd::Stopped: return "";
+    }
+    return "";
+}
+
 PlaybackSamples decodeForPlayback(const SoundAsset& sound, int channels, const std::atomic<bool>* cancel) {
     PlaybackSamples out;
     const std::string name = "sound \"" + sound.id + "\"";
@@ -18,10 +30,7 @@ PlaybackSamples decodeForPlayback(const SoundAsset& sound, int channels, const s
             return !(cancel && cancel->load(std::memory_order_relaxed));
         });
         out.samples = converter.finish();
-        if (end == content::DecodeEnd::BrokeOff)
-            out.problem = name + " is damaged part way; it plays up to there";
-        else if (end == content::DecodeEnd::RanLonger)
-            out.problem = name + " is damaged: its stream runs past its measured length; it plays up to there";
+        out.problem = playbackProblem(name, end);
     } catch (const content::AssetFormatError& e) {
         // The loader checked the headers, so this is damage past them: the sound stays
         // silent rather than stopping the app.

@@ -9,6 +9,7 @@
 
 #include "platform/content/content_pack.h"
 #include "platform/content/playback_format.h"
+#include "platform/content/sound_decoding.h"
 
 namespace huruf {
 
@@ -17,6 +18,10 @@ struct PlaybackSamples {
     // Empty, or why the sound plays short or not at all, for the host to log once.
     std::string problem;
 };
+
+// What a host logs for a sound (`name`, quoted as the log has it) whose decoding ended so;
+// empty when it ended whole.
+std::string playbackProblem(const std::string& name, content::DecodeEnd end);
 
 // Decodes `sound` and converts it to the playback form in `channels` (1 or 2), never past
 // the frame count the loader counted. Never throws: a sound that cannot be decoded or held has no samples and

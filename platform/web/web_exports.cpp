@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,8 +13,10 @@
 #include "app/register_all.h"
 #include "built_pack_digest.h"
 #include "platform/content/content_loader.h"
-#include "platform/content/sound_decoding.h"
+#include "platform/content/playback_format.h"
 #include "platform/sound/kept_sound_bytes.h"
+#include "platform/sound/playback_samples.h"
+#include "platform/web/voice_stream.h"
 #include "platform/web/web_host.h"
 
 namespace {
@@ -31,6 +34,10 @@ std::unique_ptr<huruf::WebHost> g_host;
 std::string g_error;
 std::string g_scratch;  // the bytes of the last text the page asked for
 std::vector<std::int16_t> g_samples;  // the last sound decoded for the page, until it took them
+std::string g_problem;                 // what went wrong decoding it, if anything
+
+std::map<int, std::unique_ptr<huruf::VoiceStream>> g_streams;  // by the number the page has
+int g_lastStream = 0;
 
 }  // namespace
 
@@ -168,10 +175,25 @@ EMSCRIPTEN_KEEPALIVE int huruf_bitmap_height(double id) {
 EMSCRIPTEN_KEEPALIVE int huruf_sound_count() { return g_host ? g_host->sound().count() : 0; }
 EMSCRIPTEN_KEEPALIVE double huruf_sound_kept_bytes() { return double(huruf::kKeptSoundBytes); }
 
-// Sound `index`: its file (WAV or Ogg Vorbis) for the browser's decoder, or for a tone (or a
-// file the browser cannot decode) its samples, decoded here, at once (there are no threads
-// here to decode on): 16-bit, interleaved, kept until huruf_sound_samples_taken or the next
-// call.
+// Sound `index` decoded here, at once, as the window decodes it (there are no threads here
+// to decode on): converted to the playback rate in its own channels, 16-bit, interleaved,
+// kept until huruf_sound_samples_taken or the next call. The page has this one way to a
+// sound's samples and never hands a file to the browser's decoder: the module's decoders
+// read every kind the pack may hold in every browser (the browsers' own differ in which Ogg
+// codecs they take), and a damaged or lying file meets the same checks and the same
+// message as in the window.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
+    g_samples.clear();
+    g_problem.clear();
+    if (const huruf::SoundAsset* s = g_host->sound().sound(index)) {
+        huruf::PlaybackSamples played = huruf::decodeForPlayback(*s, s->channels);
+        g_samples = std::move(played.samples);
+        g_problem = std::move(played.problem);
+    }
+    return g_samples.data();
+}
+// Where sound `index`'s file lies (0 for a tone) and its bytes: sounds of one file share
+// their samples.
 EMSCRIPTEN_KEEPALIVE const char* huruf_sound_file(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->file.data() : nullptr;
@@ -180,19 +202,45 @@ EMSCRIPTEN_KEEPALIVE int huruf_sound_file_size(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? int(s->file.size()) : 0;
 }
-EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_samples(int index) {
-    g_samples.clear();
-    if (const huruf::SoundAsset* s = g_host->sound().sound(index)) {
-        try {
-            huruf::content::decodeSound(*s, [](std::span<const std::int16_t> block) {
-                g_samples.insert(g_samples.end(), block.begin(), block.end());
-                return true;
-            });
-        } catch (const std::exception&) {
-            // The loader checked the headers: damage past them leaves what decoded.
-        }
+// Empty, or why the sound last decoded (or streamed) plays short or not at all, for the
+// page to log.
+EMSCRIPTEN_KEEPALIVE const char* huruf_sound_problem() { return g_problem.c_str(); }
+
+// An Ogg Opus voice decoded piece by piece, so that a long one (a lesson's narration takes
+// a quarter of a second here) does not hold up the page's frames: the page plays each piece
+// as it comes. Other kinds are short, and decoded at once by huruf_sound_samples.
+// huruf_sound_stream_open gives a stream's number, or 0 (the sound is of another kind, or
+// its file cannot be opened: huruf_sound_samples then says why); huruf_sound_stream_read
+// converts at least `frames` more frames of the sound's own rate, and says whether there is
+// more; the samples converted so far, at the playback rate, stay in place until
+// huruf_sound_stream_close, which leaves what went wrong in huruf_sound_problem.
+EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_open(int index) {
+    const huruf::SoundAsset* s = g_host->sound().sound(index);
+    if (!s || s->encoding != huruf::SoundEncoding::Opus) return 0;
+    try {
+        auto stream = std::make_unique<huruf::VoiceStream>(*s);
+        g_streams[++g_lastStream] = std::move(stream);
+        return g_lastStream;
+    } catch (const std::exception&) {
+        return 0;
     }
-    return g_samples.data();
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_read(int id, int frames) {
+    const auto found = g_streams.find(id);
+    return found != g_streams.end() && found->second->read(std::uint64_t(frames > 0 ? frames : 1)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t* huruf_sound_stream_samples(int id) {
+    const auto found = g_streams.find(id);
+    return found != g_streams.end() ? found->second->converted().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_stream_sample_count(int id) {
+    const auto found = g_streams.find(id);
+    return found != g_streams.end() ? int(found->second->converted().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE void huruf_sound_stream_close(int id) {
+    const auto found = g_streams.find(id);
+    g_problem = found != g_streams.end() ? found->second->problem() : "";
+    if (found != g_streams.end()) g_streams.erase(found);
 }
 EMSCRIPTEN_KEEPALIVE int huruf_sound_sample_count() { return int(g_samples.size()); }
 EMSCRIPTEN_KEEPALIVE void huruf_sound_samples_taken() { std::vector<std::int16_t>().swap(g_samples); }
@@ -200,10 +248,7 @@ EMSCRIPTEN_KEEPALIVE double huruf_sound_seconds(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->seconds : 0;
 }
-EMSCRIPTEN_KEEPALIVE int huruf_sound_rate(int index) {
-    const huruf::SoundAsset* s = g_host->sound().sound(index);
-    return s ? s->sampleRate : 22050;
-}
+EMSCRIPTEN_KEEPALIVE int huruf_sound_rate() { return huruf::content::kPlaybackRate; }
 EMSCRIPTEN_KEEPALIVE int huruf_sound_channels(int index) {
     const huruf::SoundAsset* s = g_host->sound().sound(index);
     return s ? s->channels : 1;

@@ -242,7 +242,7 @@ std::vector<CheckCase> checkCases() {
         {"path with NUL", packWithSound(R"({"file": "x.wav\u0000.png"})"), "/sounds/s/file",
          "path contains a NUL character"},
         {"not a WAV file", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file",
-         "file \"a.wav\" is not a WAV or Ogg Vorbis file", {{"a.wav", "just text"}}},
+         "file \"a.wav\" is not a WAV, Ogg Vorbis or Ogg Opus file", {{"a.wav", "just text"}}},
         {"RIFF but not WAVE", packWithSound(R"({"file": "a.wav"})"), "/sounds/s/file",
          "file \"a.wav\" is not a WAV file", {{"a.wav", std::string("RIFF\x04\0\0\0AVI ", 12)}}},
         {"Ogg that is not Vorbis", packWithSound(R"({"file": "a.ogg"})"), "/sounds/s/file",

@@ -16,9 +16,10 @@ loudness: every voice's speech RMS (sox, with the pauses taken out) lies within 
 lessons: no two lessons teach the same set; each narration says every unit its lesson shows
     and ends within 5 s of the lesson's end frame, never after it.
 
-REPORT is the generator's account of what each voice says and what each lesson holds. Exits
-77 (a skip) with a message when espeak-ng, oggenc or sox is missing, as the build then makes
-no voices.
+REPORT is the generator's account of what each voice says and what each lesson holds. The
+voices are measured as they are shipped: an Ogg Opus file is decoded by opusdec first. Exits
+77 (a skip) with a message when espeak-ng, opusenc, oggenc, sox or opusdec is missing, as the
+build then makes no voices (or they cannot be decoded here).
 """
 
 from __future__ import annotations
@@ -30,6 +31,8 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
+from contextlib import contextmanager
 
 SKIP = 77
 MARKS = "\u064b\u064c\u064d\u064e\u064f\u0650\u0651\u0652\u0670"
@@ -270,8 +273,24 @@ def check_synthesis(report: dict) -> list[str]:
 # ---------------------------------------------------------------------------------------
 # How loud the voices are
 
+@contextmanager
+def decoded(path: str):
+    """A file sox reads with what `path` holds: an Ogg Opus file (told by its header, as the
+    loader tells it) decoded to WAV by opusdec, anything else itself."""
+    with open(path, "rb") as file:
+        head = file.read(64)
+    if not (head.startswith(b"OggS") and b"OpusHead" in head):
+        yield path
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, "decoded.wav")
+        subprocess.run([need("opusdec"), "--quiet", "--rate", "22050", path, wav], check=True, capture_output=True)
+        yield wav
+
+
 def sox_figures(sox: str, path: str, effects: list[str]) -> dict:
-    done = subprocess.run([sox, path, "-n", *effects, "stat"], capture_output=True, text=True)
+    with decoded(path) as readable:
+        done = subprocess.run([sox, readable, "-n", *effects, "stat"], capture_output=True, text=True)
     figures = {}
     for line in done.stderr.splitlines():
         name, _, value = line.partition(":")
@@ -331,8 +350,9 @@ def check_lessons(report: dict, pack: dict, folder: str) -> list[str]:
         if "file" not in entry:
             problems.append(f"{where}: the narration is a tone: this build made no voices")
             continue
-        seconds = float(subprocess.run([sox, "--i", "-D", os.path.join(folder, entry["file"])],
-                                       capture_output=True, text=True, check=True).stdout)
+        with decoded(os.path.join(folder, entry["file"])) as readable:
+            seconds = float(subprocess.run([sox, "--i", "-D", readable], capture_output=True, text=True,
+                                           check=True).stdout)
         span = (lesson["endFrame"] - lesson["startFrame"]) / lesson["fps"]
         if seconds > span:
             problems.append(f"{where}: the narration runs {seconds:.1f} s, past its end frame at {span:.1f} s")
@@ -348,7 +368,7 @@ def main(argv: list[str]) -> int:
         return 2
     check, folder, report_path = argv[1:]
     # The build makes voices only with all three; without them the pack speaks in tones.
-    for tool in ("espeak-ng", "oggenc", "sox"):
+    for tool in ("espeak-ng", "opusenc", "oggenc", "sox"):
         need(tool)
     with open(report_path, encoding="utf-8") as file:
         report = json.load(file)

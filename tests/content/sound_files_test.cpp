@@ -1,5 +1,5 @@
-// Sound files: WAV and Ogg Vorbis are told apart by their bytes, measured at load and decoded
-// when first asked for; a pack built into the program is read in place.
+// Sound files: WAV, Ogg Vorbis and Ogg Opus are told apart by their bytes, measured at load
+// and decoded when first asked for; a pack built into the program is read in place.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,10 @@ TEST(SoundFiles, FactsAtLoadSamplesWhenDecoded) {
         {"stereo Vorbis", test::makeOgg(2, 44100, 3000), SoundEncoding::Vorbis, 2, 44100, 3000},
         {"one-frame Vorbis", test::makeOgg(1, 22050, 1), SoundEncoding::Vorbis, 1, 22050, 1},
         {"WAV", test::makeWav(wav), SoundEncoding::Wav, 1, 8000, 2},
+        // Opus decodes at 48 kHz whatever rate went in; the pre-skip is not the sound's.
+        {"mono Opus", test::makeOpus(1, 48000), SoundEncoding::Opus, 1, 48000, 48000},
+        {"stereo Opus", test::makeOpus(2, 7000), SoundEncoding::Opus, 2, 48000, 7000},
+        {"one-frame Opus", test::makeOpus(1, 1), SoundEncoding::Opus, 1, 48000, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -51,16 +55,29 @@ TEST(SoundFiles, FactsAtLoadSamplesWhenDecoded) {
     }
 }
 
-TEST(SoundFiles, VorbisSamplesFollowTheSignal) {
-    auto pack = loadContentPackFromText(packWithSounds(R"("s": {"file": "s.ogg"})"), "mem/content.json",
-                                        test::memoryReader({{"s.ogg", test::makeOgg(1, 16000, 4000)}}));
-    const std::vector<std::int16_t> pcm = test::decodedSamples(pack->sounds.at("s"));
-    ASSERT_EQ(pcm.size(), 4000u);
-    // The encoded sine peaks at 0.4 of full scale; lossy coding keeps it near there.
-    int peak = 0;
-    for (std::int16_t s : pcm) peak = std::max(peak, std::abs(int(s)));
-    EXPECT_GT(peak, 10000);
-    EXPECT_LT(peak, 16000);
+TEST(SoundFiles, LossySamplesFollowTheSignal) {
+    // The encoded sines peak near 0.4 of full scale (Vorbis) and 12000 (Opus); lossy coding
+    // keeps them near there.
+    struct Row {
+        const char* name;
+        std::string file;
+        std::size_t samples;
+        int low, high;
+    } rows[] = {
+        {"Vorbis", test::makeOgg(1, 16000, 4000), 4000, 10000, 16000},
+        {"Opus", test::makeOpus(1, 9600), 9600, 9000, 15000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto pack = loadContentPackFromText(packWithSounds(R"("s": {"file": "s.ogg"})"), "mem/content.json",
+                                            test::memoryReader({{"s.ogg", row.file}}));
+        const std::vector<std::int16_t> pcm = test::decodedSamples(pack->sounds.at("s"));
+        ASSERT_EQ(pcm.size(), row.samples);
+        int peak = 0;
+        for (std::int16_t s : pcm) peak = std::max(peak, std::abs(int(s)));
+        EXPECT_GT(peak, row.low);
+        EXPECT_LT(peak, row.high);
+    }
 }
 
 TEST(SoundFiles, DamagePastTheHeadersDecodesWhatItCan) {

@@ -53,7 +53,7 @@ TEST(DefaultPack, EveryLessonHoldsItsNarrationToggleAndItemsUnderTheirOwnNames) 
             const SoundAsset& sound = pack->sounds.at(cue.sound);
             EXPECT_LE(cue.frame + sound.seconds * pack->stage.fps, endFrames[on["m01"]]) << cue.sound;
             if (kPackHasVoices) {
-                EXPECT_EQ(sound.encoding, SoundEncoding::Vorbis) << cue.sound;
+                EXPECT_EQ(sound.encoding, SoundEncoding::Opus) << cue.sound;
             }
         }
         narrations.insert(on["m01"]);
@@ -70,7 +70,7 @@ TEST(DefaultPack, EveryLessonHoldsItsNarrationToggleAndItemsUnderTheirOwnNames) 
             EXPECT_EQ(pack->symbol(target.at("a"))->kind, kind) << symbol;
             for (const FrameSound& cue : pack->symbol(symbol)->sounds) {
                 if (kPackHasVoices) {
-                    EXPECT_EQ(pack->sounds.at(cue.sound).encoding, SoundEncoding::Vorbis) << symbol;
+                    EXPECT_EQ(pack->sounds.at(cue.sound).encoding, SoundEncoding::Opus) << symbol;
                 }
             }
         }

@@ -25,9 +25,21 @@ std::string withBrokenCodebooks(std::string ogg) {
     return ogg;
 }
 
+// An Ogg file whose audio (past its first two pages) is garbage from a third of the way in
+// to two thirds: the pages the loader reads are whole.
+std::string withGarbledAudio(std::string ogg) {
+    const std::size_t audio = ogg.find("OggS", ogg.find("OggS", 4) + 4), third = (ogg.size() - audio) / 3;
+    for (std::size_t i = audio + third; i < audio + 2 * third; ++i) ogg[i] = static_cast<char>(ogg[i] * 7 + 3);
+    return ogg;
+}
+
 TEST(LyingSoundFiles, AreRefusedOrPlayNoMoreThanWasCounted) {
     constexpr std::int64_t kHour = 3600;
     const std::string fiveSeconds = test::makeOgg(1, 8000, 5 * 8000);
+    // Opus's granules count 48 kHz frames after the pre-skip (the encoder's look-ahead).
+    const std::string fiveOpusSeconds = test::makeOpus(1, 5 * 48000);
+    const std::int64_t preSkip = std::int64_t(static_cast<unsigned char>(fiveOpusSeconds[28 + 10])) |
+                                 std::int64_t(static_cast<unsigned char>(fiveOpusSeconds[28 + 11])) << 8;
     struct Row {
         const char* name;
         std::string file;
@@ -49,6 +61,20 @@ TEST(LyingSoundFiles, AreRefusedOrPlayNoMoreThanWasCounted) {
         {"codebooks that are garbage", withBrokenCodebooks(fiveSeconds), "", 0,
          "sound \"s\" stays silent: its file is not an Ogg Vorbis file"},
         {"an honest file", fiveSeconds, "", 5 * 22050},
+        {"Opus whose last page claims 2^62 frames", test::withLastGranule(fiveOpusSeconds, std::int64_t(1) << 62),
+         "the pack's sounds take more than 1024 MiB once decoded"},
+        {"Opus whose header claims three channels", test::withByte(fiveOpusSeconds, 28 + 9, 3),
+         "file \"s.ogg\" has 3 channels; expected 1 or 2"},
+        {"Opus whose last page ends before its pre-skip", test::withLastGranule(fiveOpusSeconds, preSkip - 1),
+         "file \"s.ogg\" is an Ogg Opus file without a length"},
+        {"five seconds of Opus whose last page claims one", test::withLastGranule(fiveOpusSeconds, preSkip + 48000),
+         "", 22050,
+         "sound \"s\" is damaged: its stream runs past its measured length; it plays up to there"},
+        {"five seconds of Opus whose last page claims an hour",
+         test::withLastGranule(fiveOpusSeconds, preSkip + kHour * 48000), "", 5 * 22050, "", 22050 / 4},
+        {"Opus whose audio is garbage from a third of the way to two thirds", withGarbledAudio(fiveOpusSeconds), "", 0,
+         "sound \"s\" is damaged part way; it plays with the damaged part left out", 5 * 22050},
+        {"an honest Opus file", fiveOpusSeconds, "", 5 * 22050},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

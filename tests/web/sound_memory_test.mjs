@@ -1,4 +1,5 @@
-// The page's decoded sounds in headless Chromium: every sound of the default pack heard once
+// The page's decoded sounds in headless Chromium: the longest voice starts at once and is
+// decoded without holding up a frame, every sound of the default pack heard once
 // leaves the page holding no more than the module's bound besides what plays, a sound that
 // plays stays decoded however much else is heard, and the renderer's memory after a garbage
 // collection stays near where it was before. One case a line of output; the last line
@@ -7,7 +8,7 @@
 //     node sound_memory_test.mjs
 
 import { readdirSync, readFileSync } from 'node:fs';
-import { check, expect, finish, launchBrowser, openApp, SITE, startServer } from './browser.js';
+import { check, expect, finish, launchBrowser, openApp, SITE, sleep, startServer } from './browser.js';
 
 const MiB = 1 << 20;
 
@@ -91,6 +92,29 @@ try {
   const { count, bound } = await page.evaluate(() => ({ count: window.huruf.soundCount(), bound: window.huruf.keptSoundBound() }));
   const all = [...Array(count).keys()];
 
+  await check('the longest voice, heard first, starts at once and decodes between frames: no task of 50 ms, ' +
+              'and all of it is kept once decoded', async () => {
+    const seconds = await page.evaluate((n) => [...Array(n).keys()].map((i) => window.huruf.soundSeconds(i)), count);
+    const longest = seconds.indexOf(Math.max(...seconds));
+    const seen = await page.evaluate(async (i) => {
+      const long = [], observer = new PerformanceObserver((list) => long.push(...list.getEntries().map((e) => e.duration)));
+      observer.observe({ type: 'longtask' });
+      const begun = performance.now();
+      window.huruf.playSound(i, 7);
+      const started = performance.now() - begun, playing = window.huruf.playing();
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      observer.disconnect();
+      const kept = window.huruf.keptSoundBytes();
+      window.huruf.playSound(0, 7);  // stops it
+      return { started, playing, long, kept };
+    }, longest);
+    expect(seen.playing === 1, 'the voice did not start');
+    expect(seen.started < 50 && seen.long.length === 0,
+           `starting took ${seen.started.toFixed(0)} ms, and tasks of ${seen.long.map((d) => d.toFixed(0))} ms ran`);
+    // Kept while it plays, at the playback rate, 4 bytes a sample: every second of it.
+    expect(seen.kept >= 0.99 * seconds[longest] * 22050 * 4, `${seen.kept} bytes kept of ${seconds[longest]} s`);
+  });
+
   await check(`every one of the pack's ${count} sounds heard once keeps the decoded sounds within ` +
               `${bound / MiB} MiB besides what plays, and the renderer's memory near where it was`, async () => {
     expect(count > 100, `the pack has ${count} sounds`);
@@ -128,6 +152,38 @@ try {
     }, longest);
     expect(atOnce, 'the sound that played was dropped');
   });
+
+  // Damage where the module holds a voice (Ogg Opus) after the loader measured it, as a pack
+  // damaged past its headers meets the decoder: the page says why, plays what it can, and goes
+  // on.
+  const warnings = [];
+  page.on('console', (message) => ['warn', 'warning'].includes(message.type()) && warnings.push(message.text()));
+  const seconds = await page.evaluate((n) => [...Array(n).keys()].map((i) => window.huruf.soundSeconds(i)), count);
+  const longest = seconds.indexOf(Math.max(...seconds));
+  const voices = all.filter((i) => seconds[i] > 10 && i !== longest);
+  for (const [n, [what, from, to, said]] of [
+    ['garbage in its middle third plays the rest', 1 / 3, 2 / 3, 'is damaged part way; it plays with the damaged part left out'],
+    ['garbage over its headers stays silent', 0.001, 0.2, 'stays silent: its file is not an Ogg Opus file'],
+  ].entries()) {
+    await check(`a voice with ${what}, the page says why and the app goes on`, async () => {
+      expect(voices.length > n, 'no long voice left to damage');
+      warnings.length = 0;
+      await page.evaluate((i, f, t) => {
+        window.huruf.damageSound(i, f, t);
+        window.huruf.playSound(i, 5);
+      }, voices[n], from, to);
+      await sleep(200);
+      expect(warnings.length === 1 && warnings[0].endsWith(said), `the page said ${JSON.stringify(warnings)}`);
+      // The app runs on, and the next sound plays.
+      const frame = await page.evaluate(() => {
+        window.huruf.ticks(24);
+        window.huruf.playSound(0, 6);
+        return window.huruf.rootFrame();
+      });
+      expect(frame > 0, 'the app stopped');
+      expect((await page.evaluate(() => window.huruf.playing())) >= 1, 'no sound plays after the damaged one');
+    });
+  }
   await page.close();
 } finally {
   await browser.close();

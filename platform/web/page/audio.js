@@ -1,15 +1,24 @@
 // The app's sounds through Web Audio. A phone starts audio only after a gesture, so the
 // context is made and resumed by the first tap; a sound started while audio is suspended
-// (before that tap, or while the page is hidden) is dropped, not queued. A file is decoded by
-// the browser (off the page's thread) when one of its sounds is first heard; tones and files
-// it cannot read are taken as samples from the module. What was decoded is kept for every
-// sound of the file, within the module's bound besides what plays (as the window keeps its
-// samples): past it, what was heard longest ago goes, and is decoded again when heard again.
+// (before that tap, or while the page is hidden) is dropped, not queued. A sound is decoded
+// by the module when it is first heard, in the playback form the window hears, and never by
+// the browser: the module reads every kind of file the pack may hold (Ogg Opus, Ogg Vorbis,
+// WAV) in every browser, where the browsers' own decoders differ in which Ogg codecs they
+// take, and it meets a damaged or lying file with the window's checks and message. A voice
+// (Ogg Opus) is decoded and played piece by piece, so that a long narration never holds up
+// a frame; the other kinds are short, and decoded at once. What was decoded is kept for every sound of the file, within the module's bound besides what plays
+// (as the window keeps its samples): past it, what was heard longest ago goes, and is
+// decoded again when heard again.
 //
 // The host layer may pause the app's sounds (under the card asking for the phone to be
 // turned): their context is suspended, as while the page is hidden, and goes on from where
 // it stood. The host's own sound plays meanwhile in a second context, which only hiding the
 // page suspends.
+
+// Frames of a voice's own rate (Opus's 48 kHz) that the module decodes for its first piece,
+// played at once, and for each piece after it: a few milliseconds of the page's time each.
+const FIRST_PIECE_FRAMES = 48000;
+const PIECE_FRAMES = 96000;
 
 export class Audio {
   // `module` may come later (the page makes this before the module is in, so that the first
@@ -18,15 +27,14 @@ export class Audio {
     this.module = module;
     this.context = null;
     // The decoded sounds, heard longest ago first: source (the file's place in the module, or
-    // a tone's index below 0) -> { buffer: an AudioBuffer or a Promise of one, bytes }.
+    // a tone's index below 0) -> { buffer: an AudioBuffer, bytes }.
     this.decoded = new Map();
     this.decodedBytes = 0;     // of the AudioBuffers in `decoded`: frames x channels x 4
     this.playing = new Map();  // key -> source
-    this.generation = 0;       // counts stop-alls: a decode finishing after one starts nothing
     this.started = [];         // ids of the sounds started, for the page's tests
     this.paused = false;       // the app's sounds, by the host layer
     this.hostContext = null;
-    this.host = null;          // the host's own sound: its source, or a stand-in while it decodes
+    this.host = null;          // the host's own sound: its source
     this.hostStarted = [];     // ids of the host's own sounds started, for the page's tests
     document.addEventListener('visibilitychange', () => {
       if (!this.context) return;
@@ -69,68 +77,59 @@ export class Audio {
     if (index < 0 || !this.hostContext || document.hidden) return;
     const m = this.module;
     this.hostStarted.push(m.UTF8ToString(m._huruf_sound_id(index)));
-    const waiting = { stop() {} };
-    const play = (buffer) => {
-      if (this.host !== waiting) return;
-      const source = this.hostContext.createBufferSource();
-      source.buffer = buffer;
-      source.connect(this.hostContext.destination);
-      source.onended = () => {
-        if (this.host === source) this.host = null;
-      };
-      source.start();
-      this.host = source;
+    const source = this.hostContext.createBufferSource();
+    source.buffer = this.buffer(index);
+    source.connect(this.hostContext.destination);
+    source.onended = () => {
+      if (this.host === source) this.host = null;
     };
-    this.host = waiting;
-    const buffer = this.buffer(index);
-    if (buffer instanceof Promise) buffer.then(play);
-    else play(buffer);
+    source.start();
+    this.host = source;
   }
 
+  // The sound decoded by the module at once; a file it finds damaged plays what decoded
+  // before the damage (or nothing), and the page says why, once each time it is decoded.
   samplesBuffer(index) {
     const m = this.module;
     const ptr = m._huruf_sound_samples(index), count = m._huruf_sound_sample_count();
-    const channels = Math.max(1, m._huruf_sound_channels(index)), frames = Math.floor(count / channels);
-    const buffer = this.context.createBuffer(channels, Math.max(frames, 1), m._huruf_sound_rate(index));
-    const samples = new Int16Array(m.HEAP16.buffer, ptr, count);
-    for (let ch = 0; ch < channels; ++ch) {
-      const out = buffer.getChannelData(ch);
-      for (let f = 0; f < frames; ++f) out[f] = samples[f * channels + ch] / 32768;
-    }
+    const problem = m.UTF8ToString(m._huruf_sound_problem());
+    if (problem) console.warn(problem);
+    const channels = Math.max(1, m._huruf_sound_channels(index));
+    const buffer = this.samples(new Int16Array(m.HEAP16.buffer, ptr, count), channels, m._huruf_sound_rate());
     m._huruf_sound_samples_taken();
     return buffer;
   }
 
-  // The sound's AudioBuffer, or a Promise of it while the browser decodes it; counted as
-  // heard now.
+  // An AudioBuffer of interleaved 16-bit samples.
+  samples(samples, channels, rate) {
+    const frames = Math.floor(samples.length / channels);
+    const buffer = this.context.createBuffer(channels, Math.max(frames, 1), rate);
+    for (let ch = 0; ch < channels; ++ch) {
+      const out = buffer.getChannelData(ch);
+      for (let f = 0; f < frames; ++f) out[f] = samples[f * channels + ch] / 32768;
+    }
+    return buffer;
+  }
+
+  // The sound's AudioBuffer, counted as heard now.
   buffer(index) {
     const m = this.module;
-    const ptr = m._huruf_sound_file(index), size = m._huruf_sound_file_size(index);
-    const source = ptr && size ? ptr : -1 - index;
+    const file = m._huruf_sound_file(index);
+    const source = file ? file : -1 - index;
     let kept = this.decoded.get(source);
     if (kept) {
       this.decoded.delete(source);  // to the end: heard most recently
     } else {
-      kept = { buffer: null, bytes: 0 };
-      const keep = (buffer) => {
-        kept.buffer = buffer;
-        kept.bytes = buffer.length * buffer.numberOfChannels * 4;
-        if (this.decoded.get(source) === kept) this.decodedBytes += kept.bytes;
-        return buffer;
-      };
-      if (!ptr || !size) keep(this.samplesBuffer(index));
-      else
-        kept.buffer = this.context
-          .decodeAudioData(m.HEAPU8.slice(ptr, ptr + size).buffer)
-          .catch(() => this.samplesBuffer(index))
-          .then(keep);
+      const buffer = this.samplesBuffer(index);
+      kept = { buffer, bytes: buffer.length * buffer.numberOfChannels * 4 };
+      this.decodedBytes += kept.bytes;
     }
     this.decoded.set(source, kept);
     return kept.buffer;
   }
 
   // Drops what was heard longest ago until the decoded sounds are within the module's bound,
-  // passing over those playing (and those still decoding, which hold nothing yet).
+  // passing over those playing.
   keepWithin() {
     const budget = this.module._huruf_sound_kept_bytes();
     if (this.decodedBytes <= budget) return;
@@ -149,45 +148,81 @@ export class Audio {
     const m = this.module;
     this.started.push(m.UTF8ToString(m._huruf_sound_id(index)));
     this.stopKey(key);
-    const when = this.context.currentTime, generation = this.generation;
-    let pending;
-    const play = (buffer) => {
-      // A sound whose decoding outlasted a stop-all or its restart never starts; one that
-      // was decoding starts where it would be now.
-      // Paused meanwhile, it is started all the same: it sounds when its context goes on.
-      if (generation !== this.generation || !(this.running() || this.paused)) return this.keepWithin();
-      if (this.playing.get(key) !== pending) return this.keepWithin();
-      const offset = this.context.currentTime - when;
-      if (offset >= buffer.duration) {
-        this.playing.delete(key);
-        return this.keepWithin();
+    const file = m._huruf_sound_file(index);
+    if (!this.decoded.has(file || -1 - index)) {
+      const stream = m._huruf_sound_stream_open(index);
+      if (stream) return this.stream(index, key, file, stream);
+    }
+    const source = this.context.createBufferSource();
+    source.buffer = this.buffer(index);
+    source.connect(this.context.destination);
+    source.onended = () => {
+      if (this.playing.get(key) === source) this.playing.delete(key);
+    };
+    source.start();
+    this.playing.set(key, source);
+    this.keepWithin();
+  }
+
+  // Plays a voice as the module decodes it, a piece between two of the page's frames, each
+  // piece starting where the one before ends, so that a long narration neither holds up the
+  // frames nor starts late; once whole, it is kept as a sound decoded at once is.
+  stream(index, key, file, stream) {
+    const m = this.module, context = this.context;
+    const channels = Math.max(1, m._huruf_sound_channels(index)), rate = m._huruf_sound_rate();
+    const group = {
+      sources: [], buffer: null, whole: false, stopped: false,
+      stop() {
+        this.stopped = true;
+        for (const source of this.sources) source.stop();
+      },
+    };
+    this.playing.set(key, group);
+    let taken = 0, at = context.currentTime;
+    const step = () => {
+      if (group.stopped) return m._huruf_sound_stream_close(stream);
+      const more = m._huruf_sound_stream_read(stream, taken ? PIECE_FRAMES : FIRST_PIECE_FRAMES);
+      const count = m._huruf_sound_stream_sample_count(stream);
+      const samples = new Int16Array(m.HEAP16.buffer, m._huruf_sound_stream_samples(stream), count);
+      if (count - taken >= channels) {
+        const source = context.createBufferSource();
+        source.buffer = this.samples(samples.subarray(taken, count), channels, rate);
+        source.connect(context.destination);
+        source.onended = () => {
+          if (group.whole && source === group.sources[group.sources.length - 1] && this.playing.get(key) === group)
+            this.playing.delete(key);
+        };
+        at = Math.max(at, context.currentTime);
+        source.start(at);
+        at += source.buffer.duration;
+        group.sources.push(source);
+        taken = count;
       }
-      const source = this.context.createBufferSource();
-      source.buffer = buffer;
-      source.connect(this.context.destination);
-      source.onended = () => {
-        if (this.playing.get(key) === source) this.playing.delete(key);
-      };
-      source.start(0, offset);
-      this.playing.set(key, source);
+      if (more) return setTimeout(step, 0);
+      const whole = this.samples(samples, channels, rate);
+      m._huruf_sound_stream_close(stream);
+      const problem = m.UTF8ToString(m._huruf_sound_problem());
+      if (problem) console.warn(problem);
+      group.whole = true;
+      group.buffer = whole;
+      if (!this.decoded.has(file)) {  // the same voice may have been streamed twice at once
+        const kept = { buffer: whole, bytes: whole.length * whole.numberOfChannels * 4 };
+        this.decoded.set(file, kept);
+        this.decodedBytes += kept.bytes;
+      }
       this.keepWithin();
     };
-    pending = {};  // holds the key's place until the buffer is ready
-    this.playing.set(key, pending);
-    const buffer = this.buffer(index);
-    if (buffer instanceof Promise) buffer.then(play);
-    else play(buffer);
+    step();
   }
 
   stopKey(key) {
     const source = this.playing.get(key);
-    if (source && source.stop) source.stop();
+    if (source) source.stop();
     this.playing.delete(key);
   }
 
   stopAll() {
-    ++this.generation;
-    for (const source of this.playing.values()) if (source.stop) source.stop();
+    for (const source of this.playing.values()) source.stop();
     this.playing.clear();
   }
 
@@ -204,10 +239,20 @@ export class Audio {
     return bytes;
   }
 
-  // Sources playing now (decoded and started), for the page's tests.
+  // For the page's tests: the bytes of sound `index`'s file from `from` to `to` (fractions of
+  // it) made garbage where the module holds them, as damage in the pack would be, and what
+  // was decoded of it forgotten.
+  damage(index, from, to) {
+    const m = this.module;
+    const file = m._huruf_sound_file(index), size = m._huruf_sound_file_size(index);
+    for (let i = Math.floor(size * from); i < Math.floor(size * to); ++i) m.HEAPU8[file + i] = (m.HEAPU8[file + i] * 7 + 3) & 255;
+    const kept = this.decoded.get(file);
+    if (kept) this.decodedBytes -= kept.bytes;
+    this.decoded.delete(file);
+  }
+
+  // Sources playing now, for the page's tests.
   playingCount() {
-    let n = 0;
-    for (const s of this.playing.values()) if (s.stop) ++n;
-    return n;
+    return this.playing.size;
   }
 }

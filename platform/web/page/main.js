@@ -448,6 +448,7 @@ window.huruf = {
   soundCount: () => module._huruf_sound_count(),
   soundSeconds: (index) => module._huruf_sound_seconds(index),
   playSound: (index, key) => audio.start(index, key),
+  damageSound: (index, from, to) => audio.damage(index, from, to),
   keptSoundBytes: () => audio.keptBytes(),
   playingSoundBytes: () => audio.playingBytes(),
   keptSoundBound: () => module._huruf_sound_kept_bytes(),
