@@ -89,6 +89,8 @@ try {
   await page.evaluate(() => window.huruf.holdClock());
   await page.mouse.click(640, 400);
   await page.waitForFunction(() => window.huruf.started());
+  // The sounds come in the pack's later parts: all of them are here before any is heard.
+  await page.waitForFunction(() => window.huruf.partsArrived().every(Boolean), { timeout: 60000 });
   const { count, bound } = await page.evaluate(() => ({ count: window.huruf.soundCount(), bound: window.huruf.keptSoundBound() }));
   const all = [...Array(count).keys()];
 
