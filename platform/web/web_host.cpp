@@ -115,7 +115,7 @@ bool WebHost::settleWaiting() {
         missing = true;
         want(path);
     }
-    const bool changed = missing != m_host->waitCard().showing();
+    const bool changed = missing != m_host->waitCard().waiting();
     if (changed) m_host->waitForFiles(missing);
     // Once nothing waits, the sounds held start, after the app's sounds went on.
     if (!missing) m_sound->releaseHeld();
@@ -172,6 +172,10 @@ bool WebHost::frame() {
     // The grown-up check's hold fills as time passes, ticks or not.
     const OutsideLinkGate* gate = m_host->linkGate();
     const bool checking = gate && gate->showing() && !m_host->paused();
+    // The wait card is drawn a moment after the app paused for the files.
+    const bool waitCard = m_host->waitCardDrawn();
+    if (waitCard != m_waitCardDrawn) m_dirty = true;
+    m_waitCardDrawn = waitCard;
     if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
     m_drawnTick = runtime.ticks();
     m_dirty = checking;
