@@ -58,7 +58,7 @@ std::string inflated(std::string_view deflated, const std::string& name) {
 // A canvas draws a text or a scaled picture at far more cost than a copy of its pixels, but
 // fills a shape at less: the page keeps bitmaps of texts and pictures only, as many as its
 // memory allows.
-constexpr BitmapRules kPageBitmaps{.budget = 32u << 20, .shapes = false};
+constexpr BitmapRules kPageBitmaps{.budget = 32u << 20, .shapes = false, .layerBudget = 16u << 20};
 
 }  // namespace
 
