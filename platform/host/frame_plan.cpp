@@ -468,6 +468,8 @@ std::size_t FramePlanner::runHash(const std::vector<Record>& members) {
         mix(r.content);
         for (double d : {r.placement.x, r.placement.y, r.placement.scaleX, r.placement.scaleY}) mix(std::hash<double>()(d));
         for (int v : {r.bounds.x, r.bounds.y, r.bounds.width, r.bounds.height}) mix(std::size_t(v));
+        for (std::size_t c = 0; c < 4; ++c)
+            mix(std::hash<double>()(r.colour.multiplier[c]) * 3 + std::hash<double>()(r.colour.offset[c]));
     }
     return h;
 }

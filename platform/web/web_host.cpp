@@ -117,6 +117,10 @@ bool WebHost::settleWaiting() {
     }
     const bool changed = missing != m_host->waitCard().waiting();
     if (changed) m_host->waitForFiles(missing);
+    // What was painted or kept while a picture had no pixels yet lacks it, and the display
+    // list does not change as it comes (nor need the card, not drawn in a short wait, go
+    // from over it): the frame after a wait paints everything afresh.
+    if (changed && !missing) m_planner.forgetBitmaps(), m_planner.invalidate();
     // Once nothing waits, the sounds held start, after the app's sounds went on.
     if (!missing) m_sound->releaseHeld();
     return changed;

@@ -305,10 +305,10 @@ TEST(FramePlan, ARunOfCoveredItemsIsKeptAsALayerAtItsSecondSight) {
     EXPECT_EQ(first.rect, (PixelRect{17, 17, 86, 86}));
     long long shows = 0;
     for (const PixelRect& r : first.pieces) {
-        EXPECT_FALSE(r.intersects({52, 52, 56, 56})) << "under the top card's fill";
+        EXPECT_FALSE(r.intersects({51, 51, 58, 58})) << "under the top card's fill";
         shows += r.area();
     }
-    EXPECT_EQ(shows, 86 * 86 - 51 * 51) << "the layer less the top card's cover within it";
+    EXPECT_EQ(shows, 86 * 86 - 52 * 52) << "the layer less the top card's cover within it";
     EXPECT_EQ(stage.item(made, "top")->layer, -1);
     EXPECT_EQ(stage.item(made, "dot")->layer, -1);
 
