@@ -32,6 +32,7 @@ public:
         m_pausedAtUs.reset();
     }
 
+    std::int64_t hostNowUs() const { return m_host.nowUs(); }
     std::int64_t appUs(std::int64_t hostUs) const { return hostUs - m_offsetUs; }
     std::int64_t hostUs(std::int64_t appUs) const { return appUs + m_offsetUs; }
 

@@ -98,14 +98,14 @@ void AppHost::screenSized(int width, int height) {
 }
 
 void AppHost::waitForFiles(bool waiting) {
-    if (waiting == m_wait.showing()) return;
+    if (waiting == m_wait.waiting()) return;
     if (waiting) pointer(PointerPhase::Cancel, -1, -1);
-    m_wait.show(waiting);
+    m_wait.wait(waiting, m_clock.hostNowUs());
     settlePause();
 }
 
 void AppHost::settlePause() {
-    const bool wanted = m_turn.showing() || m_wait.showing() || m_chooser.showing();
+    const bool wanted = m_turn.showing() || m_wait.waiting() || m_chooser.showing();
     if (wanted == paused()) return;
     if (wanted) {
         m_clock.pause();
@@ -117,7 +117,7 @@ void AppHost::settlePause() {
 }
 
 void AppHost::pointer(PointerPhase phase, double x, double y, std::optional<std::int64_t> atUs) {
-    if (m_turn.showing() || m_wait.showing()) {
+    if (m_turn.showing() || m_wait.waiting()) {
         if (phase == PointerPhase::Cancel)
             m_pointer.leave();
         else
@@ -174,7 +174,7 @@ void AppHost::appPointer(PointerPhase phase, double x, double y) {
 }
 
 void AppHost::keyDown(const AppKey& key) {
-    if (m_turn.showing() || m_wait.showing()) return;  // the card takes every key
+    if (m_turn.showing() || m_wait.waiting()) return;  // the card takes every key
     if ((m_gate && m_gate->takesKey(key.key)) || m_chooser.showing() || m_corner.takesKey(key.key) ||
         m_cards.takesKey(key.key))
         return;
@@ -185,9 +185,9 @@ FrameView AppHost::frame() {
     FrameView view;
     view.list = &m_runtime.stageList();
     view.overlay = m_cards.overlay();
-    if (m_turn.showing() || m_wait.showing()) {
+    if (m_turn.showing() || m_wait.waiting()) {
         if (m_gate) view.overlay.add(m_gate->overlay());
-        view.overlay.add(m_wait.overlay());
+        view.overlay.add(m_wait.overlay(m_clock.hostNowUs()));
         view.overlay.add(m_turn.overlay());
         return view;  // the card hides the stage from the pointer
     }
@@ -233,7 +233,8 @@ FrameView AppHost::frame() {
 }
 
 std::optional<std::int64_t> AppHost::nextDueUs() {
-    if (paused()) return std::nullopt;  // the card stands still, and the app with it
+    // The cards stand still, and the app with them; the wait card is drawn after a moment.
+    if (paused()) return m_wait.dueUs(m_clock.hostNowUs());
     std::optional<std::int64_t> due;
     // Ticks matter only while a clip moves, a sound plays or a callback waits for one;
     // otherwise a tick would change nothing and the loop sleeps through it.

@@ -106,9 +106,12 @@ public:
     // as it appears, when the pack has it. A size not known (zero or less) changes nothing.
     void screenSized(int width, int height);
     // A host that fetches the pack in parts: while what the app shows or plays is still on its
-    // way, the wait card shows and the app stands paused beneath it, as under the turn card.
+    // way, the app stands paused, as under the turn card, and the wait card shows over it once
+    // the wait lasts a moment (WaitCard::kDelayUs on the host's clock; nextDueUs says when).
     void waitForFiles(bool waiting);
     const WaitCard& waitCard() const { return m_wait; }
+    // Whether the wait card is drawn now (it is drawn only once the wait lasts a moment).
+    bool waitCardDrawn() const { return m_wait.drawnAt(m_clock.hostNowUs()); }
     // A host that keeps the app for use offline says here whether all of it is kept yet: until
     // it is, the main menu shows a small mark for grown-ups, and the corner a line.
     void keptOffline(bool complete) { m_keptOffline = complete; }

@@ -32,6 +32,11 @@ constexpr std::size_t kMaxCovers = 32;
 constexpr double kPiecesShare = 0.5;
 constexpr std::size_t kMaxPieces = 4;
 constexpr std::size_t kMaxBackgroundHoles = 8;
+// A run of items is kept as a layer when it is planned this many times looking the same;
+// its copy is painted in at most this many pieces (more: whole).
+constexpr int kLayerSights = 2;
+constexpr std::size_t kMaxLayerPieces = 16;
+constexpr std::size_t kMaxRunsSeen = 256;
 // How far inside its box a rounded corner's arc is at 45 degrees, as a share of its radius.
 const double kInset45 = 1 - std::sqrt(0.5);
 
@@ -207,6 +212,10 @@ void FramePlanner::forgetBitmaps() {
     m_kept.clear();
     m_candidates.clear();
     m_bitmapBytes = 0;
+    for (const KeptLayer& layer : m_layers) m_plan.dropped.push_back(layer.id);
+    m_layers.clear();
+    m_layerBytes = 0;
+    m_runsSeen.clear();
 }
 
 PixelRect FramePlanner::extentOf(const DisplayItem& item, ButtonLook look) const {
@@ -317,9 +326,11 @@ void FramePlanner::hideCovered(const DisplayList& list, const Overlay& overlay) 
     const double left = std::ceil(m_fit.offsetX), top = std::ceil(m_fit.offsetY);
     const double right = std::floor(m_fit.offsetX + m_stageWidth * m_fit.scale);
     const double bottom = std::floor(m_fit.offsetY + m_stageHeight * m_fit.scale);
+    std::vector<PixelRect>& covers = m_covers;
+    covers.clear();
+    m_coversAbove.assign(m_plan.items.size(), 0);
     if (!(left < right && top < bottom)) return;
     const PixelRect stage{int(left), int(top), int(right - left), int(bottom - top)};
-    std::vector<PixelRect> covers;
     auto addCover = [&](const PixelRect& cover) {
         const PixelRect r = cover.intersected(stage);
         if (r.empty() || covers.size() >= kMaxCovers) return;
@@ -334,6 +345,7 @@ void FramePlanner::hideCovered(const DisplayList& list, const Overlay& overlay) 
                         0, 0));
     }
     for (auto it = m_plan.items.rbegin(); it != m_plan.items.rend(); ++it) {
+        m_coversAbove[std::size_t(m_plan.items.rend() - it) - 1] = covers.size();
         if (std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return contains(c, it->bounds); })) {
             it->paint = PlannedItem::Paint::Hidden;
             continue;
@@ -446,26 +458,138 @@ void FramePlanner::planBitmap(const DisplayItem& item, PlannedItem& planned) {
     planned.bitmap = bitmap;
 }
 
+std::size_t FramePlanner::runHash(const std::vector<Record>& members) {
+    std::size_t h = members.size();
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (const Record& r : members) {
+        mix(std::hash<std::uint64_t>()(r.serial));
+        mix(std::hash<const void*>()(r.what));
+        mix(std::size_t(r.look));
+        mix(r.content);
+        for (double d : {r.placement.x, r.placement.y, r.placement.scaleX, r.placement.scaleY}) mix(std::hash<double>()(d));
+        for (int v : {r.bounds.x, r.bounds.y, r.bounds.width, r.bounds.height}) mix(std::size_t(v));
+        for (std::size_t c = 0; c < 4; ++c)
+            mix(std::hash<double>()(r.colour.multiplier[c]) * 3 + std::hash<double>()(r.colour.offset[c]));
+    }
+    return h;
+}
+
+// A kept layer one of whose items is gone or looks otherwise now is dropped at once.
+void FramePlanner::dropStaleLayers(std::vector<std::uint64_t>& dropped) {
+    if (m_layers.empty()) return;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> bySerial;
+    for (std::size_t i = 0; i < m_next.size(); ++i) bySerial[m_next[i].serial].push_back(i);
+    auto fresh = [&](const KeptLayer& layer) {
+        for (const Record& then : layer.members) {
+            auto it = bySerial.find(then.serial);
+            if (it == bySerial.end()) return false;
+            const bool same = std::any_of(it->second.begin(), it->second.end(), [&](std::size_t i) {
+                return m_next[i].what == then.what && m_next[i].sameLook(then);
+            });
+            if (!same) return false;
+        }
+        return true;
+    };
+    for (auto it = m_layers.begin(); it != m_layers.end();) {
+        if (fresh(*it)) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(it->id);
+        m_layerBytes -= it->bytes;
+        it = m_layers.erase(it);
+    }
+}
+
+// Runs of consecutive items each mostly under the fills above it are painted from layers:
+// a run planned looking the same a second time is kept, and reused while it looks the same.
+void FramePlanner::planLayers() {
+    if (m_rules.layerBudget == 0) return;
+    auto member = [](const PlannedItem& item) {
+        return (item.paint == PlannedItem::Paint::Direct || item.paint == PlannedItem::Paint::FromBitmap) &&
+               !item.pieces.empty();
+    };
+    auto sameMembers = [](const std::vector<Record>& a, const std::vector<Record>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].serial != b[i].serial || a[i].what != b[i].what || !a[i].sameLook(b[i])) return false;
+        return true;
+    };
+    // Runs seen once are forgotten now and then, as a tween makes a new one every frame.
+    if (m_runsSeen.size() > kMaxRunsSeen) m_runsSeen.clear();
+    auto& items = m_plan.items;
+    for (std::size_t i = 0; i < items.size();) {
+        if (!member(items[i])) {
+            ++i;
+            continue;
+        }
+        std::vector<std::size_t> run{i};
+        std::size_t j = i + 1;
+        for (; j < items.size(); ++j) {
+            const PlannedItem::Paint paint = items[j].paint;
+            if (paint == PlannedItem::Paint::Hidden || paint == PlannedItem::Paint::Nothing) continue;
+            if (!member(items[j])) break;
+            run.push_back(j);
+        }
+        i = j;
+        if (run.size() < 2) continue;
+        std::vector<Record> members;
+        PixelRect rect;
+        for (std::size_t k : run) {
+            members.push_back(m_next[items[k].index]);
+            rect = rect.united(items[k].bounds);
+        }
+        PlannedLayer layer;
+        auto kept = std::find_if(m_layers.begin(), m_layers.end(),
+                                 [&](const KeptLayer& l) { return sameMembers(l.members, members); });
+        if (kept != m_layers.end()) {
+            layer.use = PlannedLayer::Use::Reuse;
+            layer.id = kept->id;
+            kept->used = true;
+        } else {
+            const std::size_t bytes = std::size_t(rect.width) * 4 * std::size_t(rect.height);
+            if (++m_runsSeen[runHash(members)] < kLayerSights || m_layerBytes + bytes > m_rules.layerBudget) continue;
+            layer.use = PlannedLayer::Use::Make;
+            layer.id = m_nextBitmapId++;
+            m_layerBytes += bytes;
+            m_layers.push_back({layer.id, bytes, std::move(members)});
+        }
+        layer.rect = rect;
+        layer.first = run.front();
+        layer.last = run.back();
+        std::vector<PixelRect> pieces{rect};
+        for (std::size_t c = 0; c < m_coversAbove[run.back()] && pieces.size() <= kMaxLayerPieces; ++c)
+            if (m_covers[c].intersects(rect)) subtract(pieces, m_covers[c]);
+        if (pieces.size() <= kMaxLayerPieces) layer.pieces = std::move(pieces);
+        for (std::size_t k : run) items[k].layer = int(m_plan.layers.size());
+        m_plan.layers.push_back(std::move(layer));
+    }
+}
+
 const FramePlan& FramePlanner::plan(const FrameView& frame) {
     const DisplayList& list = *frame.list;
     ++m_draws;
     m_plan.damage.clear();
     m_plan.items.clear();
     m_plan.background.clear();
+    m_plan.layers.clear();
     // Ids dropped since the last plan (by a new output size) are handed on with this one.
     std::vector<std::uint64_t> dropped;
     dropped.swap(m_plan.dropped);
     m_next.clear();
     m_next.reserve(list.items().size());
     for (const DisplayItem& item : list.items()) m_next.push_back(record(item, frame.buttons));
+    dropStaleLayers(dropped);
     m_plan.whole = m_full;
     m_plan.damage = damage(frame.overlay);
     const std::vector<PixelRect>& rects = m_plan.damage;
     // Everything on show is painted now, so the kept bitmaps it does not use are not needed.
     m_plan.sweep = rects.size() == 1 && rects[0] == PixelRect{0, 0, m_width, m_height} &&
                    (m_draws >= kSweepEveryFrames || m_bitmapBytes > kBitmapSweepBytes);
-    if (m_plan.sweep)
+    if (m_plan.sweep) {
         for (auto& [key, kept] : m_kept) kept.used = false;
+        for (KeptLayer& layer : m_layers) layer.used = false;
+    }
     for (std::size_t i = 0; i < m_next.size(); ++i) {
         const Record& r = m_next[i];
         if (!std::any_of(rects.begin(), rects.end(), [&](const PixelRect& d) { return d.intersects(r.bounds); }))
@@ -478,6 +602,7 @@ const FramePlan& FramePlanner::plan(const FrameView& frame) {
     }
     hideCovered(list, frame.overlay);
     for (PlannedItem& planned : m_plan.items) planBitmap(list.items()[planned.index], planned);
+    planLayers();
     m_full = false;
     m_lastOverlay = frame.overlay;
     std::swap(m_last, m_next);
@@ -492,6 +617,16 @@ const FramePlan& FramePlanner::plan(const FrameView& frame) {
             m_bitmapBytes -= it->second.bytes;
             dropped.push_back(it->second.id);
             it = m_kept.erase(it);
+        }
+        m_runsSeen.clear();
+        for (auto it = m_layers.begin(); it != m_layers.end();) {
+            if (it->used) {
+                ++it;
+                continue;
+            }
+            m_layerBytes -= it->bytes;
+            dropped.push_back(it->id);
+            it = m_layers.erase(it);
         }
     }
     m_plan.dropped = std::move(dropped);

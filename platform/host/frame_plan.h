@@ -49,6 +49,26 @@ struct PlannedItem {
     // When opaque fills painted after it cover much of it: the rectangles of `bounds` they
     // leave to be seen, apart, where alone it may be painted (empty: all of `bounds`).
     std::vector<PixelRect> pieces;
+    // The layer it is painted in (an index into the plan's layers), if any.
+    int layer = -1;
+};
+
+// A run of consecutive items each mostly under the opaque fills above it (a stack of cards
+// under the one on top), painted together into one bitmap at the output's scale, kept while
+// they look the same, and copied only where it shows. Its items are painted into it whole
+// (not in their pieces, which depend on what is above the run), bottom first, over nothing,
+// the bitmap's corner at `rect`'s; the copy is painted where the run's items would be, so
+// what is above the run is painted over it as before. Items of the run that are hidden or
+// draw nothing are not in it: their pixels are an opaque fill's.
+struct PlannedLayer {
+    enum class Use { Make, Reuse };
+    Use use = Use::Make;
+    std::uint64_t id = 0;  // from the ids of kept bitmaps: `dropped` names it when it goes
+    PixelRect rect;        // the union of its items' bounds
+    std::size_t first = 0, last = 0;  // its items in the plan's items, [first, last]
+    // The rectangles of `rect` not under the opaque fills above the run, apart, where alone
+    // the copy need be painted (empty: all of `rect`).
+    std::vector<PixelRect> pieces;
 };
 
 struct FramePlan {
@@ -58,6 +78,8 @@ struct FramePlan {
     bool whole = false;
     // The items meeting the damage, bottom first; the overlay is painted over them.
     std::vector<PlannedItem> items;
+    // The runs of items painted from layers, bottom first (none unless the rules keep them).
+    std::vector<PlannedLayer> layers;
     // Where the stage's background is to be seen: the stage less the largest opaque fills,
     // as rectangles apart (empty: all of it). Painting more is painting what a fill covers.
     std::vector<PixelRect> background;
@@ -74,6 +96,10 @@ struct FramePlan {
 struct BitmapRules {
     std::size_t budget = 4u << 20;  // bytes held by kept bitmaps at most
     bool shapes = true;             // items of shapes only too, not just texts and pictures
+    // Bytes held by kept layers at most (0: no layers). A layer pays where copying a bitmap
+    // costs less than drawing the shapes and texts it holds (the canvas), not where drawing
+    // them is about as fast (Cairo, which keeps the items themselves).
+    std::size_t layerBudget = 0;
 };
 
 class FramePlanner {
@@ -95,6 +121,8 @@ public:
     int height() const { return m_height; }
     // Bytes the kept bitmaps hold (4 a pixel).
     std::size_t keptBitmapBytes() const { return m_bitmapBytes; }
+    // How many layers are kept.
+    std::size_t keptLayers() const { return m_layers.size(); }
     // The item's extent in output pixels, unclipped, drawn in `look`.
     PixelRect extentOf(const DisplayItem& item, ButtonLook look) const;
 
@@ -127,7 +155,16 @@ private:
         int left, top, width, height;  // of the bitmap, from the item's whole-pixel origin
         bool used = true;
     };
+    struct KeptLayer {
+        std::uint64_t id;
+        std::size_t bytes;
+        std::vector<Record> members;  // the items painted in it, bottom first, as they looked
+        bool used = true;
+    };
     Record record(const DisplayItem& item, const ButtonStates& buttons) const;
+    void planLayers();
+    void dropStaleLayers(std::vector<std::uint64_t>& dropped);
+    static std::size_t runHash(const std::vector<Record>& members);
     std::vector<PixelRect> damage(const Overlay& overlay) const;
     PixelRect overlayBounds(const Overlay& overlay) const;
     void hideCovered(const DisplayList& list, const Overlay& overlay);
@@ -149,6 +186,11 @@ private:
     std::size_t m_bitmapBytes = 0;
     std::uint64_t m_nextBitmapId = 1;
     std::unordered_map<std::size_t, int> m_candidates;  // looks drawn afresh, by hash: how often
+    std::vector<std::size_t> m_coversAbove;  // per planned item: how many covers lie above it
+    std::vector<PixelRect> m_covers;         // the opaque fills found, top first
+    std::vector<KeptLayer> m_layers;
+    std::size_t m_layerBytes = 0;
+    std::unordered_map<std::size_t, int> m_runsSeen;  // runs not kept, by hash: how often planned
 };
 
 }  // namespace huruf

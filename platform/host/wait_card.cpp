@@ -11,9 +11,19 @@ const char* const kWordsEnglish = "One moment";
 
 }  // namespace
 
-Overlay WaitCard::overlay() const {
+void WaitCard::wait(bool waiting, std::int64_t nowUs) {
+    if (waiting && !m_waiting) m_sinceUs = nowUs;
+    m_waiting = waiting;
+}
+
+std::optional<std::int64_t> WaitCard::dueUs(std::int64_t nowUs) const {
+    if (!m_waiting || drawnAt(nowUs)) return std::nullopt;
+    return m_sinceUs + kDelayUs;
+}
+
+Overlay WaitCard::overlay(std::int64_t nowUs) const {
     Overlay out;
-    if (!m_showing) return out;
+    if (!drawnAt(nowUs)) return out;
     const double w = m_width, h = m_height;
     const StageBox whole{0, 0, w, h};
     const StageBox card{w * 0.25, h * 0.28, w * 0.50, h * 0.44};

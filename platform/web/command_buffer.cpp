@@ -44,7 +44,17 @@ bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
     for (std::uint64_t id : plan.dropped) out.push_back(double(id));
     if (plan.damage.empty()) return false;
     rects(plan.background);
-    for (const PlannedItem& planned : plan.items) {
+    std::size_t layerAt = 0;  // where the open layer's command is
+    for (std::size_t n = 0; n < plan.items.size(); ++n) {
+        const PlannedItem& planned = plan.items[n];
+        if (planned.layer >= 0 && plan.layers[std::size_t(planned.layer)].first == n) {
+            const PlannedLayer& layer = plan.layers[std::size_t(planned.layer)];
+            const PixelRect& r = layer.rect;
+            layerAt = out.size();
+            out.insert(out.end(), {double(DrawOp::Layer), layer.use == PlannedLayer::Use::Reuse ? 1.0 : 0.0,
+                                   double(layer.id), double(r.x), double(r.y), double(r.width), double(r.height), 0});
+            rects(layer.pieces);
+        }
         if (planned.paint == PlannedItem::Paint::Hidden || planned.paint == PlannedItem::Paint::Nothing) continue;
         const DisplayItem& item = list.items()[planned.index];
         const StagePlacement& p = item.placement;
@@ -61,6 +71,7 @@ bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
             out.push_back(0);
         body(item, planned.look);  // for a bitmap reused too: the page makes it again if it has lost it
         out[at + 5] = double(out.size());
+        if (planned.layer >= 0 && plan.layers[std::size_t(planned.layer)].last == n) out[layerAt + 7] = double(out.size());
     }
     overlay(frame.overlay);
     return true;

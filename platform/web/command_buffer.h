@@ -43,6 +43,11 @@ enum class DrawOp : int {
     // then, when there is damage, backgroundCount (x y w h)...: where the stage's
     // background is to be seen (none: all of it).
     Frame = 11,
+    // A run of items painted from a layer: reuse (0: make it now) id x y w h end pieceCount
+    // (x y w h)..., in output pixels; then the Item commands of its items, up to `end`. Made,
+    // they are painted into it, whole and over nothing, the bitmap's corner at (x, y); then
+    // it is copied in its pieces (none: all of it). Reused, the page may skip to `end`.
+    Layer = 12,
 };
 
 class CommandBuffer {

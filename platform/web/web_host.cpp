@@ -58,7 +58,7 @@ std::string inflated(std::string_view deflated, const std::string& name) {
 // A canvas draws a text or a scaled picture at far more cost than a copy of its pixels, but
 // fills a shape at less: the page keeps bitmaps of texts and pictures only, as many as its
 // memory allows.
-constexpr BitmapRules kPageBitmaps{.budget = 32u << 20, .shapes = false};
+constexpr BitmapRules kPageBitmaps{.budget = 32u << 20, .shapes = false, .layerBudget = 16u << 20};
 
 }  // namespace
 
@@ -115,8 +115,12 @@ bool WebHost::settleWaiting() {
         missing = true;
         want(path);
     }
-    const bool changed = missing != m_host->waitCard().showing();
+    const bool changed = missing != m_host->waitCard().waiting();
     if (changed) m_host->waitForFiles(missing);
+    // What was painted or kept while a picture had no pixels yet lacks it, and the display
+    // list does not change as it comes (nor need the card, not drawn in a short wait, go
+    // from over it): the frame after a wait paints everything afresh.
+    if (changed && !missing) m_planner.forgetBitmaps(), m_planner.invalidate();
     // Once nothing waits, the sounds held start, after the app's sounds went on.
     if (!missing) m_sound->releaseHeld();
     return changed;
@@ -172,6 +176,10 @@ bool WebHost::frame() {
     // The grown-up check's hold fills as time passes, ticks or not.
     const OutsideLinkGate* gate = m_host->linkGate();
     const bool checking = gate && gate->showing() && !m_host->paused();
+    // The wait card is drawn a moment after the app paused for the files.
+    const bool waitCard = m_host->waitCardDrawn();
+    if (waitCard != m_waitCardDrawn) m_dirty = true;
+    m_waitCardDrawn = waitCard;
     if (!m_dirty && !checking && runtime.ticks() == m_drawnTick) return false;
     m_drawnTick = runtime.ticks();
     m_dirty = checking;

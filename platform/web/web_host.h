@@ -96,7 +96,7 @@ public:
     const std::string& partFile(int index) const { return m_parts->file(index); }
     bool partArrived(int index) const { return m_parts && m_parts->arrived(index); }
     void receivePart(int index, std::unique_ptr<char[]> bytes, std::size_t size, const char* digest);
-    bool waiting() const { return m_host->waitCard().showing(); }
+    bool waiting() const { return m_host->waitCard().waiting(); }
     // Whether the page keeps every file for use offline yet.
     void keptOffline(bool complete) {
         m_host->keptOffline(complete);
@@ -162,6 +162,7 @@ private:
     int m_outputWidth = 0, m_outputHeight = 0;
     bool m_dirty = true;
     std::int64_t m_drawnTick = -1;
+    bool m_waitCardDrawn = false;  // in the last frame planned
     bool m_hand = false;
 };
 

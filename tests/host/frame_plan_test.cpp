@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -263,6 +264,127 @@ TEST(FramePlan, AHiddenItemCountsAsSeenButMakesNoBitmap) {
     ASSERT_TRUE(low);
     EXPECT_EQ(low->paint, Paint::FromBitmap);
     EXPECT_EQ(low->bitmap.use, PlannedBitmap::Use::Make);
+}
+
+// A stack of 60 x 60 opaque cards, each 10 further right and down than the one under it:
+// "a", "b" and "c" mostly under the card above, "top" on them; and the dot, apart.
+std::string stack() {
+    return packText(R"("Card": {"layers": [[{"shape": "rect", "x": 0, "y": 0, "width": 60, "height": 60,
+                                              "fill": "#3366CC", "stroke": "#000000", "strokeWidth": 2}]]},
+        "Dot": {"layers": [[{"shape": "ellipse", "x": 0, "y": 0, "width": 10, "height": 10, "fill": "#000000"}]]},
+        "RootClip": {"layers": [[{"symbol": "Card", "name": "a", "x": 20, "y": 20},
+                                 {"symbol": "Card", "name": "b", "x": 30, "y": 30},
+                                 {"symbol": "Card", "name": "c", "x": 40, "y": 40},
+                                 {"symbol": "Card", "name": "top", "x": 50, "y": 50},
+                                 {"symbol": "Dot", "name": "dot", "x": 170, "y": 170}]]})");
+}
+
+constexpr BitmapRules kLayers{.budget = 0, .shapes = false, .layerBudget = 1u << 20};
+
+// The names of the items a layer of the plan paints.
+std::vector<std::string> membersOf(PlannedStage& stage, const FramePlan& plan, const PlannedLayer& layer) {
+    std::vector<std::string> names;
+    for (const char* name : {"a", "b", "c", "top", "dot"}) {
+        const std::optional<PlannedItem> item = stage.item(plan, name);
+        if (item && item->layer >= 0 && &plan.layers[std::size_t(item->layer)] == &layer) names.emplace_back(name);
+    }
+    return names;
+}
+
+// The cards under the top one are a run each mostly covered: planned so a second time, it
+// is kept as a layer, then reused; it is copied only where the top card leaves it to show.
+TEST(FramePlan, ARunOfCoveredItemsIsKeptAsALayerAtItsSecondSight) {
+    PlannedStage stage(stack(), kLayers);
+    EXPECT_TRUE(stage.plan().layers.empty()) << "seen once";
+    stage.planner().invalidate();
+    const FramePlan& made = stage.plan();
+    ASSERT_EQ(made.layers.size(), 1u);
+    const PlannedLayer first = made.layers[0];
+    EXPECT_EQ(first.use, PlannedLayer::Use::Make);
+    EXPECT_EQ(membersOf(stage, made, made.layers[0]), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(first.rect, (PixelRect{17, 17, 86, 86}));
+    long long shows = 0;
+    for (const PixelRect& r : first.pieces) {
+        EXPECT_FALSE(r.intersects({51, 51, 58, 58})) << "under the top card's fill";
+        shows += r.area();
+    }
+    EXPECT_EQ(shows, 86 * 86 - 52 * 52) << "the layer less the top card's cover within it";
+    EXPECT_EQ(stage.item(made, "top")->layer, -1);
+    EXPECT_EQ(stage.item(made, "dot")->layer, -1);
+
+    stage.planner().invalidate();
+    const FramePlan& again = stage.plan();
+    ASSERT_EQ(again.layers.size(), 1u);
+    EXPECT_EQ(again.layers[0].use, PlannedLayer::Use::Reuse);
+    EXPECT_EQ(again.layers[0].id, first.id);
+    EXPECT_EQ(stage.planner().keptLayers(), 1u);
+}
+
+// A kept layer after a change: reused while its items look the same (whatever moves above
+// them or elsewhere), dropped at once when one of them changes, and made again when the run
+// is planned looking the same twice more.
+TEST(FramePlan, ALayerIsDroppedWhenAnItemInItChanges) {
+    enum class After { Reused, NotPlanned, Dropped, None };
+    struct Row {
+        const char* name;
+        BitmapRules rules;
+        std::function<void(PlannedStage&)> change;
+        After after;
+    } rows[] = {
+        {"nothing changed, the whole output painted", kLayers, [](PlannedStage& s) { s.planner().invalidate(); },
+         After::Reused},
+        {"the top card moved", kLayers, [](PlannedStage& s) { s.root().child("top")->setX(52); }, After::Reused},
+        {"the dot moved, apart from the stack", kLayers, [](PlannedStage& s) { s.root().child("dot")->setX(160); },
+         After::NotPlanned},
+        {"a card in it moved", kLayers, [](PlannedStage& s) { s.root().child("b")->setX(31); }, After::Dropped},
+        {"a card in it tinted", kLayers,
+         [](PlannedStage& s) { s.root().child("a")->setColourTransform(ColourTransform::tint(255, 0, 0)); },
+         After::Dropped},
+        {"a card in it gone", kLayers, [](PlannedStage& s) { s.root().child("c")->setVisible(false); },
+         After::Dropped},
+        {"rules without layers (the window's)", {.budget = 0}, [](PlannedStage& s) { s.planner().invalidate(); },
+         After::None},
+        {"a budget too small for it", {.budget = 0, .shapes = false, .layerBudget = 86 * 86 * 4 - 1},
+         [](PlannedStage& s) { s.planner().invalidate(); }, After::None},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlannedStage stage(stack(), row.rules);
+        stage.plan();
+        stage.planner().invalidate();
+        const std::uint64_t id = stage.plan().layers.empty() ? 0 : stage.plan().layers[0].id;
+        ASSERT_EQ(stage.planner().keptLayers(), row.after == After::None ? 0u : 1u);
+        row.change(stage);
+        const FramePlan& plan = stage.plan();
+        const bool dropped = std::find(plan.dropped.begin(), plan.dropped.end(), id) != plan.dropped.end();
+        switch (row.after) {
+            case After::Reused:
+                ASSERT_EQ(plan.layers.size(), 1u);
+                EXPECT_EQ(plan.layers[0].use, PlannedLayer::Use::Reuse);
+                EXPECT_EQ(plan.layers[0].id, id);
+                break;
+            case After::NotPlanned:
+                EXPECT_TRUE(plan.layers.empty());
+                EXPECT_FALSE(dropped);
+                EXPECT_EQ(stage.planner().keptLayers(), 1u);
+                break;
+            case After::Dropped:
+                EXPECT_TRUE(dropped);
+                EXPECT_TRUE(plan.layers.empty()) << "the new run seen once";
+                EXPECT_EQ(stage.planner().keptLayers(), 0u);
+                stage.planner().invalidate();
+                if (stage.root().child("c")->visible()) {
+                    const FramePlan& remade = stage.plan();
+                    ASSERT_EQ(remade.layers.size(), 1u);
+                    EXPECT_EQ(remade.layers[0].use, PlannedLayer::Use::Make);
+                    EXPECT_NE(remade.layers[0].id, id);
+                }
+                break;
+            case After::None:
+                EXPECT_TRUE(plan.layers.empty());
+                break;
+        }
+    }
 }
 
 }  // namespace

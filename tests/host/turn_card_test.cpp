@@ -219,9 +219,54 @@ TEST(WaitCard, TheAppStandsPausedWhileItOrTheTurnCardShows) {
                 case Back: h.host->screenSized(844, 390); break;
             }
             EXPECT_EQ(h.host->paused(), row.paused[i]) << "after step " << i;
+            h.clock.moveTo(h.clock.nowUs() + WaitCard::kDelayUs);  // the wait card is drawn by now
             EXPECT_EQ(h.host->frame().overlay.empty(), !row.paused[i]) << "after step " << i;
         }
         EXPECT_EQ(h.take(), row.told);
+    }
+}
+
+// The app pauses as a wait starts, but the card is drawn only once the wait has lasted a
+// moment on the host's clock: a part that comes sooner flashes nothing. The host is told
+// when to look again, so that the card is drawn when due though nothing ticks.
+TEST(WaitCard, IsDrawnOnlyOnceTheWaitLasts) {
+    const std::int64_t delayMs = WaitCard::kDelayUs / 1000;
+    const struct {
+        const char* name;
+        std::vector<int> waits;   // ms the host's clock moves on, a wait ending or starting between
+        std::vector<bool> drawn;  // after each move
+    } rows[] = {
+        {"a part that comes soon", {200}, {false}},
+        {"a wait just short of the delay", {int(delayMs) - 1}, {false}},
+        {"a wait that lasts", {int(delayMs) - 1, 1, 1000}, {false, true, true}},
+        {"each wait counts from its own start", {200, 0, 200, 200}, {false, false, false, true}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TurnHost h(kAppSound);
+        h.wait(100);
+        h.host->waitForFiles(true);
+        std::int64_t since = h.clock.nowUs();
+        EXPECT_TRUE(h.host->paused());
+        EXPECT_TRUE(h.host->frame().overlay.empty()) << "drawn at once";
+        for (std::size_t i = 0; i < row.waits.size(); ++i) {
+            if (i > 0 && row.waits[i - 1] == 0) {  // a wait ends and another starts
+                h.host->waitForFiles(false);
+                h.host->waitForFiles(true);
+                since = h.clock.nowUs();
+            }
+            const bool drawnBefore = h.host->waitCardDrawn();
+            const std::optional<std::int64_t> due =
+                drawnBefore ? std::nullopt : std::optional<std::int64_t>(since + WaitCard::kDelayUs);
+            EXPECT_EQ(h.host->nextDueUs(), due) << "before move " << i;
+            h.wait(row.waits[i]);
+            EXPECT_EQ(h.host->frame().overlay.empty(), !row.drawn[i]) << "after move " << i;
+            EXPECT_EQ(h.host->waitCardDrawn(), row.drawn[i]) << "after move " << i;
+            EXPECT_TRUE(h.host->paused());
+        }
+        h.host->waitForFiles(false);
+        EXPECT_FALSE(h.host->paused());
+        EXPECT_TRUE(h.host->frame().overlay.empty());
     }
 }
 

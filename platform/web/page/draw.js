@@ -10,7 +10,7 @@ import { drawLayout, layOut } from './text.js';
 
 // The opcodes of platform/web/command_buffer.h.
 export const Op = { Item: 1, Rect: 2, Ellipse: 3, Polygon: 4, Text: 5, Image: 6, Bitmap: 7,
-                    OverlayBox: 8, OverlayDisc: 9, OverlayText: 10, Frame: 11 };
+                    OverlayBox: 8, OverlayDisc: 9, OverlayText: 10, Frame: 11, Layer: 12 };
 const TAU = Math.PI * 2;
 
 const alphaOf = (rgba) => rgba & 255;
@@ -86,7 +86,7 @@ export class Drawer {
     this.texts = [];      // decoded texts by index
     this.layouts = new Map();
     this.colours = new Map();  // 0xRRGGBBAA -> CSS colour
-    this.bitmaps = new Map();  // the plan's bitmap id -> ImageBitmap (or canvas)
+    this.bitmaps = new Map();  // the plan's bitmap and layer ids -> ImageBitmap (or canvas)
     this.draws = 0;
     this.bitmapsDrawn = 0;
   }
@@ -187,7 +187,11 @@ export class Drawer {
     setDrawingStyles(ctx);
     while (i < c.length) {
       if (c[i] === Op.Item) {
-        i = this.drawItem(ctx, c, i, fit);
+        i = this.drawItem(ctx, c, i, fit, 0, 0, false);
+        continue;
+      }
+      if (c[i] === Op.Layer) {
+        i = this.drawLayer(ctx, c, i, fit);
         continue;
       }
       const next = i + commandLength(c, i);
@@ -201,12 +205,40 @@ export class Drawer {
     ++this.draws;
   }
 
-  // Paints the item whose Item command is at `i`; returns where the next command is.
+  // Paints the run of items from its layer, whose Layer command is at `i`: made first when
+  // the plan says so (or the page has lost it), its items drawn into it whole; then copied
+  // in its pieces. Returns where the next command is.
+  drawLayer(ctx, c, i, fit) {
+    const [reuse, id, x, y, w, h, end, pieces] = c.subarray(i + 1, i + 9);
+    let i0 = i + 9 + 4 * pieces;
+    let layer = reuse === 1 ? this.bitmaps.get(id) : undefined;
+    if (!layer) {
+      const canvas = bitmapCanvas(w, h), into = canvas.getContext('2d');
+      setDrawingStyles(into);
+      while (i0 < end && c[i0] === Op.Item) i0 = this.drawItem(into, c, i0, fit, x, y, true);
+      layer = kept(canvas);
+      this.bitmaps.set(id, layer);
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.imageSmoothingEnabled = false;  // pixel for pixel: no resampling
+    if (pieces === 0) {
+      ctx.drawImage(layer, x, y);
+    } else {
+      for (let k = i + 9; k < i + 9 + 4 * pieces; k += 4) {
+        const px = c[k], py = c[k + 1], pw = c[k + 2], ph = c[k + 3];
+        ctx.drawImage(layer, px - x, py - y, pw, ph, px, py, pw, ph);
+      }
+    }
+    ctx.imageSmoothingEnabled = true;
+    return end;
+  }
+
   // Paints the item whose Item command is at `i`, drawn only in its pieces when it has some
-  // (the rest is under opaque fills); returns where the next command is.
-  drawItem(ctx, c, i, fit) {
+  // (the rest is under opaque fills) unless `whole`; the output's pixel (ox, oy) stands at
+  // the context's corner. Returns where the next command is.
+  drawItem(ctx, c, i, fit, ox, oy, whole) {
     const [x, y, sx, sy, end] = c.subarray(i + 1, i + 6);
-    const pieces = c[i + 6], at = i + 7 + 4 * pieces;
+    const pieces = whole ? 0 : c[i + 6], at = i + 7 + 4 * c[i + 6];
     if (c[at] !== 1) {
       if (pieces) {
         ctx.save();
@@ -215,7 +247,7 @@ export class Drawer {
         for (let k = i + 7; k < at; k += 4) ctx.rect(c[k], c[k + 1], c[k + 2], c[k + 3]);
         ctx.clip();
       }
-      ctx.setTransform(fit.scale * sx, 0, 0, fit.scale * sy, fit.x + fit.scale * x, fit.y + fit.scale * y);
+      ctx.setTransform(fit.scale * sx, 0, 0, fit.scale * sy, fit.x - ox + fit.scale * x, fit.y - oy + fit.scale * y);
       this.drawCommands(ctx, c, at + 1, end);
       if (pieces) ctx.restore();
       return end;
@@ -233,7 +265,7 @@ export class Drawer {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;  // pixel for pixel: no resampling
     // Whole, not in its pieces: a copy costs the canvas more per call than per pixel.
-    ctx.drawImage(bitmap, originX + left, originY + top);
+    ctx.drawImage(bitmap, originX + left - ox, originY + top - oy);
     ctx.imageSmoothingEnabled = true;
     return end;
   }
