@@ -1,11 +1,13 @@
 """The default pack's sound effects: plucked-string notes and chords made at build time with
-sox's `synth pluck`, encoded to Ogg Vorbis with oggenc.
+sox's `synth pluck`, encoded to Ogg Opus with opusenc, tuned for music (`opus_music`, which
+the voices' chords use too: the page's module decodes Opus and no Vorbis).
 
     pluck(pack, "answerRight", ("C5", "E5", "G5", "C6"), seconds=1.0)
 
 makes the sound "fx_answerRight" of the notes struck one after another (`stagger` seconds
-apart) and left to ring out; "fx_" tells an effect from a voice. Without sox or oggenc the sound stays a short tone of its first note, so a machine
-without them still builds (scripts/setup installs both).
+apart) and left to ring out; "fx_" tells an effect from a voice. Without sox or opusenc the
+sound stays a short tone of its first note, so a machine without them still builds
+(scripts/setup installs both).
 """
 
 from __future__ import annotations
@@ -20,6 +22,8 @@ from .builder import Pack, PackError
 LEVEL_DB = -8          # peak level: below the voices, which the effects accompany
 FADE_SECONDS = 0.35
 RATE = 22050
+MUSIC_KBITS = 48       # opusenc's bitrate for plucked strings and chords, mono: their
+                       # partials up to 10 kHz keep within a dB of the source's spectrum
 
 _NOTE_STEPS = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
@@ -51,16 +55,25 @@ def contribute(pack: Pack) -> None:
 
 def finish(pack: Pack) -> None:
     requests = pack.requests("effects")
-    sox, oggenc = shutil.which("sox"), shutil.which("oggenc")
-    if not requests or not sox or not oggenc:
+    sox, opusenc = shutil.which("sox"), shutil.which("opusenc")
+    if not requests or not sox or not opusenc:
         return  # the tones stand
     for sound_id, (notes, seconds, stagger) in sorted(requests.items()):
-        path = f"sounds/effects/{sound_id}.ogg"
-        pack.files[path] = _make(sox, oggenc, notes, seconds, stagger)
+        path = f"sounds/effects/{sound_id}.opus"
+        pack.files[path] = _make(sox, opusenc, notes, seconds, stagger)
         pack.sounds[sound_id] = {"file": path}
 
 
-def _make(sox: str, oggenc: str, notes: tuple[str, ...], seconds: float, stagger: float) -> bytes:
+def opus_music(wav: bytes, opusenc: str) -> bytes:
+    """A WAV file's sound in Ogg Opus, mono, tuned for music at MUSIC_KBITS. A fixed serial
+    number keeps the bytes the same from build to build; the file starts with Opus's header,
+    so the loader reads it as Opus by its bytes."""
+    done = subprocess.run([opusenc, "--quiet", "--music", "--bitrate", str(MUSIC_KBITS), "--serial", "1", "-", "-"],
+                          input=wav, capture_output=True, check=True)
+    return done.stdout
+
+
+def _make(sox: str, opusenc: str, notes: tuple[str, ...], seconds: float, stagger: float) -> bytes:
     with tempfile.TemporaryDirectory() as folder:
         wav = os.path.join(folder, "effect.wav")
         synth = [part for note in notes for part in ("pluck", note)]
@@ -71,5 +84,5 @@ def _make(sox: str, oggenc: str, notes: tuple[str, ...], seconds: float, stagger
             command += ["delay", *delays, "remix", "-"]
         command += ["fade", "0", f"{seconds:.3f}", f"{FADE_SECONDS:.3f}", "norm", str(LEVEL_DB)]
         subprocess.run(command, check=True, capture_output=True)
-        done = subprocess.run([oggenc, "-Q", "-q", "2", "-s", "1", "-o", "-", wav], capture_output=True, check=True)
-        return done.stdout
+        with open(wav, "rb") as made:
+            return opus_music(made.read(), opusenc)

@@ -1,11 +1,12 @@
 """The default pack's voices: speech made at build time with espeak-ng's Arabic voice and
 encoded to Ogg Opus (a codec made for speech: at 20 kbit/s it keeps the formants and the
 fricatives up to 10 kHz that Ogg Vorbis at the same size loses in patches, and its pauses cost
-next to nothing), and the short chords for right and wrong answers, in Ogg Vorbis.
+next to nothing), and the short chords for right and wrong answers, in Ogg Opus tuned for
+music (effects.opus_music).
 
 Areas ask for sounds while they draw (`say`, `narrate`, `teach`, `chord`); `finish` makes
 them all once every area has contributed, in parallel and through a cache in the build tree,
-so a rebuild only synthesises what changed. Without espeak-ng, opus-tools (opusenc, opusdec), oggenc or sox the build warns
+so a rebuild only synthesises what changed. Without espeak-ng, opus-tools (opusenc, opusdec) or sox the build warns
 once and every voice falls back to the tone its area gave, so a machine without them still
 builds.
 
@@ -38,11 +39,11 @@ from dataclasses import dataclass
 from typing import Optional
 
 from .builder import Pack, PackError
+from .effects import MUSIC_KBITS, opus_music
 from .speech_text import for_synthesiser, spoken
 
 VOICE = "ar"
 RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, faster only to fit
-QUALITY = "0"                  # oggenc quality of the chords
 SPEECH_KBITS = 20              # opusenc's bitrate for speech: the knee of its fidelity on
                                # these voices (16 keeps 0.7 dB less of the waveform below
                                # 1 kHz; 24 and 32 keep within 0.6 dB of 20 and cost more)
@@ -186,12 +187,11 @@ def finish(pack: Pack) -> None:
 
 def _tools() -> Optional[dict]:
     global _warned
-    found = {name: shutil.which(name) for name in ("espeak-ng", "opusenc", "opusdec", "oggenc", "sox")}
+    found = {name: shutil.which(name) for name in ("espeak-ng", "opusenc", "opusdec", "sox")}
     if all(found.values()):
         version = subprocess.run([found["espeak-ng"], "--version"], capture_output=True, text=True).stdout.strip()
         opus = subprocess.run([found["opusenc"], "--version"], capture_output=True, text=True).stdout.split("\n")[0]
         return {"espeak": found["espeak-ng"], "opusenc": found["opusenc"], "opusdec": found["opusdec"],
-                "oggenc": found["oggenc"],
                 "sox": found["sox"], "version": version, "opus version": opus.strip()}
     if not _warned:
         absent = [name for name, path in found.items() if not path]
@@ -208,7 +208,8 @@ def _make(request: _Request, tools: Optional[dict]):
         if tools is None:
             return _wav_bytes(samples), "wav", {}
         return _cached(("chord", request.chord, request.fallback[1]), tools,
-                       lambda: (_encode(samples, tools), len(samples) / RATE))[0], "ogg", {}
+                       lambda: (opus_music(_wav_bytes(samples), tools["opusenc"]), len(samples) / RATE),
+                       (*MUSIC_CODEC, tools["opus version"]))[0], "opus", {}
     if tools is None:
         return None
     if request.steps is not None:
@@ -281,10 +282,10 @@ def _sentence(phrase: str) -> str:
     return phrase if phrase.endswith((".", "،", "!", "؟")) else phrase + "."
 
 
-def _cached(what: tuple, tools: dict, make, codec=QUALITY) -> Optional[tuple[bytes, float]]:
+def _cached(what: tuple, tools: dict, make, codec: tuple) -> Optional[tuple[bytes, float]]:
     key = hashlib.sha256(json.dumps([CACHE_FORMAT, codec, tools["version"], what],
                                     ensure_ascii=False).encode("utf-8")).hexdigest()
-    suffix = ".opus" if codec[0] == "opus" else ".ogg"
+    suffix = ".opus"
     if _cache_dir:
         base = os.path.join(_cache_dir, key)
         try:
@@ -371,6 +372,7 @@ SPEECH_ONLY = ("silence", "1", "0.03", "-45d", "-1", "0.03", "-45d")
 
 # The speech codec as the cache keys it: a new bitrate or encoder makes the voices again.
 SPEECH_CODEC = ("opus", SPEECH_KBITS, "dtx", LEVEL_TOLERANCE_DB)
+MUSIC_CODEC = ("opus", MUSIC_KBITS, "music")
 
 
 def _encode_speech(samples: array.array, tools: dict) -> bytes:
@@ -403,13 +405,6 @@ def _decoded(opus: bytes, tools: dict) -> bytes:
     """The Opus file as the app hears it, in WAV at the voices' rate."""
     done = subprocess.run([tools["opusdec"], "--quiet", "--force-wav", "--rate", str(RATE), "-", "-"], input=opus,
                           capture_output=True, check=True)
-    return done.stdout
-
-
-def _encode(samples: array.array, tools: dict) -> bytes:
-    # A fixed serial number keeps the bytes the same from build to build.
-    done = subprocess.run([tools["oggenc"], "-Q", "-q", QUALITY, "-s", "1", "-o", "-", "-"],
-                          input=_wav_bytes(samples), capture_output=True, check=True)
     return done.stdout
 
 

@@ -12,9 +12,12 @@ a new version of the site names anew only the parts that changed.
     pack_parts.py BLOB FACTS OUT
 
 FACTS is huruf_pack_facts's output; OUT gets parts/ and first.txt (the first part's name).
+A pack with an Ogg Vorbis sound is refused, naming the sound: the page's module decodes Ogg
+Opus and WAV, and no Vorbis.
 """
 
 import hashlib
+import json
 import os
 import sys
 import zlib
@@ -56,10 +59,29 @@ def read_blob(data: bytes) -> dict[str, bytes]:
     return files
 
 
+def is_vorbis(data: bytes) -> bool:
+    """An Ogg stream whose first packet is Vorbis's identification header."""
+    return data[:4] == b"OggS" and b"\x01vorbis" in data[:64]
+
+
+def vorbis_sounds(files: dict[str, bytes]) -> list[str]:
+    """The pack's sounds whose files are Ogg Vorbis, each as "id (path)"."""
+    try:
+        sounds = json.loads(files["content.json"]).get("sounds", {})
+    except (KeyError, ValueError, AttributeError):
+        raise SystemExit("pack_parts.py: the pack's content.json cannot be read")
+    return [f"{sound_id} ({entry['file']})" for sound_id, entry in sorted(sounds.items())
+            if isinstance(entry, dict) and is_vorbis(files.get(entry.get("file"), b""))]
+
+
 def main() -> int:
     blob_path, facts_path, out = sys.argv[1:4]
     with open(blob_path, "rb") as f:
         files = read_blob(f.read())
+    vorbis = vorbis_sounds(files)
+    if vorbis:
+        raise SystemExit(f"pack_parts.py: the page does not decode Ogg Vorbis; encode in Ogg Opus or WAV: "
+                         f"{', '.join(vorbis)}")
     facts = []  # (rank, path, kind, fields)
     with open(facts_path, encoding="utf-8") as f:
         for line in f:

@@ -18,7 +18,7 @@ lessons: no two lessons teach the same set; each narration says every unit its l
 
 REPORT is the generator's account of what each voice says and what each lesson holds. The
 voices are measured as they are shipped: an Ogg Opus file is decoded by opusdec first. Exits
-77 (a skip) with a message when espeak-ng, opusenc, oggenc, sox or opusdec is missing, as the
+77 (a skip) with a message when espeak-ng, opusenc, sox or opusdec is missing, as the
 build then makes no voices (or they cannot be decoded here).
 """
 
@@ -367,8 +367,8 @@ def main(argv: list[str]) -> int:
         print(__doc__, file=sys.stderr)
         return 2
     check, folder, report_path = argv[1:]
-    # The build makes voices only with all three; without them the pack speaks in tones.
-    for tool in ("espeak-ng", "opusenc", "oggenc", "sox"):
+    # The build makes voices only with these; without them the pack speaks in tones.
+    for tool in ("espeak-ng", "opusenc", "sox"):
         need(tool)
     with open(report_path, encoding="utf-8") as file:
         report = json.load(file)

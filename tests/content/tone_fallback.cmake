@@ -1,4 +1,4 @@
-# Builds the default pack with no espeak-ng, opus-tools, oggenc or sox on the PATH: the build warns once,
+# Builds the default pack with no espeak-ng, opus-tools or sox on the PATH: the build warns once,
 # the voices become tones, and the app loads the pack.
 #   cmake -DPYTHON=... -DBUILD_PACK=... -DTABLES=... -DHURUF=... -DPICTURES=... -DICONS=... -DOUT=... -P tone_fallback.cmake
 file(REMOVE_RECURSE ${OUT})
@@ -16,7 +16,7 @@ if(NOT result EQUAL 0)
 endif()
 string(REGEX MATCHALL "warning" warnings "${errors}")
 list(LENGTH warnings count)
-if(NOT count EQUAL 1 OR NOT errors MATCHES "espeak-ng, opusenc, opusdec, oggenc and sox not found")
+if(NOT count EQUAL 1 OR NOT errors MATCHES "espeak-ng, opusenc, opusdec and sox not found")
   message(FATAL_ERROR "expected one warning about the missing tools, got: ${errors}")
 endif()
 file(READ ${OUT}/pack/content.json json)

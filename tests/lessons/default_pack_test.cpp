@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Whether this build could make voices (espeak-ng and oggenc were found); without them the
+// Whether this build could make voices (espeak-ng and opusenc were found); without them the
 // default pack speaks in tones.
 constexpr bool kPackHasVoices = HURUF_PACK_HAS_VOICES;
 
