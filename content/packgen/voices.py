@@ -1,5 +1,5 @@
 """The default pack's voices: speech made at build time with espeak-ng's Arabic voice and
-encoded to Ogg Opus (a codec made for speech: at 20 kbit/s it keeps the formants and the
+encoded to Ogg Opus (a codec made for speech: at 12 kbit/s it keeps the formants and the
 fricatives up to 10 kHz that Ogg Vorbis at the same size loses in patches, and its pauses cost
 next to nothing), and the short chords for right and wrong answers, in Ogg Opus tuned for
 music (effects.opus_music).
@@ -44,9 +44,10 @@ from .speech_text import for_synthesiser, spoken
 
 VOICE = "ar"
 RATES = (125, 140, 155, 170)   # words per minute: slow for learners first, faster only to fit
-SPEECH_KBITS = 20              # opusenc's bitrate for speech: the knee of its fidelity on
-                               # these voices (16 keeps 0.7 dB less of the waveform below
-                               # 1 kHz; 24 and 32 keep within 0.6 dB of 20 and cost more)
+SPEECH_KBITS = 12              # opusenc's bitrate for speech, wideband still: against 20 it
+                               # keeps the band above 7 kHz within 1 dB and the waveform
+                               # within 1 dB, and makes a phone's whole first visit 2 MB
+                               # lighter (16 and 14 save less than half of that)
 OPUS_SET_DTX = 4016            # the encoder's control that sends (almost) nothing in silence
 EDGE_SILENCE = 0.05            # seconds of silence kept before and after the speech
 SILENT = 200                   # samples below this amplitude count as silence
