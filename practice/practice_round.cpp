@@ -66,7 +66,10 @@ void PracticeRound::frameAction(Clip& self, int frame) {
     self.stop();
     Clip* clip = &self;
     stopTimer();
-    if (frame == kTileFrame || m_hidden.empty()) coverHub(self, frame != kTileFrame);
+    if (frame == kTileFrame)
+        m_cover.uncover(self);
+    else if (!m_cover.covering())
+        m_cover.cover(self);
     if (frame == kTileFrame) {
         self.at("start").bind(EventType::Click, "start", [clip](Event&) {
             clip->runtime().stopAllSounds();
@@ -82,34 +85,6 @@ void PracticeRound::frameAction(Clip& self, int frame) {
             clip->runtime().stopAllSounds();
             clip->showFrame(kQuestionFrame);
         });
-    }
-}
-
-void PracticeRound::coverHub(Clip& self, bool cover) {
-    Clip* hub = self.parent();
-    if (!hub) return;
-    if (!cover) {
-        // Only what the round hid, and only while it is still on the hub.
-        for (const Clip::Child& child : hub->children())
-            if (std::find(m_hidden.begin(), m_hidden.end(), child.object.get()) != m_hidden.end())
-                child.object->setVisible(true);
-        m_hidden.clear();
-        return;
-    }
-    bool below = true;
-    for (const Clip::Child& child : hub->children()) {
-        DisplayObject& object = *child.object;
-        if (&object == &self) {
-            below = false;
-            continue;
-        }
-        // Below the round: covered by its screen. Above it: the hub's speaker, which the
-        // round's own replaces; the home button stays.
-        const bool speaker = object.symbol() && object.symbol()->name == kSpeakerSymbol;
-        if (object.visible() && (below || speaker)) {
-            object.setVisible(false);
-            m_hidden.push_back(&object);
-        }
     }
 }
 

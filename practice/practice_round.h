@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/hub_cover.h"
 #include "platform/learning/round_plan.h"
 #include "platform/runtime/behaviour.h"
 
@@ -35,8 +36,6 @@ public:
     static constexpr int kOptionSlots = 4;
     // How long the feedback stands before the next question.
     static constexpr int kFeedbackMs = 1200;
-    // The speaker buttons that say a screen's instruction again.
-    static constexpr const char* kSpeakerSymbol = "SayAgainButton";
     // The shapes the child writes, and where: the screen `writing` on the pictures hub (the
     // menu scene's frame 2), a shape's frame labelled with its key.
     static constexpr const char* kWritingActivity = "writeLetters";
@@ -45,9 +44,6 @@ public:
     static constexpr int kWritingHubFrame = 2;
 
 private:
-    // The round's screens cover the hub and bring their own speaker: what they cover and the
-    // hub's speaker are hidden while they show, so no button waits unseen beneath them.
-    void coverHub(Clip& self, bool cover);
     void startRound(Clip& self);
     void showQuestion(Clip& self);
     void playVoice(Clip& self) const;
@@ -64,7 +60,7 @@ private:
     std::size_t m_at = 0;
     std::size_t m_planned = 0;
     bool m_waiting = false;
-    std::vector<DisplayObject*> m_hidden;  // the hub's, hidden by coverHub
+    HubCover m_cover;  // the round's screens cover the hub and bring their own speaker
     std::vector<double> m_slotX;  // where the content places each option card
     std::vector<int> m_cameBack;  // units asked again in this round after a wrong answer
     std::vector<learning::Unit> m_movedUp;

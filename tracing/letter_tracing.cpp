@@ -16,7 +16,6 @@ namespace huruf::tracing {
 
 namespace {
 
-constexpr std::string_view kSpeakerSymbol = "SayAgainButton";
 
 const char* verdictName(TraceVerdict verdict) {
     switch (verdict) {
@@ -53,7 +52,10 @@ void LetterTracing::frameAction(Clip& self, int frame) {
     self.stop();
     m_services = &self.runtime();
     Clip* clip = &self;
-    if (frame == kTileFrame || m_hidden.empty()) coverHub(self, frame != kTileFrame);
+    if (frame == kTileFrame)
+        m_cover.uncover(self);
+    else if (!m_cover.covering())
+        m_cover.cover(self);
     if (frame == kTileFrame) {
         report(false);
         m_shape.reset();
@@ -75,33 +77,6 @@ void LetterTracing::frameAction(Clip& self, int frame) {
         clip->runtime().stopAllSounds();
         clip->showFrame(clip->currentFrame() - 1);
     });
-}
-
-void LetterTracing::coverHub(Clip& self, bool cover) {
-    Clip* hub = self.parent();
-    if (!hub) return;
-    if (!cover) {
-        for (const Clip::Child& child : hub->children())
-            if (std::find(m_hidden.begin(), m_hidden.end(), child.object.get()) != m_hidden.end())
-                child.object->setVisible(true);
-        m_hidden.clear();
-        return;
-    }
-    // Below the screen: covered by it. Above it: the hub's speaker, which the screen's own
-    // replaces; the home button stays.
-    bool below = true;
-    for (const Clip::Child& child : hub->children()) {
-        DisplayObject& object = *child.object;
-        if (&object == &self) {
-            below = false;
-            continue;
-        }
-        const bool speaker = object.symbol() && object.symbol()->name == kSpeakerSymbol;
-        if (object.visible() && (below || speaker)) {
-            object.setVisible(false);
-            m_hidden.push_back(&object);
-        }
-    }
 }
 
 void LetterTracing::listen(Clip& self) {

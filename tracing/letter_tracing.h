@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activities/hub_cover.h"
 #include "platform/runtime/behaviour.h"
 #include "tracing/ink_trail.h"
 #include "tracing/stroke_guide.h"
@@ -51,7 +52,6 @@ public:
 
 private:
     void openAt(Clip& self, int frame);
-    void coverHub(Clip& self, bool cover);
     void listen(Clip& self);
     void pointer(Clip& self, const Event& event);
     void judge(Clip& self, TraceVerdict verdict);
@@ -63,7 +63,7 @@ private:
     bool takes(Clip& self, double x, double y) const;
 
     BehaviourServices* m_services = nullptr;
-    std::vector<DisplayObject*> m_hidden;  // the hub's, hidden while a shape shows
+    HubCover m_cover;  // the hub beneath, hidden while a shape shows
     std::optional<TraceShape> m_shape;
     std::unique_ptr<StrokeMatcher> m_matcher;
     InkTrail m_ink;

@@ -40,17 +40,6 @@ constexpr std::size_t kMaxRunsSeen = 256;
 // How far inside its box a rounded corner's arc is at 45 degrees, as a share of its radius.
 const double kInset45 = 1 - std::sqrt(0.5);
 
-bool drawable(const StagePlacement& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.scaleX) && std::isfinite(p.scaleY) &&
-           p.scaleX != 0 && p.scaleY != 0;
-}
-
-const std::vector<Shape>& buttonShapes(const Symbol& symbol, ButtonLook look) {
-    if (look == ButtonLook::Down && !symbol.down.empty()) return symbol.down;
-    if (look == ButtonLook::Over && !symbol.over.empty()) return symbol.over;
-    return symbol.up;
-}
-
 // A shape's extent in its owner's units, strokes included.
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -167,6 +156,17 @@ bool contains(const PixelRect& outer, const PixelRect& inner) {
 }
 
 }  // namespace
+
+bool drawable(const StagePlacement& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.scaleX) && std::isfinite(p.scaleY) &&
+           p.scaleX != 0 && p.scaleY != 0;
+}
+
+const std::vector<Shape>& buttonShapes(const Symbol& symbol, ButtonLook look) {
+    if (look == ButtonLook::Down && !symbol.down.empty()) return symbol.down;
+    if (look == ButtonLook::Over && !symbol.over.empty()) return symbol.over;
+    return symbol.up;
+}
 
 PixelRect FramePlan::changed() const {
     PixelRect all;

@@ -21,6 +21,12 @@ namespace huruf {
 // A button's look: the shapes it shows up, under the pointer or held down.
 enum class ButtonLook { Up = 0, Over = 1, Down = 2 };
 
+// Whether an item so placed shows at all: finite and of a size; what is not is left out by
+// the plan and by every painter alike.
+bool drawable(const StagePlacement& p);
+// A button's shapes in a look, its up shapes where it has none of that look.
+const std::vector<Shape>& buttonShapes(const Symbol& symbol, ButtonLook look);
+
 // An item painted from a bitmap of its own at the output's scale. The bitmap is
 // `width` x `height` pixels; drawing the item into it, its origin (in output pixels,
 // `originX + fractionX`) stands at (fractionX - left, fractionY - top), scaled by

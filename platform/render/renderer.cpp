@@ -20,17 +20,6 @@ void setColour(cairo_t* cr, const ColourTransform& t, const Colour& c) {
                           t.apply(3, c.a) / 255.0);
 }
 
-bool drawable(const StagePlacement& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.scaleX) && std::isfinite(p.scaleY) &&
-           p.scaleX != 0 && p.scaleY != 0;
-}
-
-const std::vector<Shape>& buttonShapes(const Symbol& symbol, ButtonLook look) {
-    if (look == ButtonLook::Down && !symbol.down.empty()) return symbol.down;
-    if (look == ButtonLook::Over && !symbol.over.empty()) return symbol.over;
-    return symbol.up;
-}
-
 // A rectangle grown by `grow` on every side (shrunk when negative), its corners rounded
 // by the shape's radius grown alike: the edges of a stroke centred on the outline.
 void roundedRect(cairo_t* cr, const Shape& s, double grow = 0) {

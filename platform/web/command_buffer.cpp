@@ -17,17 +17,6 @@ double packed(const ColourTransform& t, const Colour& c) {
 
 double align(Align a) { return a == Align::Left ? 0 : a == Align::Center ? 1 : 2; }
 
-const std::vector<Shape>& buttonShapes(const Symbol& symbol, ButtonLook look) {
-    if (look == ButtonLook::Down && !symbol.down.empty()) return symbol.down;
-    if (look == ButtonLook::Over && !symbol.over.empty()) return symbol.over;
-    return symbol.up;
-}
-
-bool drawable(const StagePlacement& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.scaleX) && std::isfinite(p.scaleY) &&
-           p.scaleX != 0 && p.scaleY != 0;
-}
-
 }  // namespace
 
 bool CommandBuffer::write(const FramePlan& plan, const FrameView& frame) {
