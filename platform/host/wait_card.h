@@ -4,7 +4,7 @@
 // and its words in Arabic with the English beneath. The app stands paused beneath it
 // (app_host.h) from the moment the wait starts, so nothing of the screen starts without the
 // files; the card itself is drawn only once the wait has lasted a moment, so that a part
-// that comes soon does not flash it.
+// that comes soon never shows it for an instant.
 
 #include <cstdint>
 #include <optional>

@@ -227,7 +227,7 @@ TEST(WaitCard, TheAppStandsPausedWhileItOrTheTurnCardShows) {
 }
 
 // The app pauses as a wait starts, but the card is drawn only once the wait has lasted a
-// moment on the host's clock: a part that comes sooner flashes nothing. The host is told
+// moment on the host's clock: a part that comes sooner shows nothing. The host is told
 // when to look again, so that the card is drawn when due though nothing ticks.
 TEST(WaitCard, IsDrawnOnlyOnceTheWaitLasts) {
     const std::int64_t delayMs = WaitCard::kDelayUs / 1000;
