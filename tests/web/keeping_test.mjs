@@ -73,6 +73,9 @@ try {
     for (let n = 1; n <= 4; ++n) {
       newVersion(n);
       await open(page);  // the new worker installs in the background
+      // The browser looks for a new worker as a page opens, but may put the look off; a page
+      // may ask at once, as this one does.
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && r.update()).catch(() => {}));
       await page.waitForFunction((c) => caches.keys().then((keys) => keys.includes(c)), { timeout: 30000 },
                                  `huruf-keeping-test-${n}`);
       // It takes over once no page of the old version is open.
